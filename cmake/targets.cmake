@@ -1,0 +1,56 @@
+# Every folder of the architecture is one target, made of all the sources below it.
+
+# qorva_precompiled_headers(NAME LISTS ... LINKS ...): compiles the headers of cmake/pch_LIST.txt once, for the
+# targets that say PCH NAME.
+function(qorva_precompiled_headers name)
+    cmake_parse_arguments(ARG "" "" "LISTS;LINKS;OPTIONS" ${ARGN})
+    foreach(list IN LISTS ARG_LISTS)
+        set(file ${PROJECT_SOURCE_DIR}/cmake/pch_${list}.txt)
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+        file(STRINGS ${file} lines)
+        list(APPEND headers ${lines})
+    endforeach()
+    file(CONFIGURE OUTPUT pch_${name}.cpp CONTENT "")
+    add_library(qorva_pch_${name} STATIC ${CMAKE_CURRENT_BINARY_DIR}/pch_${name}.cpp)
+    target_link_libraries(qorva_pch_${name} PUBLIC ${ARG_LINKS})
+    target_include_directories(qorva_pch_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_compile_options(qorva_pch_${name} PUBLIC ${ARG_OPTIONS})
+    target_compile_definitions(qorva_pch_${name} PUBLIC QT_NO_KEYWORDS)
+    target_precompile_headers(qorva_pch_${name} PRIVATE ${headers})
+endfunction()
+
+# Gives TARGET its sources (SOURCES, or every .cpp below this folder but main.cpp), its links and its headers.
+function(qorva_fill target)
+    cmake_parse_arguments(ARG "" "PCH" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
+    if(NOT ARG_SOURCES)
+        file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS *.cpp)
+        list(FILTER ARG_SOURCES EXCLUDE REGEX "/main\\.cpp$")
+    endif()
+    target_sources(${target} PRIVATE ${ARG_SOURCES})
+    target_link_libraries(${target} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS} qorva_pch_${ARG_PCH})
+    target_precompile_headers(${target} REUSE_FROM qorva_pch_${ARG_PCH})
+endfunction()
+
+# qorva_library(NAME PCH core|qt [SOURCES ...] [LINKS ...] [PRIVATE_LINKS ...])
+function(qorva_library name)
+    add_library(${name} STATIC)
+    qorva_fill(${name} ${ARGN})
+endfunction()
+
+# qorva_program(NAME PCH core|qt SOURCES main.cpp [LINKS ...])
+function(qorva_program name)
+    add_executable(${name})
+    qorva_fill(${name} ${ARGN})
+endfunction()
+
+# qorva_tests(NAME PCH core_test|qt_test [SOURCES ...] [LINKS ...]): one GoogleTest program, known to CTest.
+function(qorva_tests name)
+    add_executable(${name})
+    qorva_fill(${name} ${ARGN})
+    if("qt_test" IN_LIST ARGN)
+        target_link_libraries(${name} PRIVATE qorva_test_support)
+    else()
+        target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 TEST_PREFIX ${name}. NO_PRETTY_VALUES)
+endfunction()
