@@ -1,0 +1,38 @@
+// Links into the app: making short ones to share, and receiving the ones that the user opens.
+#pragma once
+
+#include <QUrl>
+#include <functional>
+#include <string>
+
+#include "platform/cloud/result.h"
+#include "platform/engine/scope.h"
+#include "platform/engine/subscription.h"
+
+namespace qorva::cloud {
+
+struct LinkParts {
+    std::string deepLink;      // where the link leads, such as "https://qorvagame.example/k3x9"
+    std::string domainPrefix;  // what the shared link starts with
+};
+
+enum class PathLength { Short, Unguessable };
+
+class Links {
+public:
+    // The deployment's values for LinkParts: "qorvagame.example" and "http://127.0.0.1:7447/l" by default.
+    const std::string& webDomain() const;
+    const std::string& domainPrefix() const;
+
+    void shorten(Scope& scope, const LinkParts& parts, Callback<std::string> done,
+                 PathLength length = PathLength::Short);
+    // A link that carries its target in itself, so that making it needs no server.
+    static std::string longLink(const LinkParts& parts);
+
+    // The user has opened a link: a short one, a long one or a deep link itself.
+    void open(const std::string& link);
+    // Reports the deep link of each opened link. One that was opened before anybody listened waits for the first.
+    [[nodiscard]] Subscription onReceived(std::function<void(const QUrl& deepLink)> report);
+};
+
+}  // namespace qorva::cloud
