@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "rules/hand_state.h"
+
+// The computer bids by a fixed point count. Each suit is worth what a table of honours and length says; a weak hand
+// goes by the count of both partners' hands instead.
+namespace qorva::rules {
+
+struct Estimate {
+    int tricks = 0;
+    // The last suit, in the order spades, hearts, diamonds, clubs, that is long enough to be wished for as trump.
+    std::optional<Suit> longSuit;
+
+    bool operator==(const Estimate&) const = default;
+};
+
+Estimate estimateHand(CardSet hand);
+
+struct BidChoice {
+    Call call;
+    // The seat's preferred trump from now on, also in later hands. Without one, its earlier preference stands.
+    std::optional<Suit> preferredTrump;
+};
+
+// Always a call that the auction allows.
+BidChoice chooseorderforplayer(const HandState& state, Seat seat);
+
+// The bidder's trump: its preferred suit, or hearts, corrected by the trump rule.
+Suit chooseTrump(const HandState& state, std::optional<Suit> preferred);
+
+}  // namespace qorva::rules

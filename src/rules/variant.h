@@ -1,0 +1,28 @@
+#pragma once
+
+namespace qorva::rules {
+
+// The two games. They differ in the auction and in the total that ends a game.
+enum class GameName { TARNEEB = 0, QORVA = 1 };
+
+// How a game ends: after one hand, after five hands or at the winning total, or at the winning total alone.
+enum class ScoringSystem { ONE = 0, FIVE = 1, TWENTY_FIVE = 2 };
+
+// The number of hands that stands for a Tarneeb game, which always runs to its total.
+inline constexpr int kTarneebHands = 9000;
+
+struct GameRules {
+    GameName gameName = GameName::QORVA;
+    int TOTALSHOTS = 1;
+    // A team that takes all thirteen tricks of a hand (a seek) wins the game at once.
+    bool seekFeatureEnabled = true;
+
+    constexpr int wingamevalue() const { return gameName == GameName::QORVA ? 25 : 31; }
+
+    constexpr ScoringSystem scoringSystem() const {
+        if (TOTALSHOTS > 5) return ScoringSystem::TWENTY_FIVE;
+        return TOTALSHOTS == 5 ? ScoringSystem::FIVE : ScoringSystem::ONE;
+    }
+};
+
+}  // namespace qorva::rules
