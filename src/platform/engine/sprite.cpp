@@ -1,0 +1,112 @@
+#include "platform/engine/sprite.h"
+
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "platform/engine/resources.h"
+#include "platform/engine/stage.h"
+
+namespace qorva {
+namespace {
+
+constexpr auto kFormat = QImage::Format_ARGB32_Premultiplied;
+
+QSize scaledSize(QSize natural, QSize pixels, Sprite::Fill fill) {
+    if (fill == Sprite::Fill::Stretch) return pixels;
+    const auto mode = fill == Sprite::Fill::Fit ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding;
+    return natural.scaled(pixels, mode).expandedTo({1, 1});
+}
+
+QImage blank(QSize size) {
+    QImage image(size, kFormat);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage scaled(const QImage& image, QSize pixels, Sprite::Fill fill) {
+    if (image.isNull()) return {};
+    return image.scaled(scaledSize(image.size(), pixels, fill), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage load(const QString& file, QSize pixels, Sprite::Fill fill) {
+    if (!file.endsWith(".svg")) return scaled(QImageReader(file).read(), pixels, fill);
+    QSvgRenderer svg(file);
+    if (!svg.isValid()) return {};
+    QImage image = blank(scaledSize(svg.defaultSize(), pixels, fill));
+    QPainter painter(&image);
+    svg.render(&painter);
+    return image;
+}
+
+QImage cropped(const QImage& image, QSize pixels) {
+    if (image.width() <= pixels.width() && image.height() <= pixels.height()) return image;
+    QRect middle({0, 0}, pixels.boundedTo(image.size()));
+    middle.moveCenter(image.rect().center());
+    return image.copy(middle);
+}
+
+QImage tinted(QImage image, QColor tint) {
+    if (tint == Qt::white) return image;
+    image.convertTo(kFormat);
+    const int alpha = tint.alpha();
+    const int red = tint.red() * alpha / 255, green = tint.green() * alpha / 255, blue = tint.blue() * alpha / 255;
+    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), image.sizeInBytes() / sizeof(QRgb))) {
+        pixel = qRgba(qRed(pixel) * red / 255, qGreen(pixel) * green / 255, qBlue(pixel) * blue / 255,
+                      qAlpha(pixel) * alpha / 255);
+    }
+    return image;
+}
+
+}  // namespace
+
+Sprite::Sprite(QQuickItem* parent) : Drawn(parent) {
+    connect(this, &Sprite::lookChanged, this, &Drawn::redraw);
+    connect(this, &SceneObject::spriteChanged, this, [this] {
+        picture_ = QImage();
+        redraw();
+    });
+}
+
+void Sprite::setPicture(QImage picture) {
+    setSprite("");
+    picture_ = std::move(picture);
+    redraw();
+}
+
+void Sprite::setScroll(double scroll) {
+    if (std::exchange(scroll_, scroll) != scroll) redraw();
+}
+
+QImage Sprite::draw(QSize pixels) {
+    if (!picture_.isNull()) return finish(scaled(picture_, pixels, fill_), pixels);
+    const auto file = resources::locate(sprite());
+    if (!file) return {};
+
+    auto& cache = stage()->runtime().images();
+    const QString key =
+        QStringLiteral("%1 %2x%3 %4").arg(*file).arg(pixels.width()).arg(pixels.height()).arg(int(fill_));
+    if (const QImage* known = cache.object(key)) return finish(*known, pixels);
+    const QImage image = load(*file, pixels, fill_);
+    cache.insert(key, new QImage(image), image.sizeInBytes());
+    return finish(image, pixels);
+}
+
+QImage Sprite::finish(QImage image, QSize pixels) const {
+    if (image.isNull()) return image;
+    image = tinted(cropped(image, pixels), tint());
+    if (radius_ <= 0 && scroll_ == 0) return image;
+
+    QBrush texture(image);
+    texture.setTransform(QTransform::fromTranslate(0, std::round((scroll_ - std::floor(scroll_)) * image.height())));
+    QImage shaped = blank(image.size());
+    QPainter painter(&shaped);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(texture);
+    const double corner = radius_ * pixels.width() / width();
+    painter.drawRoundedRect(shaped.rect(), corner, corner);
+    return shaped;
+}
+
+}  // namespace qorva
