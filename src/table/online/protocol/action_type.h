@@ -1,0 +1,34 @@
+// The text in a move's "type", and the action number that orders card plays, trick ends and hand ends.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qorva::table {
+
+enum class ActionKind {
+    Other,         // the server's first node has no type at all
+    StartGame,     // "startgame"
+    PlayOrder,     // "playorder" + user id: a bid or a pass
+    SelectCutter,  // "selectcutter": the auction is closed
+    Cutter,        // "cutter": trump is named
+    PlayCard,      // "playcard/" + action number
+    NewPlay,       // "newplay/" + action number: the trick is over
+    NewRound,      // "newround/" + action number at a hand's end, "newround" when all passed, or "restartgame"
+};
+
+ActionKind actionKind(std::string_view type);
+
+// The last digit of the action number of a trick end or hand end; a card's is its place, 1 to 4.
+inline constexpr int kTrickEndPlace = 5;
+
+// Hands finished, the trick's index as two digits, the place: "0034", "1125".
+std::string getActionNo(int shot, int round, int place);
+
+// The turn of a bid that ends the auction.
+inline constexpr std::string_view kNoNextTurn = "no-next-turn";
+
+// "place1" to "place4".
+std::string placeName(int place);
+
+}  // namespace qorva::table

@@ -1,0 +1,39 @@
+// The one way in which a device changes an online game: the body of the transaction on its "current action" node.
+//
+// It refuses a move that was made for an older state than the stored one, so of the devices that write the same
+// move exactly one lands. Otherwise it stores the move and all that follows from it: the bidding lists, the table
+// and the hands, the tricks, and at a hand's end the score, the award and the next deal.
+#pragma once
+
+#include <boost/json/value.hpp>
+#include <optional>
+#include <string>
+
+#include "records/records.h"
+#include "rules/variant.h"
+#include "table/online/protocol/node_fields.h"
+
+namespace qorva::table {
+
+// Turn times in seconds.
+inline constexpr int PlayerPlaySocialTimeOnline = 16;
+inline constexpr int kAwayTurnTime = 1;
+// What the first bidder of a hand gets on top, for the deal.
+inline constexpr int kDealTime = 2;
+
+// The writing device as it was when it issued the move. Its own seat is the first.
+struct Writer {
+    SeatIds ids;
+    rules::PerSeat<bool> online{};
+    rules::PerSeat<std::string> selectedGrade;
+    rules::GameRules rules;
+};
+
+// Applies the move to the node, or answers with the reason to abort; the node is then of no further use.
+// `action.step` is the step that the writer last read, plus one.
+std::optional<std::string> applyMove(boost::json::value& node, const Action& action, const Writer& writer);
+
+// The coins of a winning seat: its level with a 2 written behind it, times the game's number of hands.
+std::int64_t getEarnedPoints(const std::string& selectedGrade, int shots);
+
+}  // namespace qorva::table
