@@ -26,7 +26,6 @@ inline const std::string PLAYER_EXIT_INTERVAL_RESET = "PlayerExitIntervalReset";
 // The names that scenes are loaded by.
 namespace qorva::scenes {
 
-inline const std::string kStartup = "startup";
 inline const std::string kLobby = "loginpage3";
 inline const std::string kTable = "gameplay14";
 inline const std::string kHubMenu = "Mainmenu";

@@ -18,6 +18,25 @@ void Drawn::redraw() {
     if (window() && isVisible()) polish();
 }
 
+QImage Drawn::blank(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage Drawn::tinted(QImage image) const {
+    const QColor tint = this->tint();
+    if (tint == Qt::white) return image;
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const int alpha = tint.alpha();
+    const int red = tint.red() * alpha / 255, green = tint.green() * alpha / 255, blue = tint.blue() * alpha / 255;
+    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), image.sizeInBytes() / sizeof(QRgb))) {
+        pixel = qRgba(qRed(pixel) * red / 255, qGreen(pixel) * green / 255, qBlue(pixel) * blue / 255,
+                      qAlpha(pixel) * alpha / 255);
+    }
+    return image;
+}
+
 // Painting happens here, on the main thread, and the render thread is only handed the result.
 void Drawn::updatePolish() {
     if (!stale_ || !window() || !isVisible() || !stage()) return;
@@ -71,8 +90,7 @@ void Ring::setFill(double fill) {
 
 QImage Ring::draw(QSize pixels) {
     if (fill_ <= 0) return {};
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = blank(pixels);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const double band = thickness_ * pixels.width() / width();

@@ -15,10 +15,12 @@ public:
     explicit Drawn(QQuickItem* parent = nullptr);
 
     void redraw();
+    static QImage blank(QSize size);
 
 protected:
     // An image of at most `pixels`, shown in the middle of the object; a null image shows nothing.
     virtual QImage draw(QSize pixels) = 0;
+    QImage tinted(QImage image) const;
 
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     void updatePolish() override;

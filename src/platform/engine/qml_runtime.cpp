@@ -1,8 +1,10 @@
 #include "platform/engine/qml_runtime.h"
 
+#include <QFont>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
+#include "platform/engine/plate.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/text_input.h"
 
@@ -16,8 +18,10 @@ QUrl urlOf(const std::string& file) {
 }
 
 void registerTypes() {
+    QFont::insertSubstitution("Noto Kufi Arabic", "Noto Sans");  // for Latin letters and digits
     qmlRegisterType<SceneObject>("Qorva", 1, 0, "SceneObject");
     qmlRegisterType<Sprite>("Qorva", 1, 0, "Sprite");
+    qmlRegisterType<Plate>("Qorva", 1, 0, "Plate");
     qmlRegisterType<Ring>("Qorva", 1, 0, "Ring");
     qmlRegisterType<TextInput>("Qorva", 1, 0, "TextInputObject");
 }

@@ -1,9 +1,9 @@
 #include "platform/engine/resources.h"
 
-#include <QCoreApplication>
 #include <QDirIterator>
 #include <QResource>
 #include <cstring>
+#include <filesystem>
 #include <map>
 
 namespace qorva::resources {
@@ -27,7 +27,9 @@ const Index& index() {
 }  // namespace
 
 bool mount() {
-    return QResource::registerResource(QCoreApplication::applicationDirPath() + "/../share/qorva/qorva.rcc");
+    std::error_code unknown;
+    const auto prefix = std::filesystem::read_symlink("/proc/self/exe", unknown).parent_path().parent_path();
+    return QResource::registerResource(QString::fromStdString(prefix / "share/qorva/qorva.rcc"));
 }
 
 std::optional<QString> locate(std::string_view path) {

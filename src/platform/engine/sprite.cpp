@@ -10,18 +10,10 @@
 namespace qorva {
 namespace {
 
-constexpr auto kFormat = QImage::Format_ARGB32_Premultiplied;
-
 QSize scaledSize(QSize natural, QSize pixels, Sprite::Fill fill) {
     if (fill == Sprite::Fill::Stretch) return pixels;
     const auto mode = fill == Sprite::Fill::Fit ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding;
     return natural.scaled(pixels, mode).expandedTo({1, 1});
-}
-
-QImage blank(QSize size) {
-    QImage image(size, kFormat);
-    image.fill(Qt::transparent);
-    return image;
 }
 
 QImage scaled(const QImage& image, QSize pixels, Sprite::Fill fill) {
@@ -33,7 +25,7 @@ QImage load(const QString& file, QSize pixels, Sprite::Fill fill) {
     if (!file.endsWith(".svg")) return scaled(QImageReader(file).read(), pixels, fill);
     QSvgRenderer svg(file);
     if (!svg.isValid()) return {};
-    QImage image = blank(scaledSize(svg.defaultSize(), pixels, fill));
+    QImage image = Drawn::blank(scaledSize(svg.defaultSize(), pixels, fill));
     QPainter painter(&image);
     svg.render(&painter);
     return image;
@@ -44,18 +36,6 @@ QImage cropped(const QImage& image, QSize pixels) {
     QRect middle({0, 0}, pixels.boundedTo(image.size()));
     middle.moveCenter(image.rect().center());
     return image.copy(middle);
-}
-
-QImage tinted(QImage image, QColor tint) {
-    if (tint == Qt::white) return image;
-    image.convertTo(kFormat);
-    const int alpha = tint.alpha();
-    const int red = tint.red() * alpha / 255, green = tint.green() * alpha / 255, blue = tint.blue() * alpha / 255;
-    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), image.sizeInBytes() / sizeof(QRgb))) {
-        pixel = qRgba(qRed(pixel) * red / 255, qGreen(pixel) * green / 255, qBlue(pixel) * blue / 255,
-                      qAlpha(pixel) * alpha / 255);
-    }
-    return image;
 }
 
 }  // namespace
@@ -94,7 +74,7 @@ QImage Sprite::draw(QSize pixels) {
 
 QImage Sprite::finish(QImage image, QSize pixels) const {
     if (image.isNull()) return image;
-    image = tinted(cropped(image, pixels), tint());
+    image = tinted(cropped(image, pixels));
     if (radius_ <= 0 && scroll_ == 0) return image;
 
     QBrush texture(image);

@@ -1,0 +1,21 @@
+#include "app/scenes.h"
+
+#include "lobby/qlogin.h"
+#include "records/consts.h"
+
+namespace qorva {
+namespace {
+
+template <class Controller>
+void define(Device& device, const std::string& name, std::string qml) {
+    auto start = [&device](SceneObject& scene) { return std::make_unique<Controller>(device, scene); };
+    device.stage().define(name, {std::move(qml), std::move(start)});
+}
+
+}  // namespace
+
+void defineScenes(Device& device) {
+    define<lobby::qlogin>(device, scenes::kLobby, "lobby/Lobby.qml");
+}
+
+}  // namespace qorva

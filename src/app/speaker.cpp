@@ -1,0 +1,52 @@
+#include "app/speaker.h"
+
+#include <QAudioSink>
+#include <QMediaDevices>
+
+namespace qorva {
+namespace {
+
+constexpr int kBufferMicros = 90'000;
+
+// The sound library complains on the terminal when no sound server runs, which is no error here.
+QAudioDevice findOutputQuietly() {
+    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QAudioDevice output = QMediaDevices::defaultAudioOutput();
+    qInstallMessageHandler(before);
+    return output;
+}
+
+}  // namespace
+
+Speaker::Speaker(Audio& audio, Clock& clock) : audio_(audio), scope_(clock, TimeBase::Real) {
+    firstClip_ = audio_.started.connect([this](const std::string&, Playback) {
+        firstClip_.reset();
+        open();
+    });
+}
+
+Speaker::~Speaker() = default;
+
+void Speaker::open() {
+    const QAudioDevice output = findOutputQuietly();
+    if (output.isNull()) return;
+    QAudioFormat format;
+    format.setSampleRate(Audio::kSampleRate);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    sink_ = std::make_unique<QAudioSink>(output, format);
+    sink_->setBufferSize(format.bytesForDuration(kBufferMicros));
+    stream_ = sink_->start();
+    if (!stream_) return;
+    audio_.attachOutput();
+    scope_.everyFrame([this] { feed(); }, Phase::LateUpdate);
+}
+
+void Speaker::feed() {
+    if (audio_.silent() || sink_->state() == QAudio::StoppedState) return;
+    std::vector<std::int16_t> samples(sink_->bytesFree() / sizeof(std::int16_t));
+    audio_.mix(samples);
+    stream_->write(reinterpret_cast<const char*>(samples.data()), static_cast<qint64>(std::span(samples).size_bytes()));
+}
+
+}  // namespace qorva

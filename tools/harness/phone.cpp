@@ -1,0 +1,91 @@
+#include "harness/phone.h"
+
+#include <QDir>
+
+#include "app/scenes.h"
+#include "harness/headless.h"
+#include "harness/world.h"
+#include "platform/engine/text_input.h"
+#include "services/loading_screen.h"
+
+namespace qorva::sim {
+namespace {
+
+// In memory where the system offers it: every changed preference is forced to the disk.
+QString scratchFolder() {
+    return (QFileInfo("/dev/shm").isWritable() ? "/dev/shm" : QDir::tempPath()) + "/qorva-phone-XXXXXX";
+}
+
+}  // namespace
+
+Phone::Phone(World& world, Settings settings)
+    : world_(world), settings_(std::move(settings)), folder_(scratchFolder()), host_(world.clock()) {
+    host_.pages[settings_.healthPage()] = {};
+    switchOn();
+}
+
+void Phone::switchOn() {
+    kill();
+    const std::filesystem::path folder = folder_.path().toStdString();
+    device_ = std::make_unique<Device>(Device::Setup{.host = host_,
+                                                     .runtime = Headless::runtime(),
+                                                     .settings = settings_,
+                                                     .folders = {folder / "data", folder / "cache", folder},
+                                                     .seed = world_.random()(),
+                                                     .unixMillis = 0});
+    setClockError(clockError_);
+    defineScenes(*device_);
+}
+
+void Phone::launch(Edition edition) {
+    if (!running()) switchOn();
+    StartupSceneManager::start(*device_, edition);
+}
+
+void Phone::open(const std::string& scene) {
+    if (!running()) switchOn();
+    device_->stage().load(scene);
+}
+
+void Phone::setClockError(double seconds) {
+    clockError_ = seconds;
+    if (running()) device_->clock().setUnixMillis(world_.clock().unixMillis() + std::llround(seconds * 1000));
+}
+
+bool Phone::in(const std::string& scene) {
+    return running() && device_->stage().sceneName() == scene && !LoadingScreen::Instance(*device_).covering();
+}
+
+SceneObject& Phone::object(std::string_view name) {
+    SceneObject* found = lookUp(name);
+    if (!found) throw std::logic_error("nothing on the screen is named " + std::string(name));
+    return *found;
+}
+
+bool Phone::shows(std::string_view name) {
+    const SceneObject* found = lookUp(name);
+    return found && found->activeInHierarchy();
+}
+
+bool Phone::tap(std::string_view name) {
+    return running() && std::ranges::any_of(device_->stage().root().subtree(), [&](SceneObject* each) {
+               return each->name() == name && device_->input().tap(*each);
+           });
+}
+
+void Phone::type(std::string_view name, const std::string& text) {
+    auto& field = dynamic_cast<TextInput&>(object(name));
+    field.setEditing(true);
+    field.enter(QString::fromStdString(text));
+}
+
+SceneObject* Phone::lookUp(std::string_view name) {
+    if (!running()) return nullptr;
+    SceneObject* found = nullptr;
+    for (SceneObject* each : device_->stage().root().subtree()) {
+        if (each->name() == name && (!found || each->activeInHierarchy() || !found->activeInHierarchy())) found = each;
+    }
+    return found;
+}
+
+}  // namespace qorva::sim

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <utility>
+
+#include "sim/gallery/gallery.h"
+
+// Each area walks the real scenes through all their screens, dialogs and states.
+namespace qorva::sim {
+
+void drawStartup(const Gallery& gallery);
+
+inline constexpr std::pair<const char*, void (*)(const Gallery&)> kAreas[] = {
+    {"startup", drawStartup},
+};
+
+}  // namespace qorva::sim
