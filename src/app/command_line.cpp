@@ -62,7 +62,8 @@ Settings loadSettings(const CommandLine& commandLine) {
     const bool named = !commandLine.settingsFile.empty();
     const std::string file =
         named ? commandLine.settingsFile
-              : QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString() + "/qorva/qorva.conf";
+              : QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString() +
+                    "/qorva/qorva.conf";
     const auto lines = readFile(file);
     if (named && !lines) throw std::invalid_argument("Cannot read " + file + ".");
 

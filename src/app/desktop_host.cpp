@@ -21,7 +21,8 @@ void DesktopHost::setWindow(QQuickWindow& window) {
     window_ = &window;
     QObject::connect(&window, &QWindow::windowStateChanged, &connections_,
                      [this, minimised = false](Qt::WindowState state) mutable {
-                         if (std::exchange(minimised, state == Qt::WindowMinimized) != minimised) paused.emit(minimised);
+                         if (std::exchange(minimised, state == Qt::WindowMinimized) != minimised)
+                             paused.emit(minimised);
                      });
     QInputMethod* keyboard = QGuiApplication::inputMethod();
     QObject::connect(keyboard, &QInputMethod::keyboardRectangleChanged, &connections_, [this, keyboard] {

@@ -35,7 +35,8 @@ int play(const CommandLine& commandLine, const Settings& settings, Profile& prof
     defineScenes(device);
 
     Display window(device.stage(), kWindowSize);
-    window.setTitle(commandLine.profile == "default" ? "Qorva" : QString::fromStdString("Qorva: " + commandLine.profile));
+    window.setTitle(commandLine.profile == "default" ? "Qorva"
+                                                     : QString::fromStdString("Qorva: " + commandLine.profile));
     window.setMinimumSize(kSmallestWindow);
     host.setWindow(window);
     const Speaker speaker(device.audio(), device.clock());
@@ -73,7 +74,8 @@ int run(int argc, char** argv) {
     Profile profile(commandLine.profile);
     if (profile.claim()) return play(commandLine, settings, profile);
     if (!commandLine.link.empty() && profile.handOver(commandLine.link)) return 0;
-    throw std::runtime_error("The profile \"" + commandLine.profile + "\" is in use; a further player needs --profile NAME.");
+    throw std::runtime_error("The profile \"" + commandLine.profile +
+                             "\" is in use; a further player needs --profile NAME.");
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ BOOST_DESCRIBE_STRUCT(Game, (),
                        promotedBkg, sponsor, petcoins, earnedcoins, grade, shots, gameNo, actionNo, IsSeeked, players,
                        playersnames, playersimages, accepted, handcards))
 BOOST_DESCRIBE_STRUCT(User, (),
-                      (username, email, id, facebookid, gmailid, appleid, timestamp, accountType, photo, bigPhoto, grade,
-                       coins, coins_weekly, coins_monthly, level, levelPercent, wins, loses, isVIP))
+                      (username, email, id, facebookid, gmailid, appleid, timestamp, accountType, photo, bigPhoto,
+                       grade, coins, coins_weekly, coins_monthly, level, levelPercent, wins, loses, isVIP))
 BOOST_DESCRIBE_STRUCT(WaitingPlayer, (),
                       (id, username, playerPhoto, playerGrade, selectedGrade, selectedShots, isComputer, isVip, players,
                        fillRoomId))
@@ -29,7 +29,8 @@ BOOST_DESCRIBE_STRUCT(Action, (),
                        cardplace, cardwin, cardwinplayer, round, shot, actionNo, lastcardsround, lastcardsshot,
                        handcards, lastroundcardcards, duration, gamestarted, step))
 BOOST_DESCRIBE_STRUCT(Message, (), (text, type, id, sendername, senderid, timestamp, timestampupload))
-BOOST_DESCRIBE_STRUCT(Notification, (), (type, id, from, to, text, title, gameid, btn_text, btn_action, timestampupload))
+BOOST_DESCRIBE_STRUCT(Notification, (),
+                      (type, id, from, to, text, title, gameid, btn_text, btn_action, timestampupload))
 
 namespace qSerializer {
 namespace {
@@ -104,11 +105,11 @@ Record decode(std::string_view bytes) {
     }
 }
 
-#define QORVA_STORABLE(Record)                      \
-    namespace {                                     \
-    template <>                                     \
-    constexpr const char* kKind<Record> = #Record;  \
-    }                                               \
+#define QORVA_STORABLE(Record)                       \
+    namespace {                                      \
+    template <>                                      \
+    constexpr const char* kKind<Record> = #Record;   \
+    }                                                \
     template std::string encode(const Record& item); \
     template Record decode(std::string_view bytes);
 

@@ -22,6 +22,7 @@ SceneObject {
 
         width: label.width
         anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: label.display ? -label.size * 0.13 : 0  // the title face sits low
         text: label.text
         textFormat: Text.PlainText
         color: label.tint

@@ -9,8 +9,10 @@ Subscription SimHost::fetch(const HttpRequest& request, std::function<void(HttpR
     const auto found = pages.find(request.url);
     Page page = found != pages.end() ? found->second : Page{.response = {.error = "404 Not Found"}};
     if (!reachable) page.response = {.error = "the network is unreachable"};
-    if (std::cmp_greater(page.response.body.size(), request.maxBytes)) page.response = {.error = "the answer is too long"};
-    const TaskHandle answer = scope_.invoke("answer", page.delay, [page, done = std::move(done)] { done(page.response); });
+    if (std::cmp_greater(page.response.body.size(), request.maxBytes))
+        page.response = {.error = "the answer is too long"};
+    const TaskHandle answer =
+        scope_.invoke("answer", page.delay, [page, done = std::move(done)] { done(page.response); });
     return Subscription([answer] { answer.stop(); });
 }
 

@@ -54,7 +54,9 @@ Options parseOptions(const QStringList& arguments) {
     const auto whole = [&](const QString& option, std::int64_t low, std::int64_t high) {
         return number(parser.value(option), option, low, high);
     };
-    const auto side = [&](int index) { return int(number(parser.value("size").section('x', index, index), "size", 200, 8000)); };
+    const auto side = [&](int index) {
+        return int(number(parser.value("size").section('x', index, index), "size", 200, 8000));
+    };
     const QStringList words = parser.positionalArguments();
     Options options{.command = words.value(0).toStdString(),
                     .variant = choice(parser, "variant", {"qorva", "tarneeb"}),
