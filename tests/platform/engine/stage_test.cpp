@@ -1,0 +1,182 @@
+#include <gmock/gmock.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include "platform/engine/display.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/text_input.h"
+#include "platform/engine/tween.h"
+#include "support/bare_stage.h"
+
+namespace qorva {
+namespace {
+
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::Pointwise;
+using Role = SceneObject::PointerRole;
+using StageTest = BareStage;
+
+TEST_F(StageTest, TweensFollowTheirDelaySpeedAndLoop) {
+    struct Case {
+        tween::Options options;
+        std::vector<double> values;
+    };
+    const Case cases[] = {
+        {{.time = 0.1}, {5, 10}},
+        {{.time = 0.1, .delay = 0.15}, {0, 5, 10}},
+        {{.speed = 50}, {2.5, 5, 7.5, 10}},
+        {{.time = 0}, {10}},
+        {{.time = 0.1, .loop = tween::Loop::Repeat}, {5, 10, 5, 10, 5, 10}},
+        {{.time = 0.1, .loop = tween::Loop::PingPong}, {5, 10, 5, 0, 5, 10}},
+    };
+    for (const auto& [options, expected] : cases) {
+        SceneObject& object = add();
+        std::vector<double> values;
+        tween::value(
+            scope, object, 0, 10, [&](double value) { values.push_back(value); }, options);
+        world.run(0.3);
+        EXPECT_THAT(values, Pointwise(DoubleNear(1e-6), expected));
+        EXPECT_EQ(object.tweens().count(), options.loop == tween::Loop::Once ? 0 : 1);
+        object.tweens().stopAll();
+    }
+}
+
+TEST_F(StageTest, AStoppedTweenNeverCompletesAndATweenMayDeleteItsObject) {
+    SceneObject& object = add();
+    int completions = 0;
+    tween::scaleTo(scope, object, 2, {.name = "grow", .onComplete = [&] { ++completions; }});
+    tween::rotateTo(scope, object, 90, {.name = "turn"});
+    object.tweens().stop("grow");
+    SceneObject* doomed = &add();
+    tween::value(scope, *doomed, 0, 1, [doomed](double) { delete doomed; },
+                 {.time = 0, .onComplete = [&] { ++completions; }});
+    tween::scaleTo(scope, *doomed, 2, {});
+    world.run(1);
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(object.scale(), 1);
+    EXPECT_EQ(object.rotation(), 90);
+}
+
+TEST_F(StageTest, AShakeEndsWhereItBeganAndAPinnedObjectSurvivesAResize) {
+    SceneObject& holder = add("", nullptr, {1404, 216, 216, 216});
+    SceneObject& card = add("", &add());
+    EXPECT_NEAR(holder.worldPosition().x, 552 / 108.0, 1e-9);
+    EXPECT_NEAR(holder.worldPosition().y, 2, 1e-9);
+
+    tween::moveTo(scope, card, holder, {.time = 0.2});
+    world.run(0.2);
+    const QPointF rest = card.position();
+    tween::shake(scope, card, {1, 1}, device.random(), {.time = 0.2});
+    world.run(0.1);
+    EXPECT_NE(card.position(), rest);
+    world.run(0.1);
+    EXPECT_EQ(card.position(), rest);
+
+    device.stage().resize({1024, 768});
+    EXPECT_LT((card.worldPosition() - holder.worldPosition()).length(), 1e-9);
+}
+
+TEST_F(StageTest, OnlyWhatShowsIsEnabledAndIsUncoveredCanBePressed) {
+    SceneObject& panel = add();
+    SceneObject& button = add("", &panel);
+    int taps = 0;
+    button.onTap(scope, [&] { ++taps; });
+    SceneObject& backdrop = add("", nullptr, {0, 0, 1920, 1080});
+    EXPECT_TRUE(device.input().tap(button));
+
+    backdrop.setPointerRole(Role::Block);
+    EXPECT_FALSE(device.input().tap(button));
+    panel.setZ(1);
+    EXPECT_THAT(device.input().pressable(), ElementsAre(&button));
+    panel.setInteractable(false);
+    EXPECT_FALSE(device.input().tap(button));
+    panel.setInteractable(true);
+    panel.setActive(false);
+    EXPECT_FALSE(device.input().tap(button));
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(StageTest, AHeldPointerSlidesBetweenCardsButLeavesAButton) {
+    for (const Role role : {Role::Slide, Role::Button}) {
+        SceneObject& left = add("left", nullptr, {0, 0, 200, 200});
+        SceneObject& right = add("right", nullptr, {200, 0, 200, 200});
+        std::string tapped;
+        for (SceneObject* each : {&left, &right}) {
+            each->setPointerRole(role);
+            each->onTap(scope, [&tapped, each] { tapped += each->name(); });
+        }
+        device.input().drag(left, right.worldPosition());
+        device.input().drag(left, {0, 0});
+        EXPECT_EQ(tapped, role == Role::Slide ? "right" : "");
+        EXPECT_FALSE(left.pressed() || right.pressed());
+    }
+}
+
+TEST_F(StageTest, RealKeysGoToTheFieldBeingEditedAndOtherwiseToTheGame) {
+    auto& field = dynamic_cast<TextInput&>(device.stage().instantiate("widgets/InputField.qml", add()));
+    Display window(device.stage(), {640, 360});
+    window.show();
+    window.requestActivate();
+    QCoreApplication::processEvents();
+    const auto press = [&](int key, const QString& text) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&window, &event);
+    };
+    std::string submitted;
+    field.submitted.connect(scope, [&](const std::string& text) { submitted = text; });
+
+    field.setEditing(true);
+    press(Qt::Key_R, "r");
+    press(0, "ق");
+    press(Qt::Key_Return, "\r");
+    EXPECT_EQ(submitted, "rق");
+    field.setText("");
+    press(0, "ط");
+    EXPECT_EQ(field.text(), "ط");
+    press(Qt::Key_Escape, "");
+    EXPECT_FALSE(field.editing() || device.input().keyDown(Key::R) || device.input().keyDown(Key::Escape));
+
+    press(Qt::Key_R, "r");
+    EXPECT_TRUE(device.input().keyDown(Key::R));
+    world.step();
+    EXPECT_FALSE(device.input().keyDown(Key::R));
+}
+
+TEST_F(StageTest, ASpriteIsDrawnInItsTint) {
+    auto& sprite = add<Sprite>("", nullptr, {0, 0, 1920, 1080});
+    sprite.setPicture(QImage::fromData(png(QColor(200, 100, 50))));
+    sprite.setTint(QColor(255, 128, 0));
+    Display window(device.stage(), {320, 180});
+    EXPECT_EQ(window.grabWindow().pixelColor(160, 90), QColor(200, 50, 0));
+}
+
+TEST_F(StageTest, AResourceNameWithPathTricksLoadsNothing) {
+    EXPECT_TRUE(resources::exists("cards/sa"));
+    for (const char* name :
+         {"cards/../cards/sa", "/cards/sa", "cards//sa", "../settings/qorva", "cards/sa.svg", "cards", ""}) {
+        EXPECT_FALSE(resources::locate(name)) << name;
+    }
+    EXPECT_THAT(resources::list("PlayBackgrounds"), ElementsAre("0", "1", "2", "3", "4", "5"));
+}
+
+TEST_F(StageTest, PitchShortensAClipAndThePauseSilencesIt) {
+    Audio& audio = device.audio();
+    audio.attachOutput();
+    const auto lengthOf = [&](Playback playback) {
+        audio.play("sounds/win", playback);
+        int blocks = 0;
+        for (std::array<std::int16_t, 441> block{}; !audio.silent(); ++blocks) audio.mix(block);
+        return blocks;
+    };
+    const int normal = lengthOf({});
+    EXPECT_GT(normal, 20);
+    EXPECT_NEAR(lengthOf({.pitch = 2}), normal / 2.0, 1);
+    audio.setPaused(true);
+    EXPECT_EQ(lengthOf({}), 0);
+}
+
+}  // namespace
+}  // namespace qorva
