@@ -53,5 +53,5 @@ def render_centred(name, width, height, body, extension="png"):
     """Writes a bitmap, for drawings that need more than SVG Tiny has."""
     drawing = document(width, height, body).encode()
     bitmap = subprocess.run(["rsvg-convert"], input=drawing, stdout=subprocess.PIPE, check=True).stdout
-    options = ["-quality", "84"] if extension == "jpg" else ["-define", "png:exclude-chunks=date,time"]
+    options = ["-quality", "82"] if extension == "jpg" else ["-define", "png:exclude-chunks=date,time"]
     subprocess.run(["convert", "png:-", "-strip", *options, target(name, extension)], input=bitmap, check=True)
