@@ -53,7 +53,7 @@ def ground(outline, colours):
 def tile(title, colours, emblem):
     plate = box(0, 0, 464, 464, 64)
     niche = shape(arch(0, -208, 360, 150), "url(#ground)", 5, GILT) + halo(0, -40, 190)
-    name = lettering(title, min(112, 640 // len(title)), rims=((WALNUT_DARK, 0.3), (GOLD_DEEP, 0.22), (WALNUT_DARK, 0.16)))
+    name = lettering(title, min(100, 590 // len(title)), rims=((WALNUT_DARK, 0.3), (GOLD_DEEP, 0.22), (WALNUT_DARK, 0.16)))
     return ground(plate, colours) + niche + line(plate, EDGE, 16) + line(plate, GILT, 11) + put(emblem, 0, -40, 1.3) + put(name, 0, 160)
 
 

@@ -81,6 +81,6 @@ def lantern():
 
 def lettering(words, size, fill=GILT, rims=((EDGE, 0.16),)):
     """Words centred on the origin's baseline, with rims from the outside in. For bitmaps only."""
-    text = f'<text font-family="Lemonada" font-weight="bold" font-size="{size}" text-anchor="middle" {{}}>{words}</text>'
+    text = f'<text font-family="Lemonada" font-weight="bold" font-size="{size}" text-anchor="middle" direction="rtl" {{}}>{words}</text>'
     edges = [text.format(f'fill="{ink}" stroke="{ink}" stroke-width="{size * width:.1f}" stroke-linejoin="round"') for ink, width in rims]
     return put(edges[0], 0, size * 0.05) + "".join(edges) + text.format(f'fill="{fill}"')

@@ -75,7 +75,7 @@ PHRASES = {
 def sticker(words, colours):
     cloud = oval(0, 0, 128, 52) + dots([(-112, -8), (112, 8), (-72, -28), (72, 28), (-78, 26), (78, -26), (-24, -34), (24, 34), (-28, 33), (28, -33)], 36)
     ground = linear("cloud", *colours) + line(cloud, INK, 15, 0.35) + line(cloud, CREAM, 11) + patch(cloud, "url(#cloud)")
-    size = min(64, 400 // len(words))
+    size = min(62, 355 // len(words))
     text = lettering(words, size, WHITE, ((INK, 0.2),))
     return PAINTS + ground + put(text, 0, size * 0.27, turn=-4) + sparkle(-84, -42, 11) + sparkle(88, 44, 8)
 
