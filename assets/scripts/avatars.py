@@ -63,7 +63,7 @@ def hijab(colour, band=CREAM, coins=False):
 
 
 def long_hair(colour, flower=None):
-    mane = patch("M0 -46C-34 -48 -35 -14 -35 2C-36 16 -46 26 -38 42Q-28 54 -16 42V34H16V42Q28 54 38 42C46 26 36 16 35 2C35 -14 34 -48 0 -46Z", colour)
+    mane = patch("M0 -46C-34 -48 -35 -14 -35 2C-36 16 -46 26 -38 42Q-28 54 -16 42Q-10 34 -10 20H10Q10 34 16 42Q28 54 38 42C46 26 36 16 35 2C35 -14 34 -48 0 -46Z", colour)
     fringe = patch("M-25 2C-34 -34 -12 -44 4 -42C26 -42 32 -22 25 2Q22 -20 9 -28Q-2 -16 -21 -13Z", colour) + line("M-22 -25Q-14 -38 0 -38", WHITE, 2, 0.2)
     bloom = patch(star(23, -29, 9, 0.6), flower) + patch(oval(23, -29, 3), GOLD) if flower else ""
     return mane, fringe + mirrored(line(oval(25.5, 13, 4, 5), GOLD, 1.8)) + bloom

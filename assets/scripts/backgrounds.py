@@ -44,7 +44,7 @@ def skyline(rng, base, colour):
 def night(sky):
     rng = random.Random(8)
     stars = "".join(patch(oval(rng.uniform(-960, 960), rng.uniform(-540, 120), rng.uniform(0.8, 2.2)), CREAM, round(rng.uniform(0.2, 0.8), 2)) for _ in range(260))
-    moon = halo(-715, -90, 130) + put(patch("M10 -44A45 45 0 1 0 42 18A38 38 0 0 1 10 -44Z", CREAM), -715, -90)
+    moon = halo(-738, -78, 130) + put(patch("M4 -45A45 45 0 1 0 40 21A38 38 0 1 1 4 -45Z", CREAM), -715, -90)
     town = f'<g filter="url(#soft)"><g opacity="0.5">{skyline(rng, 215, sky[1])}</g>{skyline(rng, 300, sky[0])}</g>'
     return linear("sky", *sky) + patch(box(0, -105, 1920, 870), "url(#sky)") + stars + moon + sparkle(690, -120, 12) + town
 
@@ -55,7 +55,7 @@ def arcade():
     depth = f'<g filter="url(#shade)">{line(OPENINGS, "#000000", 70, 0.6)}</g>'
     beads = f'<path d="{OPENINGS}" fill="none" stroke="{GOLD}" stroke-width="9" stroke-linecap="round" stroke-dasharray="0.1 22"/>'
     moulding = line(OPENINGS, GOLD_DARK, 42) + line(OPENINGS, GOLD_DEEP, 36) + line(OPENINGS, "#35190C", 30) + beads
-    return depth + stone + tiles(wall, 0.2) + moulding + mirrored(put(rosette("#0C5240"), 480, -400, 0.95))
+    return depth + stone + tiles(wall, 0.2) + moulding
 
 
 def cushion(paint):
@@ -78,7 +78,8 @@ def lanterns(*places):
 
 
 def majlis(sky, carpet):
-    return PAINTS + DEFINITIONS + night(sky) + arcade() + floor(carpet) + vignette() + lanterns((480, -270, 0.8), (880, -440, 1))
+    lights = lanterns((480, -270, 0.8), (880, -440, 1)) + mirrored(put(rosette("#0C5240"), 480, -400, 0.95))
+    return PAINTS + DEFINITIONS + night(sky) + arcade() + floor(carpet) + vignette() + lights
 
 
 def curtain(colours):
