@@ -11,7 +11,7 @@ FLOOR = 330
 OPENINGS = arch(0, -490, 840, FLOOR) + arch(-710, -360, 340, FLOOR) + arch(710, -360, 340, FLOOR)
 DEFINITIONS = (
     f'<pattern id="tiles" x="-45" width="90" height="90" patternUnits="userSpaceOnUse">'
-    f'{line(star(45, 45, 45) + star(45, 45, 24, 0.55), GOLD, 1.6)}</pattern>'
+    f"{line(star(45, 45, 45) + star(45, 45, 24, 0.55), GOLD, 1.6)}</pattern>"
     '<filter id="soft"><feGaussianBlur stdDeviation="2"/></filter>'
     '<filter id="shade"><feGaussianBlur stdDeviation="16"/></filter>'
     + radial("vignette", ("#000000", 0), ("#000000", 0.04), ("#0A0402", 0.3), ("#0A0402", 0.85))
@@ -43,15 +43,26 @@ def skyline(rng, base, colour):
 
 def night(sky):
     rng = random.Random(8)
-    stars = "".join(patch(oval(rng.uniform(-960, 960), rng.uniform(-540, 120), rng.uniform(0.8, 2.2)), CREAM, round(rng.uniform(0.2, 0.8), 2)) for _ in range(260))
+    stars = "".join(
+        patch(
+            oval(rng.uniform(-960, 960), rng.uniform(-540, 120), rng.uniform(0.8, 2.2)),
+            CREAM,
+            round(rng.uniform(0.2, 0.8), 2),
+        )
+        for _ in range(260)
+    )
     moon = halo(-738, -78, 130) + put(patch("M4 -45A45 45 0 1 0 40 21A38 38 0 1 1 4 -45Z", CREAM), -715, -90)
     town = f'<g filter="url(#soft)"><g opacity="0.5">{skyline(rng, 215, sky[1])}</g>{skyline(rng, 300, sky[0])}</g>'
-    return linear("sky", *sky) + patch(box(0, -105, 1920, 870), "url(#sky)") + stars + moon + sparkle(690, -120, 12) + town
+    return (
+        linear("sky", *sky) + patch(box(0, -105, 1920, 870), "url(#sky)") + stars + moon + sparkle(690, -120, 12) + town
+    )
 
 
 def arcade():
     wall = SCREEN + OPENINGS
-    stone = linear("wall", "#2A150D", "#5A3018", "#2A150D") + f'<path d="{wall}" fill="url(#wall)" fill-rule="evenodd"/>'
+    stone = (
+        linear("wall", "#2A150D", "#5A3018", "#2A150D") + f'<path d="{wall}" fill="url(#wall)" fill-rule="evenodd"/>'
+    )
     depth = f'<g filter="url(#shade)">{line(OPENINGS, "#000000", 70, 0.6)}</g>'
     beads = f'<path d="{OPENINGS}" fill="none" stroke="{GOLD}" stroke-width="9" stroke-linecap="round" stroke-dasharray="0.1 22"/>'
     moulding = line(OPENINGS, GOLD_DARK, 42) + line(OPENINGS, GOLD_DEEP, 36) + line(OPENINGS, "#35190C", 30) + beads
@@ -65,16 +76,34 @@ def cushion(paint):
 
 
 def floor(carpet):
-    paints = linear("floor", "#1A0C06", "#3F2214") + linear("carpet", *carpet) + radial("plush", "#B8352B", "#5E1210") + radial("teal", "#188578", "#083B36")
+    paints = (
+        linear("floor", "#1A0C06", "#3F2214")
+        + linear("carpet", *carpet)
+        + radial("plush", "#B8352B", "#5E1210")
+        + radial("teal", "#188578", "#083B36")
+    )
     rug = "M-600 362H600L900 560H-900Z"
     weave = f'<g transform="scale(1 0.36)">{tiles("M-570 1075H570L830 1556H-830Z", 0.3)}</g>'
     borders = line(rug, GOLD_DEEP, 5, 0.7) + line("M-840 560L-574 383H574L840 560", GOLD, 2, 0.6)
-    seats = put(cushion("teal"), 690, 335, 0.85, -6) + put(cushion("plush"), 860, 370, 1.15, 9) + put(cushion("teal"), 960, 500, 1.2, -10)
-    return paints + patch(box(0, FLOOR + 105, 1920, 220), "url(#floor)") + patch(rug, "url(#carpet)") + weave + borders + mirrored(seats)
+    seats = (
+        put(cushion("teal"), 690, 335, 0.85, -6)
+        + put(cushion("plush"), 860, 370, 1.15, 9)
+        + put(cushion("teal"), 960, 500, 1.2, -10)
+    )
+    return (
+        paints
+        + patch(box(0, FLOOR + 105, 1920, 220), "url(#floor)")
+        + patch(rug, "url(#carpet)")
+        + weave
+        + borders
+        + mirrored(seats)
+    )
 
 
 def lanterns(*places):
-    return mirrored("".join(line(f"M{x} -540V{y}", GOLD_DARK, 4) + put(lantern(), x, y, scale) for x, y, scale in places))
+    return mirrored(
+        "".join(line(f"M{x} -540V{y}", GOLD_DARK, 4) + put(lantern(), x, y, scale) for x, y, scale in places)
+    )
 
 
 def majlis(sky, carpet):
@@ -85,8 +114,18 @@ def majlis(sky, carpet):
 def curtain(colours):
     """Patterned cloth with a pool of light for the logo."""
     cloth = radial("cloth", *colours) + patch(SCREEN, colours[-1]) + patch(oval(0, -60, 1200, 800), "url(#cloth)")
-    rings = "".join(line(star(0, -60, radius), GOLD_LIGHT, width, 0.14) for radius, width in ((470, 5), (495, 2), (720, 2)))
-    return PAINTS + DEFINITIONS + cloth + tiles(SCREEN + star(0, -60, 495), 0.13) + rings + vignette() + lanterns((620, -400, 0.85), (810, -230, 1.1))
+    rings = "".join(
+        line(star(0, -60, radius), GOLD_LIGHT, width, 0.14) for radius, width in ((470, 5), (495, 2), (720, 2))
+    )
+    return (
+        PAINTS
+        + DEFINITIONS
+        + cloth
+        + tiles(SCREEN + star(0, -60, 495), 0.13)
+        + rings
+        + vignette()
+        + lanterns((620, -400, 0.85), (810, -230, 1.1))
+    )
 
 
 def make():

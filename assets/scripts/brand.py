@@ -1,6 +1,18 @@
 """The logos, the app icon and the gold ornaments of the panels."""
 
-from canvas import FELT_DARK, GOLD, GOLD_DARK, GOLD_DEEP, GOLD_LIGHT, RUBY_DARK, WALNUT_DARK, linear, radial, render_centred, save_centred
+from canvas import (
+    FELT_DARK,
+    GOLD,
+    GOLD_DARK,
+    GOLD_DEEP,
+    GOLD_LIGHT,
+    RUBY_DARK,
+    WALNUT_DARK,
+    linear,
+    radial,
+    render_centred,
+    save_centred,
+)
 from pen import line, mirrored, oval, patch, put, shape, star
 from props import GILT, PAINTS, box, coin, fan, gold, halo, lettering, rosette, sparkle
 
@@ -22,7 +34,13 @@ def logo(words, size, enamel, emblem):
 
 def icon():
     ground = radial("felt", "#1FA07A", "#11684F", FELT_DARK) + shape(box(0, 0, 244, 244, 54), "url(#felt)", 9, GILT)
-    return PAINTS + ground + line(star(0, 0, 112), GOLD_LIGHT, 2, 0.4) + put(fan("dsh", 20), 0, -16, 0.92) + put(rosette(), 0, 62, 0.92)
+    return (
+        PAINTS
+        + ground
+        + line(star(0, 0, 112), GOLD_LIGHT, 2, 0.4)
+        + put(fan("dsh", 20), 0, -16, 0.92)
+        + put(rosette(), 0, 62, 0.92)
+    )
 
 
 def corner():

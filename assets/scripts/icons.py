@@ -52,7 +52,8 @@ ICONS = {
     "users": put(PERSON, -4, 0.5, 0.82) + plump(oval(5.5, -3, 2.3) + "M6.3 8.3Q6.3 4.5 4.8 2.6Q10.8 1.8 10.8 8.3Z"),
     "edit": plump("M-9 9L-8 4.5L1.5 -5L5 -1.5L-4.5 8ZM4 -7.5L6 -9.5L9.5 -6L7.5 -4Z"),
     "search": stroke(oval(-2, -2, 7), 2.4) + stroke("M3.5 3.5L9 9", 3.2),
-    "trophy": plump("M-5 -9H5V-2A5 5 0 0 1 -5 -2ZM-5 9.5L-4 7.5H4L5 9.5Z") + stroke("M0 3V7M-5 -7H-9.5Q-10 -1 -4.5 0M5 -7H9.5Q10 -1 4.5 0", 1.9),
+    "trophy": plump("M-5 -9H5V-2A5 5 0 0 1 -5 -2ZM-5 9.5L-4 7.5H4L5 9.5Z")
+    + stroke("M0 3V7M-5 -7H-9.5Q-10 -1 -4.5 0M5 -7H9.5Q10 -1 4.5 0", 1.9),
     "rules": stroke("M0 -5.5Q-4 -9 -10 -7.5V7Q-4 5.5 0 9Q4 5.5 10 7V-7.5Q4 -9 0 -5.5V9"),
     "info": RING + solid(oval(0, -4.4, 1.5)) + stroke("M0 0V5", 2.5),
     "warning": stroke("M0 -9.5L10.3 8.5H-10.3ZM0 -2.8V1.6") + solid(oval(0, 5, 1.3)),
@@ -63,17 +64,21 @@ ICONS = {
     "wifi_off": f'<g opacity="0.55">{WAVES}</g>' + stroke("M-8.5 -9L8.5 9", 2.5),
     "logout": LEAVE,
     "login": stroke("M2 -9H7Q9 -9 9 -7V7Q9 9 7 9H2M-10 0H3M-1.5 -4.5L3 0L-1.5 4.5"),
-    "cards": put(solid(box(0, 0, 13, 19, 2) + "M0 -4.5L3.3 0L0 4.5L-3.3 0Z"), 3, 0, turn=10) + stroke("M-4.5 -7L-10 -5.3L-6.8 6.5", 1.9),
+    "cards": put(solid(box(0, 0, 13, 19, 2) + "M0 -4.5L3.3 0L0 4.5L-3.3 0Z"), 3, 0, turn=10)
+    + stroke("M-4.5 -7L-10 -5.3L-6.8 6.5", 1.9),
     "eye": stroke("M-10.5 0C-5 -9.5 5 -9.5 10.5 0C5 9.5 -5 9.5 -10.5 0Z") + solid(oval(0, 0, 3.5)),
     "play": plump("M-5.5 -8.5L9 0L-5.5 8.5Z"),
     "crown": plump("M-8 4L-10 -6L-4.5 -1.5L0 -9L4.5 -1.5L10 -6L8 4Z") + stroke("M-7.7 8.3H7.7"),
     "star": plump(star(0, 0.8, 10.3, 0.47, 5)),
-    "gift": solid("".join(box(x * 5.6, -2.2, 9, 4.6, 1) + box(x * 4.8, 5.8, 7.4, 9, 1) for x in (-1, 1))) + stroke("M0 -5C-10 -5 -4 -15 0 -5C4 -15 10 -5 0 -5", 1.7),
+    "gift": solid("".join(box(x * 5.6, -2.2, 9, 4.6, 1) + box(x * 4.8, 5.8, 7.4, 9, 1) for x in (-1, 1)))
+    + stroke("M0 -5C-10 -5 -4 -15 0 -5C4 -15 10 -5 0 -5", 1.7),
     "mail": stroke(box(0, 0, 20, 15, 2.5) + "M-9 -5.5L0 1.5L9 -5.5"),
     "globe": RING + stroke(oval(0, 0, 4.2, 9.5) + "M-9.5 0H9.5", 1.7),
     "picture": stroke(box(0, 0, 20, 17, 2.5)) + solid("M-9 8V6L-3.5 -0.5L1 4.5L4.5 1.5L9 6V8Z" + oval(4, -3.3, 2)),
     "drag": solid(dots([(x, y) for x in (-3.6, 3.6) for y in (-7, 0, 7)], 2.1)),
-    "robot": solid(box(0, 2.5, 17, 14, 4) + dots([(-3.6, 0.8), (3.6, 0.8)], 1.9) + box(0, 5.8, 7, 1.6, 0.8)) + stroke("M0 -4V-8M-10.5 1V4M10.5 1V4", 1.8) + solid(oval(0, -8.7, 2)),
+    "robot": solid(box(0, 2.5, 17, 14, 4) + dots([(-3.6, 0.8), (3.6, 0.8)], 1.9) + box(0, 5.8, 7, 1.6, 0.8))
+    + stroke("M0 -4V-8M-10.5 1V4M10.5 1V4", 1.8)
+    + solid(oval(0, -8.7, 2)),
     "download": stroke("M0 -9.5V3.5M-5 -1.2L0 3.8L5 -1.2M-9 5V9H9V5", 2.4),
     "wrench": put(plump("M-2.6 -11V-6H2.6V-11C8 -8 6 -2.5 1.6 -1V10Q0 12 -1.6 10V-1C-6 -2.5 -8 -8 -2.6 -11Z"), turn=45),
     "spinner": line(oval(0, 0, 9), WHITE, 2.8, 0.25) + stroke("M0 -9A9 9 0 0 1 7.8 4.5", 2.8),

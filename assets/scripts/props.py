@@ -67,14 +67,29 @@ def fan(suits="cdhs", spread=22):
 def coin():
     """A coin seen face on, 100 across."""
     face = shape(oval(0, 0, 38), GOLD_DEEP, 2, GOLD_DARK) + shape(star(0, 0, 30), GILT, 1.5, GOLD_DARK)
-    return gold(oval(0, 0, 49), 2.5) + face + line(oval(0, 0, 11), GOLD_DARK, 3) + line("M-39 -18A43 43 0 0 1 -12 -41", WHITE, 3, 0.8)
+    return (
+        gold(oval(0, 0, 49), 2.5)
+        + face
+        + line(oval(0, 0, 11), GOLD_DARK, 3)
+        + line("M-39 -18A43 43 0 0 1 -12 -41", WHITE, 3, 0.8)
+    )
 
 
 def lantern():
     """A lit lantern that hangs from the origin."""
-    glass = patch("M-34 62H34L44 100L26 168H-26L-44 100Z", "#FFB648") + halo(0, 115, 62) + patch(oval(0, 120, 9, 20), CREAM)
-    bars = line("M-34 62L-44 100L-26 168M34 62L44 100L26 168M-15 62L-20 100L-11 168M15 62L20 100L11 168M-44 100H44", GOLD_DARK, 4)
-    cap = gold("M-38 64C-38 32 -8 34 0 12C8 34 38 32 38 64Z") + gold(box(0, 63, 84, 9, 4)) + line(oval(0, 6, 8), GOLD_DEEP, 4)
+    glass = (
+        patch("M-34 62H34L44 100L26 168H-26L-44 100Z", "#FFB648") + halo(0, 115, 62) + patch(oval(0, 120, 9, 20), CREAM)
+    )
+    bars = line(
+        "M-34 62L-44 100L-26 168M34 62L44 100L26 168M-15 62L-20 100L-11 168M15 62L20 100L11 168M-44 100H44",
+        GOLD_DARK,
+        4,
+    )
+    cap = (
+        gold("M-38 64C-38 32 -8 34 0 12C8 34 38 32 38 64Z")
+        + gold(box(0, 63, 84, 9, 4))
+        + line(oval(0, 6, 8), GOLD_DEEP, 4)
+    )
     foot = gold("M-30 166H30Q26 184 7 188L0 206L-7 188Q-26 184 -30 166Z")
     return halo(0, 115, 250) + glass + bars + cap + patch(star(0, 46, 8), GOLD_DARK) + foot
 
@@ -82,5 +97,8 @@ def lantern():
 def lettering(words, size, fill=GILT, rims=((EDGE, 0.16),)):
     """Words centred on the origin's baseline, with rims from the outside in. For bitmaps only."""
     text = f'<text font-family="Lemonada" font-weight="bold" font-size="{size}" text-anchor="middle" direction="rtl" {{}}>{words}</text>'
-    edges = [text.format(f'fill="{ink}" stroke="{ink}" stroke-width="{size * width:.1f}" stroke-linejoin="round"') for ink, width in rims]
+    edges = [
+        text.format(f'fill="{ink}" stroke="{ink}" stroke-width="{size * width:.1f}" stroke-linejoin="round"')
+        for ink, width in rims
+    ]
     return put(edges[0], 0, size * 0.05) + "".join(edges) + text.format(f'fill="{fill}"')
