@@ -1,6 +1,7 @@
 // Who is signed in, and what a sign-in provider says about a person.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 namespace qorva::cloud {
 
 enum class Provider { Facebook, Google, Apple };
+inline constexpr std::array kProviders{Provider::Facebook, Provider::Google, Provider::Apple};
 
 // "facebook", "google" or "apple", as in the settings and on the wire.
 std::string_view providerName(Provider provider);

@@ -3,21 +3,33 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "platform/cloud/account.h"
 #include "platform/cloud/result.h"
+#include "platform/cloud/snapshot.h"
 #include "platform/engine/scope.h"
+#include "platform/engine/signal.h"
 #include "platform/engine/subscription.h"
 
 namespace qorva::cloud {
 
+class Backend;
+class Connection;
+
 class Auth {
 public:
+    enum class Change { Renewed, Arrived, Left };
+    // Passes a new token (empty for none) on to the connections.
+    using Announce = std::function<void(const std::string& token, Change change)>;
+
+    Auth(Connection& connection, Backend& backend, Announce announce);
+
     // Known from the start of the run, also while the server is unreachable.
-    const std::optional<Account>& currentAccount() const;
+    const std::optional<Account>& currentAccount() const { return account_; }
 
     // Reports each later sign-in, link and sign-out. A token that the server refuses is a sign-out.
-    [[nodiscard]] Subscription onAccountChanged(std::function<void(const std::optional<Account>&)> report);
+    Subscription onAccountChanged(std::function<void(const std::optional<Account>&)> report);
 
     // A device that is signed in as a guest keeps that account.
     void signInAsGuest(Scope& scope, Callback<Account> done);
@@ -36,6 +48,24 @@ public:
     void link(Scope& scope, const Credential& credential, Callback<Account> done);
 
     void signOut();
+
+private:
+    friend class Cloud;
+
+    void ask(boost::json::object request, Callback<Account> done);
+    // Takes over the token and account of a server's answer; null signs out.
+    void adopt(const Value& answer);
+    void endCredentialRequest(const Result<Credential>& result);
+
+    Connection& connection_;
+    Backend& backend_;
+    Announce announce_;
+    std::string token_;
+    std::optional<Account> account_;
+    Signal<const std::optional<Account>&> changed_;
+    Callback<Credential> credentialDone_;
+    Scope browser_;
+    Scope scope_;
 };
 
 }  // namespace qorva::cloud

@@ -3,10 +3,12 @@
 
 #include <QUrl>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/cloud/result.h"
 #include "platform/engine/scope.h"
+#include "platform/engine/signal.h"
 #include "platform/engine/subscription.h"
 
 namespace qorva::cloud {
@@ -18,11 +20,15 @@ struct LinkParts {
 
 enum class PathLength { Short, Unguessable };
 
+class Connection;
+
 class Links {
 public:
-    // The deployment's values for LinkParts: "qorvagame.example" and "http://127.0.0.1:7447/l" by default.
-    const std::string& webDomain() const;
-    const std::string& domainPrefix() const;
+    Links(Connection& connection, std::string webDomain, std::string domainPrefix);
+
+    // The deployment's values for LinkParts.
+    const std::string& webDomain() const { return webDomain_; }
+    const std::string& domainPrefix() const { return domainPrefix_; }
 
     void shorten(Scope& scope, const LinkParts& parts, Callback<std::string> done,
                  PathLength length = PathLength::Short);
@@ -32,7 +38,16 @@ public:
     // The user has opened a link: a short one, a long one or a deep link itself.
     void open(const std::string& link);
     // Reports the deep link of each opened link. One that was opened before anybody listened waits for the first.
-    [[nodiscard]] Subscription onReceived(std::function<void(const QUrl& deepLink)> report);
+    Subscription onReceived(std::function<void(const QUrl& deepLink)> report);
+
+private:
+    void receive(const QUrl& deepLink);
+
+    Connection& connection_;
+    std::string webDomain_;
+    std::string domainPrefix_;
+    std::optional<QUrl> unheard_;
+    Signal<const QUrl&> received_;
 };
 
 }  // namespace qorva::cloud

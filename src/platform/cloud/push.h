@@ -9,6 +9,7 @@
 
 #include "platform/cloud/result.h"
 #include "platform/engine/scope.h"
+#include "platform/engine/signal.h"
 #include "platform/engine/subscription.h"
 
 namespace qorva::cloud {
@@ -24,14 +25,34 @@ struct PushMessage {
     std::vector<std::pair<std::string, std::string>> data;
 };
 
+class Auth;
+class Backend;
+class Connection;
+
 class Push {
 public:
-    // Reports the device's token as soon as there is one, and any that replaces it. Never log it.
-    [[nodiscard]] Subscription onToken(std::function<void(const std::string& token)> report);
-    [[nodiscard]] Subscription onMessage(std::function<void(const PushMessage&)> report);
+    Push(Connection& connection, Backend& backend, Auth& auth);
+
+    // Reports the device's token once a user is signed in, and any that replaces it. Never log it.
+    Subscription onToken(std::function<void(const std::string& token)> report);
+    Subscription onMessage(std::function<void(const PushMessage&)> report);
 
     // The app shows messages in its own window, for which no desktop asks the user: this always succeeds.
     void requestPermission(Scope& scope, StatusCallback done);
+
+private:
+    void enrol();
+    void enrolWith(const std::string& kept);
+
+    Connection& connection_;
+    Backend& backend_;
+    Auth& auth_;
+    bool wanted_ = false;
+    std::string token_;
+    Signal<> tokenChanged_;
+    Signal<const PushMessage&> received_;
+    Subscription enrolment_;
+    Scope scope_;
 };
 
 }  // namespace qorva::cloud

@@ -16,6 +16,7 @@
 #include "platform/cloud/snapshot.h"
 #include "platform/engine/scope.h"
 #include "platform/engine/subscription.h"
+#include "tree/query.h"
 
 namespace qorva::cloud {
 
@@ -25,6 +26,9 @@ using SnapshotCallback = Callback<Snapshot>;
 
 // Stands, anywhere in a written value, for the server's time of the write in Unix milliseconds.
 Value serverTimestamp();
+
+// What a listener wants to hear of.
+enum class Report { Value, ChildAdded, ChildChanged, ChildRemoved };
 
 // A node, or a selection of its children.
 class Query {
@@ -38,17 +42,22 @@ public:
     void get(Scope& scope, SnapshotCallback done) const;
 
     // Reports the current value, then every change. An error is a listener's last report.
-    [[nodiscard]] Subscription onValue(SnapshotCallback report) const;
+    Subscription onValue(SnapshotCallback report) const { return listen(Report::Value, std::move(report)); }
     // Reports each present child, then each new one.
-    [[nodiscard]] Subscription onChildAdded(SnapshotCallback report) const;
-    [[nodiscard]] Subscription onChildChanged(SnapshotCallback report) const;
-    [[nodiscard]] Subscription onChildRemoved(SnapshotCallback report) const;
+    Subscription onChildAdded(SnapshotCallback report) const { return listen(Report::ChildAdded, std::move(report)); }
+    Subscription onChildChanged(SnapshotCallback report) const { return listen(Report::ChildChanged, std::move(report)); }
+    Subscription onChildRemoved(SnapshotCallback report) const { return listen(Report::ChildRemoved, std::move(report)); }
 
 protected:
     Query(Database& database, std::string path) : database_(&database), path_(std::move(path)) {}
 
     Database* database_;
     std::string path_;
+
+private:
+    Subscription listen(Report kind, SnapshotCallback report) const;
+
+    tree::Query selection_;
 };
 
 enum class Verdict { Commit, Abort };

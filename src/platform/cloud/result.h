@@ -6,6 +6,8 @@
 #include <utility>
 #include <variant>
 
+#include "platform/engine/scope.h"
+
 namespace qorva::cloud {
 
 // The database's codes are negative, those of sign-in positive.
@@ -14,13 +16,13 @@ enum class ErrorCode {
     OperationFailed = -2,   // the server could not do it, as when its storage is down
     PermissionDenied = -3,  // refused by the access rules
     Disconnected = -4,      // no connection in time; nothing was sent
-    InvalidRequest = -5,    // a bad path, key or value, or an unknown instance
+    InvalidRequest = -5,    // a bad path, key or value
     RateLimited = -6,
     NotFound = -7,
     MaxRetries = -8,          // a transaction lost too many races
     UserCodeException = -11,  // a transaction's body threw
     NetworkError = -24,       // sent, but no answer came in time: a write may have landed
-    WriteCanceled = -25,      // the account changed before the write was sent
+    WriteCanceled = -25,      // the account changed, or a later write got there first
 
     Cancelled = 1,  // the user refused consent or never came back from the browser
     CustomTokenMismatch = 3,
@@ -63,5 +65,13 @@ using StatusCallback = std::function<void(const Status&)>;
 
 template <class T>
 using Callback = std::function<void(const Result<T>&)>;
+
+// `done`, which may be empty, as a callback that does nothing once the scope has ended.
+template <class T>
+Callback<T> within(const Scope& scope, Callback<T> done) {
+    return scope.guard([done = std::move(done)](const Result<T>& result) {
+        if (done) done(result);
+    });
+}
 
 }  // namespace qorva::cloud

@@ -1,0 +1,65 @@
+#include "platform/cloud/links.h"
+
+#include <QUrlQuery>
+#include <utility>
+
+#include "platform/cloud/connection.h"
+#include "platform/engine/log.h"
+
+namespace qorva::cloud {
+namespace {
+
+const Log kLog("qorva.cloud");
+
+std::string textField(const tree::Value& answer, std::string_view name) {
+    return tree::asText(tree::child(answer, name)).value_or("");
+}
+
+}  // namespace
+
+Links::Links(Connection& connection, std::string webDomain, std::string domainPrefix)
+    : connection_(connection), webDomain_(std::move(webDomain)), domainPrefix_(std::move(domainPrefix)) {}
+
+void Links::shorten(Scope& scope, const LinkParts& parts, Callback<std::string> done, PathLength length) {
+    connection_.request({{"op", "shortLink"}, {"link", parts.deepLink}, {"long", length == PathLength::Unguessable}},
+                        [prefix = parts.domainPrefix, done = within(scope, std::move(done))](const auto& answer) {
+                            if (!answer) return done(answer.error());
+                            done(prefix + "/" + textField(*answer, "key"));
+                        });
+}
+
+std::string Links::longLink(const LinkParts& parts) {
+    return parts.domainPrefix + "/?link=" + QByteArray::fromStdString(parts.deepLink).toPercentEncoding().toStdString();
+}
+
+void Links::open(const std::string& link) {
+    const QUrl url(QString::fromStdString(link).trimmed());
+    if (const QUrlQuery query(url); query.hasQueryItem("link")) {
+        return receive(QUrl(query.queryItemValue("link", QUrl::FullyDecoded)));
+    }
+    // A friend may know our server by another name, so the path alone can show a link to be one of its short ones.
+    const bool isShort = link.starts_with(domainPrefix_ + "/") || url.path().startsWith("/l/");
+    if (!isShort || url.host().toStdString() == webDomain_) return receive(url);
+
+    connection_.request({{"op", "openLink"}, {"key", url.fileName().toStdString()}}, [this](const auto& answer) {
+        if (!answer) return kLog.error("The link cannot be opened: ", answer.error().message);
+        receive(QUrl(QString::fromStdString(textField(*answer, "link"))));
+    });
+}
+
+Subscription Links::onReceived(std::function<void(const QUrl&)> report) {
+    if (unheard_) receive(*std::exchange(unheard_, std::nullopt));
+    return received_.connect(std::move(report));
+}
+
+void Links::receive(const QUrl& deepLink) {
+    connection_.pump().post([this, deepLink] {
+        if (received_.hasListeners()) {
+            received_.emit(deepLink);
+        } else {
+            unheard_ = deepLink;
+        }
+    });
+}
+
+}  // namespace qorva::cloud
