@@ -9,7 +9,6 @@
 namespace qorva::cloud {
 namespace {
 
-constexpr std::string_view kSecretName = "account";
 // A closed browser sends no word, so silence is all there is to go by.
 constexpr double kBrowserSeconds = 120;
 
@@ -35,16 +34,16 @@ tree::Object credentialRequest(std::string_view op, const Credential& credential
 
 }  // namespace
 
-Auth::Auth(Connection& connection, Backend& backend, Announce announce)
+Auth::Auth(Connection& connection, Backend& backend, SecretFile file, Announce announce)
     : connection_(connection),
       backend_(backend),
+      file_(std::move(file)),
       announce_(std::move(announce)),
       browser_(connection.pump().clock(), TimeBase::Real),
       scope_(connection.pump().clock(), TimeBase::Real) {
-    const Snapshot kept("", tree::parse(backend_.loadSecret(kSecretName)).value_or(nullptr));
-    token_ = kept.child("token").text();
-    if (!token_.empty()) account_ = accountOf(kept.child("account"));
-    connection_.actAs(token_);
+    const Snapshot kept("", tree::parse(file_.load()).value_or(nullptr));
+    account_ = accountOf(kept.child("account"));
+    if (account_) announce_(kept.child("token").text(), Change::Arrived);
     connection_.tokenJudged.connect(scope_, [this](const std::optional<Value>& answer) {
         adopt(answer.value_or(nullptr));
     });
@@ -115,11 +114,12 @@ void Auth::ask(tree::Object request, Callback<Account> done) {
 void Auth::adopt(const Value& answer) {
     const Snapshot fields("", answer);
     const auto before = std::exchange(account_, accountOf(fields.child("account")));
-    token_ = account_ ? fields.child("token").text() : "";
-    backend_.saveSecret(kSecretName, account_ ? tree::serialise(answer) : "");
+    const std::string token = account_ ? fields.child("token").text() : "";
+    file_.save(account_ ? tree::serialise(answer) : "");
 
     const auto idOf = [](const std::optional<Account>& account) { return account ? account->id : ""; };
-    announce_(token_, idOf(before) == idOf(account_) ? Change::Renewed : before ? Change::Left : Change::Arrived);
+    const Change newcomer = before ? Change::Left : Change::Arrived;
+    announce_(token, idOf(before) == idOf(account_) ? Change::Renewed : newcomer);
     if (before != account_) connection_.pump().post([this, account = account_] { changed_.emit(account); });
 }
 

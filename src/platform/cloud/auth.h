@@ -7,6 +7,7 @@
 
 #include "platform/cloud/account.h"
 #include "platform/cloud/result.h"
+#include "platform/cloud/secret_file.h"
 #include "platform/cloud/snapshot.h"
 #include "platform/engine/scope.h"
 #include "platform/engine/signal.h"
@@ -23,7 +24,7 @@ public:
     // Passes a new token (empty for none) on to the connections.
     using Announce = std::function<void(const std::string& token, Change change)>;
 
-    Auth(Connection& connection, Backend& backend, Announce announce);
+    Auth(Connection& connection, Backend& backend, SecretFile file, Announce announce);
 
     // Known from the start of the run, also while the server is unreachable.
     const std::optional<Account>& currentAccount() const { return account_; }
@@ -50,8 +51,6 @@ public:
     void signOut();
 
 private:
-    friend class Cloud;
-
     void ask(boost::json::object request, Callback<Account> done);
     // Takes over the token and account of a server's answer; null signs out.
     void adopt(const Value& answer);
@@ -59,8 +58,8 @@ private:
 
     Connection& connection_;
     Backend& backend_;
+    SecretFile file_;
     Announce announce_;
-    std::string token_;
     std::optional<Account> account_;
     Signal<const std::optional<Account>&> changed_;
     Callback<Credential> credentialDone_;

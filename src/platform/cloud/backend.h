@@ -1,4 +1,4 @@
-// All that the cloud client needs from outside itself. The app gives it real sockets, files and the system browser;
+// All that the cloud client needs from outside itself. The app gives it real sockets and the system browser;
 // the simulator gives it an in-memory link to a server in the same process.
 #pragma once
 
@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "platform/cloud/account.h"
 #include "platform/cloud/result.h"
@@ -32,16 +31,11 @@ class Backend {
 public:
     virtual ~Backend() = default;
 
-    // `server` is an address such as "wss://play.example.org".
-    virtual std::unique_ptr<Socket> connect(const std::string& server, const std::string& instance,
-                                            Socket::Events events) = 0;
+    // `url` is an instance's address, such as "wss://play.example.org/db/default".
+    virtual std::unique_ptr<Socket> connect(const std::string& url, Socket::Events events) = 0;
 
     // Good enough for secrets.
     virtual std::uint64_t randomBits() = 0;
-
-    // Small texts that outlive the run and that only this user can read. Empty means none.
-    virtual std::string loadSecret(std::string_view name) = 0;
-    virtual void saveSecret(std::string_view name, const std::string& text) = 0;
 
     virtual bool offers(Provider provider) const = 0;
     // Has the user sign in at a provider on offer. Dropping the subscription gives the attempt up.

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/cloud/errors.h"
-#include "platform/engine/log.h"
 #include "tree/json_text.h"
 #include "tree/wire.h"
 
@@ -13,8 +12,6 @@ namespace qorva::cloud {
 namespace {
 
 namespace wire = tree::wire;
-
-const Log kLog("qorva.cloud");
 
 constexpr double kWatchSeconds = 0.5;
 // After this much silence the link is probed at every watch, and it counts as dead when so many probes go unanswered.
@@ -32,11 +29,11 @@ std::string newClientKey(Backend& backend) {
 
 }  // namespace
 
-Connection::Connection(Pump& pump, Backend& backend, std::string server, std::string instance)
+Connection::Connection(Pump& pump, Backend& backend, std::string url)
     : pump_(pump),
       client_(newClientKey(backend)),
       serverTime_(pump.clock()),
-      line_(pump, backend, std::move(server), std::move(instance),
+      line_(pump, backend, std::move(url),
             {.opened = [this] { onOpened(); },
              .received = [this](const std::string& text) { onMessage(text); },
              .closed = [this] { onClosed(); }}),
@@ -85,7 +82,7 @@ std::int64_t Connection::enqueue(tree::Object fields, Request request) {
 }
 
 void Connection::transmit(Request& request) {
-    if (!std::exchange(request.everSent, true) && request.kind == Kind::CompareAndSet) {
+    if (!std::exchange(request.sentAt, pump_.now()) && request.kind == Kind::CompareAndSet) {
         request.deadline = pump_.now() + kInDoubtSeconds;
     }
     line_.send(request.text);
@@ -131,9 +128,7 @@ void Connection::sendErrand(tree::Object request, Errand answered) {
 
 void Connection::sendTimed(tree::Object request) {
     sendErrand(std::move(request), [this, sentAt = pump_.now()](const tree::Value& answer) {
-        const auto time = tree::asInteger(tree::child(answer, "time"));
-        if (!time) return line_.drop();
-        serverTime_.sample(*time, pump_.now() - sentAt);
+        if (!noteTime(answer, sentAt)) return line_.drop();
         greeted_ = true;
     });
 }
@@ -145,6 +140,12 @@ void Connection::sendToken() {
         if (error && error != wire::Error::InvalidToken) return line_.drop();
         if (sent == token_) tokenJudged.emit(error ? std::nullopt : std::optional(answer));
     });
+}
+
+bool Connection::noteTime(const tree::Value& answer, double sentAt) {
+    const auto time = tree::asInteger(tree::child(answer, "time"));
+    if (time) serverTime_.sample(*time, pump_.now() - sentAt);
+    return time.has_value();
 }
 
 void Connection::onOpened() {
@@ -181,6 +182,8 @@ void Connection::onAnswer(std::int64_t id, tree::Value answer) {
     line_.resetBackOff();
 
     const auto request = found->second;
+    // A write's time may be that of an earlier try.
+    if (!request->writes() && request->sentAt) noteTime(answer, *request->sentAt);
     const auto error = wire::errorOf(answer);
     const bool failed = error && error != wire::Error::Conflict;
     if (failed || request->kind != Kind::Standing) requests_.erase(found);
@@ -212,7 +215,7 @@ void Connection::expireRequests() {
     std::vector<std::pair<std::int64_t, bool>> expired;
     for (const auto& [id, request] : requests_) {
         if (request->kind != Kind::Standing && request->deadline <= pump_.now()) {
-            expired.emplace_back(id, request->everSent);
+            expired.emplace_back(id, request->sentAt.has_value());
         }
     }
     for (const auto& [id, sent] : expired) fail(id, timeoutError(sent));

@@ -29,7 +29,7 @@ public:
     using Change = std::function<void(const tree::Value& changes)>;
     enum class Kind { Read, Write, CompareAndSet, Standing };
 
-    Connection(Pump& pump, Backend& backend, std::string server, std::string instance);
+    Connection(Pump& pump, Backend& backend, std::string url);
 
     // `waited` is the part of its time that the request has already spent in a queue.
     void request(tree::Object request, Answer done, Kind kind = Kind::Read, double waited = 0);
@@ -60,7 +60,7 @@ private:
         Answer done;
         Change changed;
         bool listens = false;
-        bool everSent = false;
+        std::optional<double> sentAt;
 
         bool writes() const { return kind == Kind::Write || kind == Kind::CompareAndSet; }
     };
@@ -76,6 +76,7 @@ private:
     void sendErrand(tree::Object request, Errand answered = {});
     void sendTimed(tree::Object request);
     void sendToken();
+    bool noteTime(const tree::Value& answer, double sentAt);
 
     void onOpened();
     void onClosed();

@@ -11,8 +11,8 @@
 
 namespace qorva::cloud {
 
-Database::Database(Pump& pump, Backend& backend, std::string server, std::string instance)
-    : connection_(std::make_unique<Connection>(pump, backend, std::move(server), std::move(instance))),
+Database::Database(Pump& pump, Backend& backend, std::string url)
+    : connection_(std::make_unique<Connection>(pump, backend, std::move(url))),
       keys_(backend.randomBits()) {}
 
 Database::~Database() = default;

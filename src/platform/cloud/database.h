@@ -25,7 +25,7 @@ class Pump;
 
 class Database {
 public:
-    Database(Pump& pump, Backend& backend, std::string server, std::string instance);
+    Database(Pump& pump, Backend& backend, std::string url);
     ~Database();
 
     Reference reference(std::string_view path = {}) { return {*this, path}; }

@@ -1,10 +1,13 @@
-// The app's errors for what the wire protocol reports.
+// The app's errors for what the wire protocol reports, and the client's log.
 #pragma once
 
 #include "platform/cloud/result.h"
+#include "platform/engine/log.h"
 #include "tree/wire.h"
 
 namespace qorva::cloud {
+
+inline const Log kLog("qorva.cloud");
 
 Error errorOf(tree::wire::Error error, const tree::Value& answer);
 

@@ -16,11 +16,10 @@ constexpr double kLongPause = 6;
 
 }  // namespace
 
-Line::Line(Pump& pump, Backend& backend, std::string server, std::string instance, Socket::Events events)
+Line::Line(Pump& pump, Backend& backend, std::string url, Socket::Events events)
     : pump_(pump),
       backend_(backend),
-      server_(std::move(server)),
-      instance_(std::move(instance)),
+      url_(std::move(url)),
       events_(std::move(events)),
       scope_(pump.clock(), TimeBase::Real) {}
 
@@ -52,7 +51,7 @@ void Line::dial() {
         });
     };
     attempt->socket = backend_.connect(
-        server_, instance_,
+        url_,
         {.opened = [this, post] { post([this](const auto& from) { onOpened(from); }); },
          .received =
              [this, post](std::string text) {

@@ -15,7 +15,7 @@ namespace qorva::cloud {
 class Line {
 public:
     // The events are called from the pump; `closed` only for a socket that had opened.
-    Line(Pump& pump, Backend& backend, std::string server, std::string instance, Socket::Events events);
+    Line(Pump& pump, Backend& backend, std::string url, Socket::Events events);
 
     void start();
     void stop();
@@ -41,8 +41,7 @@ private:
 
     Pump& pump_;
     Backend& backend_;
-    std::string server_;
-    std::string instance_;
+    std::string url_;
     Socket::Events events_;
     // Attempts overlap and the first to open wins: a slow network gets its time, and one that has just come back is
     // not kept waiting by an attempt made while it was away.

@@ -4,12 +4,10 @@
 #include <utility>
 
 #include "platform/cloud/connection.h"
-#include "platform/engine/log.h"
+#include "platform/cloud/errors.h"
 
 namespace qorva::cloud {
 namespace {
-
-const Log kLog("qorva.cloud");
 
 std::string textField(const tree::Value& answer, std::string_view name) {
     return tree::asText(tree::child(answer, name)).value_or("");
@@ -17,8 +15,8 @@ std::string textField(const tree::Value& answer, std::string_view name) {
 
 }  // namespace
 
-Links::Links(Connection& connection, std::string webDomain, std::string domainPrefix)
-    : connection_(connection), webDomain_(std::move(webDomain)), domainPrefix_(std::move(domainPrefix)) {}
+Links::Links(Connection& connection, LinkInbox& opened, std::string webDomain, std::string domainPrefix)
+    : connection_(connection), opened_(opened), webDomain_(std::move(webDomain)), domainPrefix_(std::move(domainPrefix)) {}
 
 void Links::shorten(Scope& scope, const LinkParts& parts, Callback<std::string> done, PathLength length) {
     connection_.request({{"op", "shortLink"}, {"link", parts.deepLink}, {"long", length == PathLength::Unguessable}},
@@ -48,18 +46,12 @@ void Links::open(const std::string& link) {
 }
 
 Subscription Links::onReceived(std::function<void(const QUrl&)> report) {
-    if (unheard_) receive(*std::exchange(unheard_, std::nullopt));
+    if (!opening_) opening_ = opened_.listen([this](const std::string& link) { open(link); });
     return received_.connect(std::move(report));
 }
 
 void Links::receive(const QUrl& deepLink) {
-    connection_.pump().post([this, deepLink] {
-        if (received_.hasListeners()) {
-            received_.emit(deepLink);
-        } else {
-            unheard_ = deepLink;
-        }
-    });
+    connection_.pump().post([this, deepLink] { received_.emit(deepLink); });
 }
 
 }  // namespace qorva::cloud

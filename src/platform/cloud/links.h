@@ -3,10 +3,10 @@
 
 #include <QUrl>
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "platform/cloud/result.h"
+#include "platform/device/host.h"
 #include "platform/engine/scope.h"
 #include "platform/engine/signal.h"
 #include "platform/engine/subscription.h"
@@ -24,7 +24,7 @@ class Connection;
 
 class Links {
 public:
-    Links(Connection& connection, std::string webDomain, std::string domainPrefix);
+    Links(Connection& connection, LinkInbox& opened, std::string webDomain, std::string domainPrefix);
 
     // The deployment's values for LinkParts.
     const std::string& webDomain() const { return webDomain_; }
@@ -35,19 +35,20 @@ public:
     // A link that carries its target in itself, so that making it needs no server.
     static std::string longLink(const LinkParts& parts);
 
-    // The user has opened a link: a short one, a long one or a deep link itself.
-    void open(const std::string& link);
-    // Reports the deep link of each opened link. One that was opened before anybody listened waits for the first.
+    // Reports the deep link of each link that the user opens, be that a short one, a long one or a deep link itself.
+    // One that was opened before anybody listened waits for the first who does.
     Subscription onReceived(std::function<void(const QUrl& deepLink)> report);
 
 private:
+    void open(const std::string& link);
     void receive(const QUrl& deepLink);
 
     Connection& connection_;
+    LinkInbox& opened_;
     std::string webDomain_;
     std::string domainPrefix_;
-    std::optional<QUrl> unheard_;
     Signal<const QUrl&> received_;
+    Subscription opening_;
 };
 
 }  // namespace qorva::cloud

@@ -1,14 +1,11 @@
 #include "platform/cloud/push.h"
 
 #include "platform/cloud/auth.h"
-#include "platform/cloud/backend.h"
 #include "platform/cloud/connection.h"
 #include "platform/cloud/snapshot.h"
 
 namespace qorva::cloud {
 namespace {
-
-constexpr std::string_view kSecretName = "push";
 
 PushMessage messageOf(const Snapshot& event) {
     PushMessage message{.from = event.child("from").text()};
@@ -21,8 +18,8 @@ PushMessage messageOf(const Snapshot& event) {
 
 }  // namespace
 
-Push::Push(Connection& connection, Backend& backend, Auth& auth)
-    : connection_(connection), backend_(backend), auth_(auth), scope_(connection.pump().clock()) {
+Push::Push(Connection& connection, Auth& auth, SecretFile file)
+    : connection_(connection), auth_(auth), file_(std::move(file)), scope_(connection.pump().clock()) {
     connection_.pushed.connect(scope_, [this](const Value& event) { received_.emit(messageOf({"", event})); });
     scope_.keep(auth_.onAccountChanged([this](const auto&) {
         token_.clear();
@@ -52,7 +49,7 @@ void Push::requestPermission(Scope& scope, StatusCallback done) {
 
 void Push::enrol() {
     enrolment_.reset();
-    if (auth_.currentAccount()) enrolWith(backend_.loadSecret(kSecretName));
+    if (auth_.currentAccount()) enrolWith(file_.load());
 }
 
 // The request is repeated on every new socket, so it has to name the token that the server last gave.
@@ -61,7 +58,7 @@ void Push::enrolWith(const std::string& kept) {
         if (!answer) return;
         token_ = tree::asText(tree::child(*answer, "token")).value_or(kept);
         if (token_ != kept) {
-            backend_.saveSecret(kSecretName, token_);
+            file_.save(token_);
             enrolWith(token_);
         }
         tokenChanged_.emit();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/cloud/result.h"
+#include "platform/cloud/secret_file.h"
 #include "platform/engine/scope.h"
 #include "platform/engine/signal.h"
 #include "platform/engine/subscription.h"
@@ -26,12 +27,11 @@ struct PushMessage {
 };
 
 class Auth;
-class Backend;
 class Connection;
 
 class Push {
 public:
-    Push(Connection& connection, Backend& backend, Auth& auth);
+    Push(Connection& connection, Auth& auth, SecretFile file);
 
     // Reports the device's token once a user is signed in, and any that replaces it. Never log it.
     Subscription onToken(std::function<void(const std::string& token)> report);
@@ -45,8 +45,8 @@ private:
     void enrolWith(const std::string& kept);
 
     Connection& connection_;
-    Backend& backend_;
     Auth& auth_;
+    SecretFile file_;
     bool wanted_ = false;
     std::string token_;
     Signal<> tokenChanged_;

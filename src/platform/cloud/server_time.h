@@ -11,27 +11,25 @@ namespace qorva::cloud {
 
 class ServerTime {
 public:
-    explicit ServerTime(const Clock& clock) : clock_(clock), origin_(static_cast<double>(clock.unixMillis()) - elapsed()) {}
+    explicit ServerTime(const Clock& clock) : clock_(clock) {}
 
     // An answer stamped `serverMillis` has just arrived for a request sent `seconds` ago. The quickest round trip
     // leaves the least doubt, so it stands until a later one contradicts it.
     void sample(std::int64_t serverMillis, double seconds) {
         const double doubt = seconds * 1000 / 2;
-        const double origin = static_cast<double>(serverMillis) + doubt - elapsed();
-        if (doubt > doubt_ && std::abs(origin - origin_) <= doubt + doubt_ + 1) return;
-        origin_ = origin;
+        const std::int64_t offset = serverMillis + std::llround(doubt) - clock_.unixMillis();
+        if (doubt > doubt_ && std::abs(static_cast<double>(offset - offset_)) <= doubt + doubt_) return;
+        offset_ = offset;
         doubt_ = doubt;
     }
 
-    // Unix milliseconds; the device's own until the first sample.
-    std::int64_t now() const { return std::llround(origin_ + elapsed()); }
-    std::int64_t offset() const { return now() - clock_.unixMillis(); }
+    // Both in milliseconds. Until the first sample the device's own time has to do.
+    std::int64_t offset() const { return offset_; }
+    std::int64_t now() const { return clock_.unixMillis() + offset_; }
 
 private:
-    double elapsed() const { return clock_.time(TimeBase::Real) * 1000; }
-
     const Clock& clock_;
-    double origin_;
+    std::int64_t offset_ = 0;
     double doubt_ = std::numeric_limits<double>::infinity();
 };
 
