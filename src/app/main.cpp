@@ -9,6 +9,7 @@
 #include "app/profile.h"
 #include "app/scenes.h"
 #include "app/speaker.h"
+#include "platform/cloud/desktop/desktop_backend.h"
 #include "platform/engine/display.h"
 #include "platform/engine/resources.h"
 
@@ -25,8 +26,10 @@ bool hasDisplay() {
 
 int play(const CommandLine& commandLine, const Settings& settings, Profile& profile) {
     DesktopHost host(settings);
+    cloud::DesktopBackend cloudBackend(settings, [&host](const std::string& url) { return host.openUrl(url); });
     QmlRuntime runtime(QmlRuntime::Compile::InBackground);
     Device device({.host = host,
+.cloudBackend = cloudBackend,
                    .runtime = runtime,
                    .settings = settings,
                    .folders = profile.folders(),

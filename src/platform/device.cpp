@@ -10,6 +10,7 @@ Device::Device(Setup setup)
       random_(setup.seed),
       preferences_(folders_.data / "preferences.json"),
       pictures_(host_, folders_.cache / "pictures"),
+      cloud_(clock_, setup.cloudBackend, settings_, folders_.data, host_.links),
       stage_(clock_, setup.runtime),
       scope_(clock_) {
     scope_.everyFrame([this] { preferences_.save(); }, Phase::LateUpdate);

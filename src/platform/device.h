@@ -5,6 +5,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/cloud/cloud.h"
 #include "platform/device/host.h"
 #include "platform/device/pictures.h"
 #include "platform/device/preferences.h"
@@ -27,6 +28,7 @@ class Device {
 public:
     struct Setup {
         Host& host;
+        cloud::Backend& cloudBackend;
         QmlRuntime& runtime;
         Settings settings;
         Folders folders;
@@ -45,6 +47,7 @@ public:
     Preferences& preferences() { return preferences_; }
     PictureCache& pictures() { return pictures_; }
     Audio& audio() { return audio_; }
+    cloud::Cloud& cloud() { return cloud_; }
     Stage& stage() { return stage_; }
     Input& input() { return stage_.input(); }
 
@@ -68,6 +71,7 @@ private:
     Preferences preferences_;
     PictureCache pictures_;
     Audio audio_;
+    cloud::Cloud cloud_;
     Stage stage_;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> shared_;
     Scope scope_;

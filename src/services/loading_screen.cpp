@@ -75,14 +75,13 @@ void LoadingScreen::setFill(double height) {
 void LoadingScreen::setupDynamicLinking() {
     if (links_) return;
     kLog.info("setupDynamicLinking \n setupDynamicLinking \n setupDynamicLinking");
-    links_ = device_.host().links.listen([this](const std::string& link) { OnDynamicLink(link); });
+    links_ = device_.cloud().links().onReceived([this](const QUrl& link) { OnDynamicLink(link); });
 }
 
-void LoadingScreen::OnDynamicLink(const std::string& link) {
-    const QUrl url(QString::fromStdString(link));
+void LoadingScreen::OnDynamicLink(const QUrl& url) {
     const std::string address = url.toEncoded().toStdString();
     const std::string path = url.path(QUrl::FullyEncoded).toStdString();
-    kLog.info("Received dynamic link ", link);
+    kLog.info("Received dynamic link ", url.toString().toStdString());
     kLog.info("Received dynamic link2 ", path);
     kLog.info("Received dynamic link3 ", address);
     kLog.info("Received dynamic link4 ", url.query().toStdString());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QUrl>
 #include <memory>
 #include <string>
 
@@ -25,7 +26,7 @@ public:
     // From now on, opened links are received in every scene.
     void setupDynamicLinking();
     void destroyDynamicLinking() { links_.reset(); }
-    void OnDynamicLink(const std::string& link);
+    void OnDynamicLink(const QUrl& url);
     // Reloads the lobby so that it joins the room that `code0`, a link's path, names.
     void endGameDynamicLink(const std::string& code0);
 
