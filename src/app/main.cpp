@@ -29,7 +29,7 @@ int play(const CommandLine& commandLine, const Settings& settings, Profile& prof
     cloud::DesktopBackend cloudBackend(settings, [&host](const std::string& url) { return host.openUrl(url); });
     QmlRuntime runtime(QmlRuntime::Compile::InBackground);
     Device device({.host = host,
-.cloudBackend = cloudBackend,
+                   .cloudBackend = cloudBackend,
                    .runtime = runtime,
                    .settings = settings,
                    .folders = profile.folders(),

@@ -114,9 +114,10 @@ void Link::arriveAtServer(Pipe& pipe, const Packet& packet) {
         pipe.toPhone.add({kind, arrival(), std::move(text)});
     };
     if (packet.kind == Open) {
-        pipe.server = server_.accept(packet.text, {.opened = [answer] { answer(Open); },
-                                                   .received = [answer](std::string text) { answer(Text, std::move(text)); },
-                                                   .closed = [answer] { answer(Close); }});
+        pipe.server =
+            server_.accept(packet.text, {.opened = [answer] { answer(Open); },
+                                         .received = [answer](std::string text) { answer(Text, std::move(text)); },
+                                         .closed = [answer] { answer(Close); }});
     } else if (packet.kind == Close || pipe.broken) {
         pipe.server.reset();
         answer(Close);

@@ -19,7 +19,12 @@ QString scratchFolder() {
 }  // namespace
 
 Phone::Phone(World& world, Settings settings)
-    : world_(world), settings_(std::move(settings)), folder_(scratchFolder()), host_(world.clock()) {
+    : world_(world),
+      settings_(std::move(settings)),
+      folder_(scratchFolder()),
+      host_(world.clock()),
+      browser_(world.clock()),
+      link_(world.clock(), world.server(), host_, browser_, world.random()()) {
     host_.pages[settings_.healthPage()] = {};
     switchOn();
 }
@@ -28,6 +33,7 @@ void Phone::switchOn() {
     kill();
     const std::filesystem::path folder = folder_.path().toStdString();
     device_ = std::make_unique<Device>(Device::Setup{.host = host_,
+                                                     .cloudBackend = link_,
                                                      .runtime = Headless::runtime(),
                                                      .settings = settings_,
                                                      .folders = {folder / "data", folder / "cache", folder},

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "harness/browser.h"
+#include "harness/link.h"
 #include "harness/sim_host.h"
 #include "platform/device.h"
 #include "services/startup.h"
@@ -31,6 +33,8 @@ public:
     Device& device() { return *device_; }
     Preferences& preferences() { return device_->preferences(); }
     SimHost& host() { return host_; }
+    Link& link() { return link_; }
+    Browser& browser() { return browser_; }
     // How wrong this phone's wall clock is.
     void setClockError(double seconds);
 
@@ -51,6 +55,8 @@ private:
     Settings settings_;
     QTemporaryDir folder_;
     SimHost host_;
+    Browser browser_;
+    Link link_;
     double clockError_ = 0;
     std::unique_ptr<Device> device_;
 };

@@ -26,7 +26,10 @@ Phone& World::addPhone(Settings settings) {
 
 void World::step() {
     clock_.advance(frameSeconds_);
+    for (Phone& phone : phones_) phone.link().carryToServer();
+    server_.step();
     for (Phone& phone : phones_) {
+        phone.link().carryToPhone();
         if (phone.running()) phone.device().clock().advance(frameSeconds_);
     }
     runPostedEvents();

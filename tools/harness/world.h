@@ -4,10 +4,12 @@
 #include <functional>
 
 #include "harness/phone.h"
+#include "harness/server.h"
 
 namespace qorva::sim {
 
-// Any number of phones in one process, on a virtual clock. The same seed and the same presses give the same run.
+// Any number of phones and their server in one process, on a virtual clock. The same seed and the same presses give the
+// same run.
 class World {
 public:
     // 2026-01-05, a Monday, at noon UTC.
@@ -18,8 +20,9 @@ public:
 
     Phone& addPhone(Settings settings = {});
     std::deque<Phone>& phones() { return phones_; }
+    Server& server() { return server_; }
 
-    // One frame of every running phone.
+    // One frame of the server and of every running phone.
     void step();
     void run(double seconds);
     // Runs until the condition holds; false if it does not within `limit` seconds.
@@ -34,6 +37,7 @@ private:
     double frameSeconds_;
     Clock clock_{kStartMillis};
     Random random_;
+    Server server_;
     std::deque<Phone> phones_;
 };
 

@@ -44,9 +44,8 @@ Auth::Auth(Connection& connection, Backend& backend, SecretFile file, Announce a
     const Snapshot kept("", tree::parse(file_.load()).value_or(nullptr));
     account_ = accountOf(kept.child("account"));
     if (account_) announce_(kept.child("token").text(), Change::Arrived);
-    connection_.tokenJudged.connect(scope_, [this](const std::optional<Value>& answer) {
-        adopt(answer.value_or(nullptr));
-    });
+    connection_.tokenJudged.connect(scope_,
+                                    [this](const std::optional<Value>& answer) { adopt(answer.value_or(nullptr)); });
 }
 
 Subscription Auth::onAccountChanged(std::function<void(const std::optional<Account>&)> report) {

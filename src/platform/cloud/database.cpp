@@ -12,8 +12,7 @@
 namespace qorva::cloud {
 
 Database::Database(Pump& pump, Backend& backend, std::string url)
-    : connection_(std::make_unique<Connection>(pump, backend, std::move(url))),
-      keys_(backend.randomBits()) {}
+    : connection_(std::make_unique<Connection>(pump, backend, std::move(url))), keys_(backend.randomBits()) {}
 
 Database::~Database() = default;
 

@@ -51,13 +51,12 @@ void Line::dial() {
         });
     };
     attempt->socket = backend_.connect(
-        url_,
-        {.opened = [this, post] { post([this](const auto& from) { onOpened(from); }); },
-         .received =
-             [this, post](std::string text) {
-                 post([this, text = std::move(text)](const auto&) mutable { events_.received(std::move(text)); });
-             },
-         .closed = [this, post] { post([this](const auto& from) { onClosed(from); }); }});
+        url_, {.opened = [this, post] { post([this](const auto& from) { onOpened(from); }); },
+               .received =
+                   [this, post](std::string text) {
+                       post([this, text = std::move(text)](const auto&) mutable { events_.received(std::move(text)); });
+                   },
+               .closed = [this, post] { post([this](const auto& from) { onClosed(from); }); }});
     dialLater();
 }
 

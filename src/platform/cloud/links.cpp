@@ -16,7 +16,10 @@ std::string textField(const tree::Value& answer, std::string_view name) {
 }  // namespace
 
 Links::Links(Connection& connection, LinkInbox& opened, std::string webDomain, std::string domainPrefix)
-    : connection_(connection), opened_(opened), webDomain_(std::move(webDomain)), domainPrefix_(std::move(domainPrefix)) {}
+    : connection_(connection),
+      opened_(opened),
+      webDomain_(std::move(webDomain)),
+      domainPrefix_(std::move(domainPrefix)) {}
 
 void Links::shorten(Scope& scope, const LinkParts& parts, Callback<std::string> done, PathLength length) {
     connection_.request({{"op", "shortLink"}, {"link", parts.deepLink}, {"long", length == PathLength::Unguessable}},

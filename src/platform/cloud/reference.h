@@ -45,8 +45,12 @@ public:
     Subscription onValue(SnapshotCallback report) const { return listen(Report::Value, std::move(report)); }
     // Reports each present child, then each new one.
     Subscription onChildAdded(SnapshotCallback report) const { return listen(Report::ChildAdded, std::move(report)); }
-    Subscription onChildChanged(SnapshotCallback report) const { return listen(Report::ChildChanged, std::move(report)); }
-    Subscription onChildRemoved(SnapshotCallback report) const { return listen(Report::ChildRemoved, std::move(report)); }
+    Subscription onChildChanged(SnapshotCallback report) const {
+        return listen(Report::ChildChanged, std::move(report));
+    }
+    Subscription onChildRemoved(SnapshotCallback report) const {
+        return listen(Report::ChildRemoved, std::move(report));
+    }
 
 protected:
     Query(Database& database, std::string path) : database_(&database), path_(std::move(path)) {}

@@ -107,7 +107,8 @@ std::string_view IdentityToken::objection(const Provider& provider, std::string_
     const double seconds = static_cast<double>(now) / 1000;
     const auto timeOf = [&](std::string_view name) { return tree::asNumber(tree::child(claims_, name)).value_or(0); };
     // Google writes its name with or without the scheme.
-    if (claim("iss") != provider.issuer && "https://" + claim("iss") != provider.issuer) return "another issuer's token";
+    if (claim("iss") != provider.issuer && "https://" + claim("iss") != provider.issuer)
+        return "another issuer's token";
     if (!isFor(provider)) return "another app's token";
     if (timeOf("exp") + kLeewaySeconds <= seconds) return "the token has expired";
     if (timeOf("nbf") - kLeewaySeconds > seconds) return "the token is not valid yet";
