@@ -1,13 +1,25 @@
 #pragma once
 
+#include "lobby/shell/shell.h"
+#include "lobby/single_play.h"
 #include "platform/device.h"
 
 namespace qorva::lobby {
 
-// The controller of the lobby scene.
+// The controller of the lobby scene. It puts the lobby's flows together and starts them.
 class qlogin : public SceneController {
 public:
     qlogin(Device& device, SceneObject& scene);
+
+    Shell& shell() { return shell_; }
+
+private:
+    void InitializeCloud();
+    void pollReloadGesture();
+
+    Shell shell_;
+    SinglePlay singlePlay_{shell_};
+    Scope scope_;
 };
 
 }  // namespace qorva::lobby

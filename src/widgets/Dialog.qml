@@ -8,6 +8,8 @@ View {
     property string title
     // The name of the close button; none is shown without one.
     property string closeName
+    // An on-screen keyboard of this height lifts the panel's middle to the middle of what stays free.
+    property real keyboardHeight: 0
     property alias panelWidth: panel.width
     property alias panelHeight: panel.height
     default property alias content: body.data
@@ -16,7 +18,7 @@ View {
         id: panel
 
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: 16
+        anchors.verticalCenterOffset: 16 - dialog.keyboardHeight / 2
         width: 1100
         height: 720
 

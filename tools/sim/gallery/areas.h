@@ -8,9 +8,11 @@
 namespace qorva::sim {
 
 void drawStartup(const Gallery& gallery);
+void drawLobby(const Gallery& gallery);
 
 inline constexpr std::pair<const char*, void (*)(const Gallery&)> kAreas[] = {
     {"startup", drawStartup},
+    {"lobby", drawLobby},
 };
 
 }  // namespace qorva::sim

@@ -1,0 +1,45 @@
+import QtQuick
+import Qorva
+import "../widgets"
+
+// A large button of the main view: a picture in a gold frame, a title, a line of explanation and a call to press.
+SceneObject {
+    id: card
+
+    property string logoName
+    property string title
+    property string call
+    property color light
+    property color dark
+
+    width: 470
+    height: 590
+    pointer: SceneObject.Button
+    scale: pressed ? 0.97 : 1
+
+    Panel { anchors.fill: parent; radius: 44; rim: 6; pointer: SceneObject.None }
+    Plate {
+        x: 18
+        y: 18
+        width: parent.width - 36
+        height: 322
+        radius: 30
+        color: card.light
+        color2: card.dark
+        rim: 2
+        rimColor: "#90F0BE4E"
+        gloss: 0.08
+
+        Sprite { name: card.logoName; anchors.centerIn: parent; width: 400; height: 300; sprite: card.sprite }
+    }
+    Label { x: 24; y: 350; width: parent.width - 48; height: 76; display: true; size: 42; text: card.title; tint: Theme.goldLight; shadow: true }
+    Label { x: 24; y: 424; width: parent.width - 48; size: 24; bold: false; text: card.text; tint: Theme.sand }
+    GameButton {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 478
+        width: 300
+        height: 88
+        pointer: SceneObject.None
+        text: card.call
+    }
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import Qorva
+import "../../widgets"
+
+// Where a play dialog's logo lands, and the loading frame that turns around it.
+SceneObject {
+    id: place
+
+    property string mode  // "single", "social" or "private"
+
+    name: mode + "Logo_Dialogue"
+    implicitWidth: 340
+    implicitHeight: 340
+
+    Plate {
+        anchors.fill: parent
+        anchors.margins: 14
+        radius: width / 2
+        color: Theme.feltLight
+        color2: Theme.feltDark
+        rim: 4
+        rimColor: Theme.gold
+        rimColor2: Theme.bronze
+    }
+    Ring {
+        name: "loadingFramePlay_" + place.mode
+        anchors.fill: parent
+        active: false
+        fill: 0.7
+        thickness: 9
+        tint: Theme.turquoise
+    }
+}

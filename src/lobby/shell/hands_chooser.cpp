@@ -1,0 +1,49 @@
+#include "lobby/shell/hands_chooser.h"
+
+#include "platform/engine/tween.h"
+
+namespace qorva::lobby {
+namespace {
+
+int shotsOf(const SceneObject& button) {
+    return button.property("shots").toInt();
+}
+
+}  // namespace
+
+void HandsChooser::attach(SceneObject& dialogue) {
+    dialogue.child("handsChooser").set("tarneeb", shell_.gameName == rules::GameName::TARNEEB);
+    buttons_ = dialogue.findWithTag("shotsButton");
+    for (SceneObject* button : buttons_) {
+        button->onTap(scope_, [this, button] {
+            shell_.playClicksound();
+            setShotNumber(shotsOf(*button));
+        });
+    }
+    setShotNumber(selectedShotsNumber_);
+}
+
+void HandsChooser::setShotNumber(int shots) {
+    selectedShotsNumber_ = shots;
+    for (SceneObject* button : buttons_) {
+        const bool chosen = shotsOf(*button) == shots;
+        button->set("chosen", chosen);
+        button->tweens().stop("scaling");
+        button->setScale(1);
+        if (chosen) animateShotsButton(*button);
+    }
+}
+
+int HandsChooser::shotsToPlay() const {
+    return shell_.gameName == rules::GameName::QORVA ? selectedShotsNumber_ : rules::kTarneebHands;
+}
+
+void HandsChooser::animateShotsButton(SceneObject& btn) {
+    // Moving a hidden button would keep the window drawing.
+    const auto pulse = [&btn](double scale) {
+        if (btn.activeInHierarchy()) btn.setScale(scale);
+    };
+    tween::value(scope_, btn, 1, 1.03, pulse, {.loop = tween::Loop::PingPong, .name = "scaling"});
+}
+
+}  // namespace qorva::lobby

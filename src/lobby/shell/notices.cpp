@@ -1,0 +1,46 @@
+#include "lobby/shell/notices.h"
+
+#include "platform/engine/log.h"
+#include "services/maintance_checker.h"
+
+namespace qorva::lobby {
+namespace {
+
+const Log kLog("qorva.lobby");
+
+std::string pictureOf(const Notification& notice) {
+    if (notice == MaintanceChecker::notice()) return "lobby/maintenance";
+    return notice.btn_action == "register" ? "lobby/vip" : "brand/icon";
+}
+
+}  // namespace
+
+Notices::Notices(Clock& clock, SceneObject& layer)
+    : notificationview_(layer, "lobby/shell/NoticeView.qml",
+                        [this](SceneObject& view) {
+                            view.child("notification_btn").onTap(scope_, [this] { notificationActionBtnClicked(); });
+                            view.child("closenotificationview").onTap(scope_, [this] { closenotificationview(); });
+                        }),
+      scope_(clock) {}
+
+void Notices::handleNotification(const Notification& not_) {
+    currentnot_ = not_;
+    SceneObject& view = *notificationview_;
+    view.setActive(true);
+    view.setSprite(pictureOf(not_));
+    view.child("notificationtitle").setText(not_.title.str());
+    view.child("notificationtext").setText(not_.text.str());
+    view.child("notification_btn").setText(not_.btn_text.str());
+}
+
+void Notices::closenotificationview() {
+    if (notificationview_.made()) notificationview_->setActive(false);
+}
+
+void Notices::notificationActionBtnClicked() {
+    kLog.info("notification action is ", currentnot_.btn_action);
+    if (currentnot_.btn_action == "register") registerRequested.emit();
+    closenotificationview();
+}
+
+}  // namespace qorva::lobby

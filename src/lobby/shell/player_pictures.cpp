@@ -1,0 +1,70 @@
+#include "lobby/shell/player_pictures.h"
+
+#include "platform/engine/resources.h"
+#include "platform/engine/tween.h"
+#include "widgets/picture_loader.h"
+
+namespace qorva::lobby {
+namespace {
+
+auto scroller(Sprite& image) {
+    return [&image](double value) { rawAnimator::animateimage(image, value); };
+}
+
+}  // namespace
+
+void PlayerPictures::fetchImage(Sprite& image, const Text& link) {
+    if (link.empty()) return;
+    if (checkIfImageIsAvatar(link)) return setComputerAvatarImage(image, link);
+
+    hasPlayerAttachedToGame ? stopLoadingImage(image) : startLoadingImage(image);
+    replaceRequest(image, device_.pictures().fetch(scope_, link, [this, &image](const PictureResult& result) {
+        if (!result.error.empty()) return;
+        stopLoadingImage(image);
+        image.setPicture(result.picture);
+    }));
+}
+
+void PlayerPictures::setComputerAvatarImage(Sprite& image, const Text& link) {
+    replaceRequest(image, scope_.invoke("computerAvatar", 0, [this, &image, link] { showAvatar(image, link); }));
+}
+
+void PlayerPictures::showAvatar(Sprite& image, std::string name) {
+    const int count = static_cast<int>(resources::list(kAvatarFolder).size());
+    if (count > 0 && (name.empty() || QString::fromStdString(name).toInt() > count)) {
+        name = std::to_string(device_.random().below(count));
+    }
+    stopLoadingImage(image);
+    const std::string path = std::string(kAvatarFolder) + name;
+    if (resources::exists(path)) image.setSprite(path);
+}
+
+void PlayerPictures::resetImage(Sprite& image) {
+    replaceRequest(image, {});
+    image.tweens().stop("texturing");
+    image.tweens().stop("texturingBack");
+    image.setScroll(0);
+    image.setSprite(rawAnimator::kPlaceholder);
+}
+
+void PlayerPictures::startLoadingImage(Sprite& image) {
+    if (image.tweens().has("texturing")) return;
+    image.tweens().stop("texturingBack");
+    tween::value(scope_, image, 0, device_.random().between(500, 599), scroller(image),
+                 {.speed = 10, .ease = QEasingCurve::InOutBounce, .loop = tween::Loop::Repeat, .name = "texturing"});
+}
+
+void PlayerPictures::stopLoadingImage(Sprite& image) {
+    image.tweens().stop("texturing");
+    image.tweens().stop("texturingBack");
+    if (image.scroll() == 0) return;
+    tween::value(scope_, image, image.scroll(), 0, scroller(image),
+                 {.time = 1, .ease = QEasingCurve::OutBack, .name = "texturingBack"});
+}
+
+void PlayerPictures::replaceRequest(Sprite& image, const TaskHandle& request) {
+    std::exchange(requests_[&image], request).stop();
+    image.tweens().add(request);  // So that the request ends with the sprite.
+}
+
+}  // namespace qorva::lobby

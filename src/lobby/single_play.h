@@ -1,0 +1,23 @@
+#pragma once
+
+#include "lobby/shell/hands_chooser.h"
+#include "lobby/shell/shell.h"
+
+namespace qorva::lobby {
+
+// The way into a game against the computer. It needs neither a network nor an account.
+class SinglePlay {
+public:
+    explicit SinglePlay(Shell& shell);
+
+private:
+    void setup(SceneObject& dialogue);
+    void playcomputer();
+
+    Shell& shell_;
+    HandsChooser hands_;
+    LazyView singleDialogue_;
+    Scope scope_;
+};
+
+}  // namespace qorva::lobby
