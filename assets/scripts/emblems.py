@@ -202,9 +202,10 @@ def banner(enamel, metal):
     return paints(enamel, metal) + mirrored(tail) + cloth + hems + mirrored(gilt(star(178, -4, 15, 0.6), 1))
 
 
-def bubble():
-    outline = "M-36 -45H36Q61 -45 61 -20V3Q61 28 36 28H13L0 45L-13 28H-36Q-61 28 -61 3V-20Q-61 -45 -36 -45Z"
-    return linear("paper", "#FFFFFF", "#FBE9C2") + shape(outline, "url(#paper)", 3.5, GOLD_DEEP)
+def bubble_tail():
+    """Joins a cream bubble whose gold rim ends 7 above the middle."""
+    edge = f'<path d="M-16 -9L0 14L16 -9" fill="none" stroke="{GOLD_DEEP}" stroke-width="4" stroke-linejoin="round"/>'
+    return '<path d="M-18 -13H18L0 14Z" fill="#FFF4DC"/>' + edge
 
 
 def seek_seal():
@@ -277,7 +278,7 @@ def make():
     for name, body in particles.items():
         save_centred(f"table/particle_{name}", 64, 64, body)
     save_centred("table/crown", 128, 96, crown())
-    save_centred("table/bubble", 128, 96, bubble())
+    save_centred("table/bubble_tail", 44, 44, bubble_tail())
     save_centred("table/banner_win", 512, 128, banner(RED, GOLDEN))
     save_centred("table/banner_lose", 512, 128, banner(SLATE, SILVER))
     render_centred("table/rays", 512, 512, rays())

@@ -2,6 +2,7 @@
 
 #include "lobby/qlogin.h"
 #include "records/consts.h"
+#include "table/qorvaplay.h"
 
 namespace qorva {
 namespace {
@@ -16,6 +17,7 @@ void define(Device& device, const std::string& name, std::string qml) {
 
 void defineScenes(Device& device) {
     define<lobby::qlogin>(device, scenes::kLobby, "lobby/Lobby.qml");
+    define<table::qorvaplay>(device, scenes::kTable, "table/Table.qml");
 }
 
 }  // namespace qorva

@@ -4,6 +4,7 @@
 
 #include "harness/headless.h"
 #include "sim/gallery/gallery.h"
+#include "sim/offline.h"
 #include "sim/options.h"
 
 namespace qorva::sim {
@@ -11,6 +12,7 @@ namespace {
 
 // Each answers whether all went well.
 const std::map<std::string, bool (*)(const Options&)> kCommands{
+    {"offline", playOffline},
     {"gallery", drawGallery},
 };
 

@@ -38,6 +38,15 @@ QImage cropped(const QImage& image, QSize pixels) {
     return image.copy(middle);
 }
 
+QImage cached(Stage& stage, const QString& name, QSize pixels, const std::function<QImage()>& paint) {
+    auto& cache = stage.runtime().images();
+    const QString key = QStringLiteral("%1 %2x%3").arg(name).arg(pixels.width()).arg(pixels.height());
+    if (const QImage* known = cache.object(key)) return *known;
+    const QImage image = paint();
+    cache.insert(key, new QImage(image), image.sizeInBytes());
+    return image;
+}
+
 }  // namespace
 
 Sprite::Sprite(QQuickItem* parent) : Drawn(parent) {
@@ -62,14 +71,24 @@ QImage Sprite::draw(QSize pixels) {
     if (!picture_.isNull()) return finish(scaled(picture_, pixels, fill_), pixels);
     const auto file = resources::locate(sprite());
     if (!file) return {};
+    return finish(underlay_.isEmpty() ? packaged(*file, pixels, fill_) : onUnderlay(*file, pixels), pixels);
+}
 
-    auto& cache = stage()->runtime().images();
-    const QString key =
-        QStringLiteral("%1 %2x%3 %4").arg(*file).arg(pixels.width()).arg(pixels.height()).arg(int(fill_));
-    if (const QImage* known = cache.object(key)) return finish(*known, pixels);
-    const QImage image = load(*file, pixels, fill_);
-    cache.insert(key, new QImage(image), image.sizeInBytes());
-    return finish(image, pixels);
+QImage Sprite::packaged(const QString& file, QSize pixels, Fill fill) const {
+    return cached(*stage(), file + QString::number(int(fill)), pixels, [&] { return load(file, pixels, fill); });
+}
+
+QImage Sprite::onUnderlay(const QString& file, QSize pixels) const {
+    const int inset = qRound(margin_ * pixels.width() / width());
+    return cached(*stage(), file + underlay_ + QString::number(inset), pixels, [&] {
+        QImage image = blank(pixels);
+        QPainter painter(&image);
+        painter.drawImage(0, 0,
+                          packaged(resources::locate(underlay_.toStdString()).value_or(""), pixels, Fill::Stretch));
+        painter.drawImage(inset, inset, load(file, pixels - QSize(2 * inset, 2 * inset), Fill::Stretch));
+        painter.end();
+        return image;
+    });
 }
 
 QImage Sprite::finish(QImage image, QSize pixels) const {

@@ -12,6 +12,10 @@ class Sprite : public Drawn {
     Q_PROPERTY(Fill fill MEMBER fill_ NOTIFY lookChanged)
     // Rounds the corners; half the width makes a disc.
     Q_PROPERTY(double radius MEMBER radius_ NOTIFY lookChanged)
+    // A packaged picture, such as a shadow, that fills the object beneath the sprite, which then keeps `margin` from
+    // the edges. The two are drawn as one, and a clear border keeps the edges smooth when the object is turned.
+    Q_PROPERTY(QString underlay MEMBER underlay_ NOTIFY lookChanged)
+    Q_PROPERTY(double margin MEMBER margin_ NOTIFY lookChanged)
 
 public:
     enum class Fill { Fit, Cover, Stretch };
@@ -34,12 +38,16 @@ protected:
     QImage draw(QSize pixels) override;
 
 private:
+    QImage packaged(const QString& file, QSize pixels, Fill fill) const;
+    QImage onUnderlay(const QString& file, QSize pixels) const;
     QImage finish(QImage image, QSize pixels) const;
 
     QImage picture_;
     Fill fill_ = Fill::Fit;
     double radius_ = 0;
     double scroll_ = 0;
+    QString underlay_;
+    double margin_ = 0;
 };
 
 }  // namespace qorva

@@ -9,10 +9,12 @@ namespace qorva::sim {
 
 void drawStartup(const Gallery& gallery);
 void drawLobby(const Gallery& gallery);
+void drawTable(const Gallery& gallery);
 
 inline constexpr std::pair<const char*, void (*)(const Gallery&)> kAreas[] = {
     {"startup", drawStartup},
     {"lobby", drawLobby},
+    {"table", drawTable},
 };
 
 }  // namespace qorva::sim

@@ -1,0 +1,67 @@
+import QtQuick
+import Qorva
+import "../widgets"
+import "view"
+
+// The card table. Seat 1 is at the bottom, and play goes round to the right.
+SceneObject {
+    id: table
+
+    // The felt between the upper and the lower seat, where the trick and the local player's choices lie.
+    readonly property real feltTop: 212
+    readonly property real feltBottom: height - 452
+    readonly property point middle: Qt.point(width / 2, (feltTop + feltBottom) / 2)
+    readonly property real sideInset: 235 + (width - 1920) * 0.2
+    readonly property var seatPoints: [Qt.point(middle.x, feltBottom + 74), Qt.point(width - sideInset, middle.y + 10),
+                                       Qt.point(middle.x, feltTop - 104), Qt.point(sideInset, middle.y + 10)]
+
+    Backdrop { name: "PlayBackgroundObj"; fill: Sprite.Stretch }
+
+    CardPlaces {
+        anchors.fill: parent
+        middle: table.middle
+        room: table.feltBottom - table.feltTop
+        seatPoints: table.seatPoints
+    }
+
+    Item {
+        anchors.fill: parent
+        Repeater { model: 52; Card {} }
+    }
+
+    SuitCounter { name: "spadecounter" }
+    SuitCounter { name: "heartcounter" }
+    SuitCounter { name: "diamondcounter" }
+    SuitCounter { name: "clubscounter" }
+
+    Repeater {
+        model: 4
+        SeatView {
+            required property int index
+            number: index + 1
+            x: table.seatPoints[index].x - width / 2
+            y: table.seatPoints[index].y - height / 2
+        }
+    }
+    Sprite { name: "selectedTarneebView"; active: false; width: 68; height: 51; rotation: -38; sprite: "table/crown" }
+
+    Row {
+        x: 58
+        y: 56
+        spacing: 16
+        IconButton { name: "exitGameBtn"; kind: "red"; sprite: "icons/exit" }
+        IconButton { name: "soundButton" }
+        IconButton { name: "shareScoreBtn"; tag: "shareScore"; sprite: "icons/share" }
+    }
+    ContractPanel { x: 410; y: 56 }
+    ScorePanel { x: parent.width - width - 62; y: 54 }
+    LastTrick { x: 62; y: parent.height - height - 322 }
+
+    BidPanel { x: table.middle.x - width / 2; y: table.middle.y - height / 2 }
+    TrumpPanel { x: table.middle.x - width / 2; y: table.middle.y - height / 2 }
+
+    SleepOverlay {}
+    SceneObject { name: "seekParticleSystem"; active: false; anchors.fill: parent }
+    Results {}
+    Celebration {}
+}

@@ -1,0 +1,90 @@
+#include "table/qorvaplay.h"
+
+#include "platform/engine/resources.h"
+#include "records/consts.h"
+#include "records/game_hand_off.h"
+#include "services/loading_screen.h"
+#include "table/view/click_sound.h"
+
+namespace qorva::table {
+namespace {
+
+const std::string kBackgrounds = "PlayBackgrounds/";
+const std::string kDefaultBackground = "5";
+
+}  // namespace
+
+qorvaplay::qorvaplay(Device& device, SceneObject& scene)
+    : device_(device),
+      scene_(scene),
+      state_(TableState::load(device.preferences())),
+      views_(device, scene, state_),
+      turns_(device, state_, views_),
+      share_(device, scene),
+      scope_(device.clock()) {
+    setSoundStatus();
+    setBackground();
+    bindButtons();
+    scope_.everyFrame([this] { handleKeys(); });
+    if (!state_.social()) offline_.emplace(device_, state_, views_, turns_);
+}
+
+void qorvaplay::restartgame() {
+    leaveFor(scenes::kTable);
+}
+
+void qorvaplay::endgame() {
+    leaveFor(scenes::kLobby);
+}
+
+void qorvaplay::bindButtons() {
+    scene_.child("exitGameBtn").onTap(scope_, [this] { exitGameBtnClick(); });
+    scene_.child("soundButton").onTap(scope_, [this] { toggleSoundBtnClicked(); });
+    scene_.child("GameResultRestartGame").onTap(scope_, [this] { restartGameBtnClicked(); });
+    scene_.child("exitendgamebtn").onTap(scope_, [this] { endgame(); });
+}
+
+void qorvaplay::handleKeys() {
+    const Input& input = device_.input();
+    if (input.keyDown(Key::R) || input.touchCount() >= 3) restartgame();
+    if (input.keyDown(Key::Escape)) device_.host().quit();
+}
+
+void qorvaplay::setBackground() {
+    const Text& promoted = state_.gametoplay.promotedBkg;
+    const bool isPromoted = state_.currentGameType == GameType::SOCIAL && !promoted.empty();
+    const std::string chosen =
+        kBackgrounds +
+        (isPromoted ? promoted.str() : device_.preferences().getString("PlayBackground", kDefaultBackground));
+    scene_.child("PlayBackgroundObj").setSprite(resources::exists(chosen) ? chosen : kBackgrounds + kDefaultBackground);
+}
+
+// The preference counts the other way round: 0 is sound on.
+void qorvaplay::setSoundStatus() {
+    const bool muted = device_.preferences().getInt("soundEnabled") != 0;
+    device_.audio().setPaused(muted);
+    scene_.child("soundButton").setSprite(muted ? "icons/sound_off" : "icons/sound_on");
+}
+
+void qorvaplay::toggleSoundBtnClicked() {
+    Preferences& preferences = device_.preferences();
+    preferences.setInt("soundEnabled", preferences.getInt("soundEnabled") == 0 ? 1 : 0);
+    setSoundStatus();
+}
+
+void qorvaplay::exitGameBtnClick() {
+    playClicksound(device_);
+    endgame();
+}
+
+void qorvaplay::restartGameBtnClicked() {
+    restartgame();
+}
+
+void qorvaplay::leaveFor(const std::string& scene) {
+    if (std::exchange(leaving_, true)) return;
+    device_.preferences().deleteKey(kCurrentNetworkGameId);
+    scope_.invoke("leave", 0.1, [this, scene] { LoadingScreen::Instance(device_).Show(scene); });
+}
+
+}  // namespace qorva::table

@@ -1,0 +1,28 @@
+import QtQuick
+import "../../widgets"
+
+ChoicePanel {
+    name: "orderview"
+    title: "كم تطلب؟"
+    width: 980
+    height: 358
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 92
+        spacing: 14
+        layoutDirection: Qt.RightToLeft
+        Repeater {
+            model: 7
+            GameButton {
+                required property int index
+                name: "order" + text
+                text: index + 7
+                width: 118
+                height: 122
+                size: 54
+            }
+        }
+    }
+    GameButton { name: "passbtn"; anchors.horizontalCenter: parent.horizontalCenter; y: 232; width: 382; height: 98; kind: "red"; size: 40; text: "باص" }
+}

@@ -1,0 +1,70 @@
+import QtQuick
+import Qorva
+
+// Every place a card can rest on. A card takes its place's position, scale and rotation.
+Item {
+    id: places
+
+    property point middle
+    // The height that the trick has to itself.
+    property real room
+    property var seatPoints
+
+    readonly property real trickScale: Math.min(0.8, room / 690)
+    // From the middle of the table towards each seat.
+    readonly property var directions: [Qt.point(0, 1), Qt.point(1, 0), Qt.point(0, -1), Qt.point(-1, 0)]
+
+    // The local hand: a shallow arch. The hand's layout spreads the slots by their width.
+    Repeater {
+        model: 13
+        SceneObject {
+            required property int index
+            tag: "mycardsholder"
+            width: places.width / 10
+            y: places.height - 152 + (index - 6) * (index - 6) * 0.8
+            scale: 0.8
+            rotation: index - 6
+        }
+    }
+
+    Repeater {
+        model: 4
+        Item {
+            id: seat
+
+            required property int index
+            readonly property point way: places.directions[index]
+            readonly property point at: places.seatPoints[index]
+
+            SceneObject {
+                name: "tablecardpos" + (seat.index + 1)
+                x: places.middle.x + seat.way.x * 290 * places.trickScale
+                y: places.middle.y + seat.way.y * 160 * places.trickScale
+                scale: places.trickScale
+                rotation: [-2, 7, 3, -8][seat.index]
+            }
+            SceneObject {
+                name: "player" + (seat.index + 1) + "arrangeholder"
+                x: places.middle.x + seat.way.x * 330
+                y: places.middle.y + seat.way.y * places.room * 0.2
+                scale: 0.42
+            }
+            SceneObject { name: "player" + (seat.index + 1) + "collectholder"; x: seat.at.x; y: seat.at.y; scale: 0.2 }
+
+            // The other hands fan out from behind their players' pictures.
+            SceneObject {
+                name: "player" + (seat.index + 1) + "cardsholder"
+                Repeater {
+                    model: seat.index === 0 ? 0 : 13
+                    SceneObject {
+                        required property int index
+                        rotation: (seat.index === 1 ? -74 : 74) + (index - 6) * 4.5 + (seat.index === 2 ? 10 : 0)
+                        x: seat.at.x + 104 * Math.sin(rotation * Math.PI / 180)
+                        y: seat.at.y - 104 * Math.cos(rotation * Math.PI / 180)
+                        scale: 0.34
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,6 @@
+import Qorva
+
+Sprite {
+    width: 72
+    height: 72
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "platform/device.h"
+#include "platform/engine/sprite.h"
+#include "records/records.h"
+
+namespace qorva::table {
+
+// A player's picture: a packaged avatar, or one fetched through the picture cache behind a rolling placeholder.
+class Portrait {
+public:
+    Portrait(Device& device, Sprite& image) : device_(device), image_(image), scope_(device.clock()) {}
+
+    void show(const Player& player);
+    // `link` is an address or an avatar's number. Without one, the picture stays as it is.
+    void fetchImage(const std::string& link);
+    // Any avatar stands in for one that is not packaged.
+    void setComputerAvatarImage(const std::string& link);
+
+private:
+    void startLoadingImage();
+    void stopLoadingImage();
+
+    Device& device_;
+    Sprite& image_;
+    TaskHandle download_;
+    bool loading_ = false;
+    Scope scope_;
+};
+
+// A player's name as the table shows it: cut after ten characters, with a full stop for the rest.
+std::string shortStr(const std::string& name);
+
+}  // namespace qorva::table

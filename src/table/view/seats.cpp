@@ -1,0 +1,76 @@
+#include "table/view/seats.h"
+
+#include <algorithm>
+
+namespace qorva::table {
+
+Seats::Seats(Device& device, SceneObject& scene, const TableState& state)
+    : names_(scene, "player", "name"), online_(scene, "online") {
+    const SeatObjects<Sprite> images(scene, "player", "image");
+    for (const Seat seat : kSeats) portraits_.emplace_back(device, images[seat]);
+
+    if (state.social()) {
+        getsocialplayersdata(state);
+    } else {
+        seatComputers(state.user);
+    }
+    names_[kLocalSeat].setText(shortStr(state.user.username));
+    portraits_[kLocalSeat].fetchImage(state.user.photo);
+
+    const SeatObjects<> vipFrames(scene, "strokeName");
+    for (const Seat seat : kSeats) {
+        player(seat).playerno = seatNumber(seat);
+        vipFrames[seat].setInteractable(player(seat).isVip);
+    }
+}
+
+std::optional<Seat> Seats::getplayerbyid(const std::string& id) const {
+    std::optional<Seat> found;
+    for (const Seat seat : kSeats) {
+        if (player(seat).id == id) found = seat;
+    }
+    return found;
+}
+
+void Seats::setPlayerIsComputerData(Seat seat, bool forceSet) {
+    if (player(seat).isComputer && !forceSet) return;
+    player(seat).isComputer = true;
+    names_[seat].setText("AI");
+    portraits_[seat].setComputerAvatarImage(seatNumber(seat));
+    online_[seat].setActive(false);
+}
+
+void Seats::seatComputers(const User& user) {
+    Player& local = player(kLocalSeat);
+    local.name = user.username;
+    local.id = user.id;
+    local.image = user.photo;
+    for (const Seat seat : {1, 2, 3}) {
+        Player& computer = player(seat);
+        computer.name = computer.id = "Computer " + seatNumber(seat);
+        computer.image = seatNumber(seat);
+        computer.isComputer = true;
+        names_[seat].setText(computer.name.str());
+        portraits_[seat].show(computer);
+    }
+}
+
+void Seats::getsocialplayersdata(const TableState& state) {
+    std::vector<Player> players = state.gametoplay.players;
+    players.resize(rules::kSeatCount);
+    const auto local = std::ranges::find(players, state.user.id, &Player::id);
+    std::ranges::rotate_copy(players, local, playerslist_.begin());
+
+    online_[kLocalSeat].setActive(true);
+    for (const Seat seat : {1, 2, 3}) {
+        if (player(seat).isComputer) {
+            setPlayerIsComputerData(seat, true);
+        } else {
+            names_[seat].setText(shortStr(player(seat).name));
+            portraits_[seat].show(player(seat));
+            online_[seat].setActive(true);
+        }
+    }
+}
+
+}  // namespace qorva::table

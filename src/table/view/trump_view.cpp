@@ -1,0 +1,23 @@
+#include "table/view/trump_view.h"
+
+#include <algorithm>
+
+namespace qorva::table {
+
+TrumpView::TrumpView(Device& device, SceneObject& scene)
+    : tarneebview_(scene.child("tarneebview")), scope_(device.clock()) {
+    for (const Suit suit : rules::kSuits) icon(suit).onTap(scope_, [this, suit] { tapped.emit(suit); });
+}
+
+void TrumpView::showtarneebview(const rules::TrumpChoice& choice) {
+    const auto nameable = choice.nameable();
+    for (const Suit suit : rules::kSuits) icon(suit).setInteractable(std::ranges::count(nameable, suit) > 0);
+    tarneebview_.setActive(true);
+}
+
+SceneObject& TrumpView::icon(Suit suit) const {
+    constexpr std::array kNames{"spadeicon", "hearticon", "diamondicon", "clubsicon"};
+    return tarneebview_.child(kNames[static_cast<int>(suit)]);
+}
+
+}  // namespace qorva::table

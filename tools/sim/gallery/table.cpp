@@ -1,0 +1,105 @@
+#include "harness/person.h"
+#include "harness/staged_hands.h"
+#include "harness/table_seat.h"
+#include "records/q_serializer.h"
+#include "sim/gallery/areas.h"
+
+namespace qorva::sim {
+namespace {
+
+using rules::GameName;
+using rules::kPass;
+
+// One phone at a table against the computer.
+struct Sitting {
+    Sitting(const Gallery& gallery, const rules::GameRules& rules, const char* background = "5")
+        : gallery(gallery), phone(gallery.addPhone(world)) {
+        User user;
+        user.username = "سلمى";
+        user.photo = "9";
+        qSerializer::Save(phone.preferences(), qSerializer::kMyUser, user);
+        phone.preferences().setString("PlayBackground", background);
+        openOfflineTable(world, phone, rules);
+    }
+
+    void shoot(const std::string& name, double after = 0) {
+        world.run(after);
+        gallery.shoot(phone, name);
+    }
+
+    void await(const std::string& view) {
+        Gallery::await(world, view, [&] { return phone.shows(view); });
+    }
+
+    const Gallery& gallery;
+    World world;
+    Phone& phone;
+};
+
+void drawAHand(const Gallery& gallery) {
+    Sitting at(gallery, {GameName::QORVA, 5});
+    table::qorvaplay& table = tableOf(at.phone);
+    at.shoot("deal", 0.3);
+
+    auto auction = sampleDeal(GameName::QORVA, 1);
+    for (const rules::Call call : {rules::Call(7), kPass, rules::Call(8)}) auction.call(*auction.turn(), call);
+    playFrom(table, auction);
+    at.shoot("bidding", 3);
+    at.phone.tap("order8");
+    at.await("tarneebview");
+    at.shoot("trump", 1);
+    at.phone.tap("spadeicon");
+    at.shoot("opening-lead", 1);
+
+    const rules::HandState& hand = table.state().hand;
+    {
+        const Person person(at.world, at.phone, {.dozes = 0});
+        Gallery::await(at.world, "a full trick", [&] { return hand.round == 2 && hand.trick.complete(); });
+        at.shoot("trick", 0.65);
+        Gallery::await(at.world, "a card to follow",
+                       [&] { return hand.round > 3 && hand.trick.size() > 1 && hand.turn() == table::kLocalSeat; });
+    }
+    at.shoot("follow", 4);
+    Input& input = at.phone.device().input();
+    input.press(at.phone.object("lastroundcardobj"), {});
+    at.shoot("last-trick", 0.5);
+    input.cancel();
+    at.await("sleepobj");
+    at.shoot("sleep");
+}
+
+void drawTarneeb(const Gallery& gallery) {
+    Sitting at(gallery, {GameName::TARNEEB, rules::kTarneebHands}, "0");
+    tableOf(at.phone).state().totals = {17, -9};
+    playFrom(tableOf(at.phone), lastTrick({1, 7}, {4, 8}, 1));
+    const Person person(at.world, at.phone, {.dozes = 0, .slowest = 0.2});
+    Gallery::await(at.world, "the next hand", [&] { return !tableOf(at.phone).state().hand.trump; });
+    at.shoot("tarneeb", 2.3);
+}
+
+void drawEnding(const Gallery& gallery, const std::string& name, const rules::HandState& hand) {
+    Sitting at(gallery, {GameName::QORVA, 1});
+    playFrom(tableOf(at.phone), hand);
+    const Person person(at.world, at.phone, {.dozes = 0});
+    if (hand.tricks[table::kThem] == 0) {
+        at.await("seekParticleSystem");
+        at.shoot("fireworks", 2.2);
+        at.await("endSeekView");
+        at.shoot("celebration", 1);
+        at.phone.tap("closeSeekView");
+    }
+    at.await("endgameview");
+    at.shoot(name, 1);
+}
+
+}  // namespace
+
+void drawTable(const Gallery& gallery) {
+    drawAHand(gallery);
+    drawTarneeb(gallery);
+    drawEnding(gallery, "results-won", lastTrick({0, 8}, {8, 4}, 0));
+    drawEnding(gallery, "results-lost", lastTrick({2, 10}, {7, 5}, 1));
+    drawEnding(gallery, "results-seek", lastTrick({0, 9}, {12, 0}, 2));
+}
+
+}  // namespace qorva::sim
