@@ -1,0 +1,33 @@
+#include "server/access/access_table.h"
+
+#include "server/access/conditions.h"
+
+namespace qorva::server {
+
+std::span<const Rule> accessTable() {
+    using namespace conditions;
+    // clang-format off
+    static const std::vector<Rule> table{
+        {.pattern = "min-versions",                .mayRead = anyone},
+        {.pattern = "Maintance",                   .mayRead = anyone},
+        {.pattern = "consts",                      .mayRead = anyone},
+        {.pattern = "OnlineMenu/*",                .mayRead = nobody,           .mayWrite = removes,
+         .writtenUnseen = true},
+        {.pattern = "Users/*",                     .mayRead = owner,            .mayWrite = keepsServerFigures,
+         .publicFields = {"username", "photo", "bigPhoto", "id", "coins", "coins_weekly", "coins_monthly"},
+         .listed = true},
+        {.pattern = "QorvaGame/Games/*",           .mayRead = seatedOrAbsent,   .mayWrite = playsAtTheTable},
+        {.pattern = "QorvaGame/WaitingPlayers/*",  .mayRead = nobody,           .mayWrite = asksInOwnName,
+         .writtenUnseen = true},
+        {.pattern = "QorvaGame/GamesPending/*",    .mayRead = owner,            .mayWrite = removes},
+        {.pattern = "QorvaGame/RoomsPending/*",    .mayRead = owner,            .mayWrite = removes},
+        {.pattern = "QorvaGame/SocialRooms/*",     .mayRead = seatedOrAbsent,   .mayWrite = leavesSocialRoom},
+        {.pattern = "QorvaGame/PrivateRooms/*",    .mayRead = signedIn,         .mayWrite = movesOwnSeatOrReorders,
+         .isGuess = outsidePrivateRoom},
+        {.pattern = "QorvaGame/Scoring/*",         .mayRead = seatedInRunning,  .mayWrite = anyChange},
+    };
+    // clang-format on
+    return table;
+}
+
+}  // namespace qorva::server

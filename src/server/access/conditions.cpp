@@ -1,0 +1,101 @@
+#include "server/access/conditions.h"
+
+#include <algorithm>
+#include <map>
+
+namespace qorva::server::conditions {
+namespace {
+
+using tree::child;
+using tree::Value;
+
+constexpr std::size_t kMaxChatCharacters = 140;
+constexpr std::size_t kMaxMessagesInGame = 2000;
+
+// The keys of a user's record that the server keeps, each with the values that a new record may start with.
+const std::map<std::string, std::vector<Value>>& serverFigures() {
+    static const std::map<std::string, std::vector<Value>> figures{
+        {"grade", {0}},         {"level", {1}}, {"levelPercent", {0}}, {"coins", {100, 2300}}, {"coins_weekly", {0}},
+        {"coins_monthly", {0}}, {"wins", {0}},  {"loses", {0}},        {"isVip", {false}},     {"blocked", {}},
+    };
+    return figures;
+}
+
+std::size_t characters(std::string_view utf8) {
+    return std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; });
+}
+
+bool makesMove(const Change& change) {
+    return change.after.is_object() && child(change.before, "earningPoints") == child(change.after, "earningPoints");
+}
+
+// Any seat's flag, because a device marks a seat away when it had to move for it.
+bool marksPresence(const Value& seats, const Change& change) {
+    const Value& flags = child(change.after, "players");
+    return changedKeys(change.before, change.after) == std::vector<std::string>{"players"} && flags.is_object() &&
+           std::ranges::all_of(changedKeys(child(change.before, "players"), flags), [&](const std::string& id) {
+               return holdsSeat(seats, id) && child(flags, id).is_bool();
+           });
+}
+
+bool recordsOwnExit(const std::string& uid, const Change& change) {
+    return changedKeys(change.before, change.after) == std::vector{uid} && tree::asInteger(child(change.after, uid));
+}
+
+bool sendsMessage(const Asking& asking, const Change& change) {
+    std::size_t sent = 0;
+    asking.tree.forEachKey(asking.node / "Messages", [&](std::string_view) { ++sent; });
+    const Value& text = child(change.after, "text");
+    return change.before.is_null() && tree::asText(child(change.after, "senderid")) == asking.uid && text.is_string() &&
+           characters(text.get_string()) <= kMaxChatCharacters && sent < kMaxMessagesInGame;
+}
+
+}  // namespace
+
+std::vector<std::string> changedKeys(const Value& before, const Value& after) {
+    std::vector<std::string> keys;
+    for (const tree::Child& old : tree::children(before)) {
+        if (*old.value != child(after, old.key)) keys.push_back(old.key);
+    }
+    for (const tree::Child& now : tree::children(after)) {
+        if (child(before, now.key).is_null()) keys.push_back(now.key);
+    }
+    return keys;
+}
+
+bool holdsSeat(const Value& seats, const std::string& playerId) {
+    return !playerId.empty() && std::ranges::any_of(tree::children(seats), [&](const tree::Child& seat) {
+        const auto* id = child(*seat.value, "playerId").if_string();
+        return id && *id == playerId;
+    });
+}
+
+bool keepsServerFigures(const Asking& asking, const Change& change) {
+    return change.after.is_object() &&
+           std::ranges::all_of(changedKeys(change.before, change.after), [&](const std::string& key) {
+               const Value& value = child(change.after, key);
+               if (key == "id") return tree::asText(value) == asking.uid;
+               const auto figure = serverFigures().find(key);
+               if (figure == serverFigures().end()) return true;
+               return change.before.is_null() && std::ranges::count(figure->second, value) > 0;
+           });
+}
+
+bool seatedOrAbsent(const Asking& asking) {
+    return signedIn(asking) && (holdsSeat(*asking.read("players"), asking.uid) || !asking.tree.exists(asking.node));
+}
+
+bool playsAtTheTable(const Asking& asking, const Change& change) {
+    const SharedValue seats = asking.read("players");
+    if (!holdsSeat(*seats, asking.uid)) return false;
+    if (change.below == "actions/current action") return makesMove(change);
+    if (change.below == "onlinestatus") return marksPresence(*seats, change);
+    if (change.below == "exitedPlayers") return recordsOwnExit(asking.uid, change);
+    return change.below.parent() == "Messages" && sendsMessage(asking, change);
+}
+
+bool seatedInRunning(const Asking& asking) {
+    return signedIn(asking) && asking.tree.exists(runningGame(asking.key()) / "seats" / asking.uid);
+}
+
+}  // namespace qorva::server::conditions

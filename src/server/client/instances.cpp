@@ -1,0 +1,28 @@
+#include "server/client/instances.h"
+
+#include "server/core/core.h"
+
+namespace qorva::server {
+
+Instances::Instances(Core& core) {
+    for (const std::string& name : core.settings().instances) add(name, localLink(core, name));
+}
+
+void Instances::add(const std::string& name, std::unique_ptr<Link> link) {
+    clients_.try_emplace(name, std::move(link));
+}
+
+PrivilegedClient* Instances::find(const std::string& name) {
+    const auto found = clients_.find(name);
+    return found == clients_.end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> Instances::gameInstances() const {
+    std::vector<std::string> names;
+    for (const auto& entry : clients_) {
+        if (entry.first != tree::wire::kDefaultInstance || clients_.size() == 1) names.push_back(entry.first);
+    }
+    return names;
+}
+
+}  // namespace qorva::server

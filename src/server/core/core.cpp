@@ -1,0 +1,145 @@
+#include "server/core/core.h"
+
+#include <ranges>
+
+#include "server/log.h"
+#include "tree/json_text.h"
+
+namespace qorva::server {
+namespace {
+
+constexpr std::int64_t kTidyEveryMs = 60'000;
+// What handling any message costs, in bytes of a connection's share.
+constexpr std::size_t kMessageOverhead = 256;
+
+}  // namespace
+
+Core::Core(Store& store, CoreSettings settings, Environment environment)
+    : store_(store),
+      settings_(std::move(settings)),
+      environment_(std::move(environment)),
+      tokens_(settings_.secret),
+      sessions_(settings_.limits.unsentBytes),
+      guests_({settings_.limits.guestsPerHour, 3'600'000}),
+      lastTidied_(environment_.now()) {
+    for (const std::string& name : settings_.instances) {
+        instances_[name] = std::make_unique<Instance>(name, store, journal_, sessions_, settings_.limits);
+    }
+    sessions_.onForgotten([this](const Session& session) { instanceOf(session).listeners().removeAll(session.id); });
+    handleConnectionOps();
+    handleAccountOps();
+    handleTreeOps();
+    route("/health", [this](std::string_view) {
+        const bool failing = journal_.isFailing();
+        const tree::Object health{{"status", failing ? "storage failing" : "ok"},
+                                  {"version", QORVA_VERSION},
+                                  {"instances", boost::json::value_from(settings_.instances)}};
+        return HttpReply{failing ? 503U : 200U, tree::serialise(health) + '\n', "application/json"};
+    });
+}
+
+std::optional<SessionId> Core::connect(const std::string& instance, Peer& peer, std::string address, Identity as) {
+    if (!hosts(instance)) return std::nullopt;
+    return sessions_
+        .open({.peer = &peer,
+               .instance = instance,
+               .address = std::move(address),
+               .identity = std::move(as),
+               .lastHeard = environment_.now()})
+        .id;
+}
+
+std::chrono::milliseconds Core::receive(SessionId id, std::string_view message) {
+    Session* session = sessions_.find(id);
+    if (!session || session->closing) return {};
+    session->lastHeard = environment_.now();
+
+    const bool fits = session->identity.privileged || message.size() <= settings_.limits.messageBytes;
+    tree::Value request = fits ? tree::parse(message).value_or(nullptr) : nullptr;
+    const auto* requestId = request.is_object() ? tree::child(request, "id").if_int64() : nullptr;
+    if (!requestId) {
+        log(LogLevel::Debug, "closing a connection from " + session->address + ": not a request");
+        sessions_.close(*session);
+        return {};
+    }
+
+    const auto work = [&] { return instanceOf(*session).bytesParsed() + session->heldBytes; };
+    const std::uint64_t workBefore = work();
+    const Call call(sessions_, id, *requestId);
+    call.attempt([&] { dispatch(call, request); });
+
+    if (session->identity.privileged) return {};
+    const auto cost = static_cast<double>(kMessageOverhead + message.size() + work() - workBefore);
+    return std::chrono::milliseconds(
+        session->traffic.spend({settings_.limits.bytesPerSecond, 1000}, cost, session->lastHeard));
+}
+
+void Core::dispatch(const Call& call, tree::Value& request) {
+    const auto handler = handlers_.find(requiredText(request, "op"));
+    if (handler == handlers_.end()) throw Refusal(Error::BadRequest, "unknown op");
+    const Session& session = *call.session();
+    if (session.client.empty() && !session.identity.privileged && handler->first != "hello") {
+        throw Refusal(Error::BadRequest, "'hello' comes first");
+    }
+    handler->second(call, request);
+}
+
+void Core::handleOnDefault(const std::string& op, Handler handler) {
+    handle(op, [handler = std::move(handler)](const Call& call, tree::Value& request) {
+        if (call.session()->instance != tree::wire::kDefaultInstance) {
+            throw Refusal(Error::BadRequest, "only the default instance takes this op");
+        }
+        handler(call, request);
+    });
+}
+
+HttpReply Core::httpGet(std::string_view target) const {
+    for (const auto& [prefix, route] : std::views::reverse(routes_)) {
+        if (target.starts_with(prefix)) return route(target.substr(prefix.size()));
+    }
+    return {};
+}
+
+void Core::tick() {
+    const std::int64_t now = environment_.now();
+    for (const auto& [id, session] : sessions_.all()) {
+        const bool silent = now - session.lastHeard > settings_.limits.silenceMs;
+        if (silent && !session.identity.privileged) sessions_.close(*sessions_.find(id));
+    }
+    journal_.retry();
+    if (now - lastTidied_ < kTidyEveryMs) return;
+    lastTidied_ = now;
+    guests_.forgetIdle(now);
+    for (const auto& instance : instances_ | std::views::values) instance->tidy(now);
+}
+
+void Core::flush() {
+    while (hasWork()) endCommit(store(beginCommit()));
+}
+
+std::vector<Row> Core::beginCommit() {
+    sessions_.beginCommit();
+    return journal_.beginCommit();
+}
+
+std::optional<StoreError> Core::store(std::span<const Row> rows) const {
+    try {
+        if (!rows.empty()) store_.commit(rows);
+        return std::nullopt;
+    } catch (const StoreError& error) {
+        return error;
+    }
+}
+
+void Core::endCommit(const std::optional<StoreError>& failure) {
+    const bool wasFailing = journal_.isFailing();
+    journal_.endCommit(!failure);
+    if (failure) {
+        log(wasFailing ? LogLevel::Debug : LogLevel::Error, std::string("cannot store: ") + failure->what());
+    } else if (wasFailing && !journal_.isFailing()) {
+        log(LogLevel::Warning, "storage works again");
+    }
+    sessions_.endCommit(!failure);
+}
+
+}  // namespace qorva::server

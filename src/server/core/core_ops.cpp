@@ -1,0 +1,103 @@
+// The ops that every core takes, as docs/protocol.md describes them.
+#include "server/core/core.h"
+
+namespace qorva::server {
+namespace {
+
+using tree::Value;
+
+constexpr std::size_t kMinClientBytes = 8;
+constexpr std::size_t kMaxClientBytes = 64;
+
+// For answers that hold whatever becomes of the commit.
+const Sessions::IfLost kRegardless;
+
+}  // namespace
+
+void Core::handleConnectionOps() {
+    handle("hello", [this](const Call& call, Value& request) {
+        std::string client = requiredText(request, "client");
+        if (tree::child(request, "version") != tree::wire::kVersion)
+            throw Refusal(Error::BadRequest, "unknown version");
+        if (!call.session()->client.empty()) throw Refusal(Error::BadRequest, "'hello' comes only once");
+        if (client.size() < kMinClientBytes || client.size() > kMaxClientBytes || !tree::isValidKey(client)) {
+            throw Refusal(Error::BadRequest, "'client' must be a key of 8 to 64 bytes");
+        }
+        sessions_.name(*call.session(), std::move(client));
+        call.answer({{"time", environment_.now()}}, kRegardless);
+    });
+    handle("ping", [this](const Call& call, Value&) { call.answer({{"time", environment_.now()}}, kRegardless); });
+}
+
+void Core::handleAccountOps() {
+    handleOnDefault("guest", [this](const Call& call, Value&) {
+        if (journal_.isFailing()) return call.failUnavailable();
+        if (!guests_.allows(call.session()->address, environment_.now())) {
+            throw Refusal(Error::RateLimited, "too many new guests from this address");
+        }
+        answerSignedIn(call, accounts().create());
+    });
+    handle("auth", [this](const Call& call, Value& request) { authenticate(call, requiredText(request, "token")); });
+    handle("signOut", [this](const Call& call, Value&) {
+        actAs(*call.session(), {});
+        call.answer({}, kRegardless);
+    });
+}
+
+void Core::handleTreeOps() {
+    handle("get", [this](const Call& call, Value& request) {
+        instanceOf(*call.session()).get(call, readRequest(request), environment_.now());
+    });
+    handle("listen", [this](const Call& call, Value& request) {
+        instanceOf(*call.session()).listen(call, readRequest(request), environment_.now());
+    });
+    handle("unlisten", [this](const Call& call, Value& request) {
+        const auto listener = tree::asInteger(tree::child(request, "listener"));
+        if (!listener) throw Refusal(Error::BadRequest, "'listener' must be a whole number");
+        instanceOf(*call.session()).listeners().remove({call.sessionId(), *listener});
+        call.answer({}, kRegardless);
+    });
+    for (const char* op : {"set", "update", "cas"}) {
+        handle(op, [this](const Call& call, Value& request) {
+            const std::int64_t now = environment_.now();
+            instanceOf(*call.session()).write(call, writeRequest(request, call.session()->client, now), now);
+        });
+    }
+}
+
+// A game instance believes the token alone: it may be another process, with no accounts to look into.
+void Core::authenticate(const Call& call, const std::string& token) {
+    Session& session = *call.session();
+    const std::optional<Identity> identity = tokens_.verify(token, environment_.now());
+    const bool needsAccount = identity && !identity->privileged && session.instance == tree::wire::kDefaultInstance;
+    const Value account = needsAccount ? accounts().find(identity->uid) : Value();
+    if (!identity || (needsAccount && account.is_null())) {
+        actAs(session, {});
+        throw Refusal(Error::InvalidToken, "the token is not valid here");
+    }
+    actAs(session, *identity);
+    tree::Object answer;
+    if (needsAccount) answer = {{"token", tokens_.issue(*identity, environment_.now())}, {"account", account}};
+    call.answer(std::move(answer), kRegardless);
+}
+
+void Core::answerSignedIn(const Call& call, const std::string& uid) {
+    if (!call.session()) return;
+    const Identity before = call.session()->identity;
+    const Identity identity{uid};
+    actAs(*call.session(), identity);
+    call.answer({{"token", tokens_.issue(identity, environment_.now())}, {"account", accounts().find(uid)}},
+                [this, call, before] {
+                    const bool stands = before.uid.empty() || !accounts().find(before.uid).is_null();
+                    actAs(*call.session(), stands ? before : Identity());
+                    call.failUnavailable();
+                });
+}
+
+void Core::actAs(Session& session, Identity identity) {
+    if (session.identity == identity) return;
+    session.identity = std::move(identity);
+    instanceOf(session).listeners().review(session.id);
+}
+
+}  // namespace qorva::server

@@ -1,0 +1,102 @@
+#include "server/core/instance.h"
+
+#include "server/access/access.h"
+
+namespace qorva::server {
+namespace {
+
+Refusal denied(const tree::Path& path) {
+    return {Error::PermissionDenied, "no access to '" + path.text() + "'"};
+}
+
+}  // namespace
+
+Instance::Instance(const std::string& name, Store& store, Journal& journal, Sessions& sessions, const Limits& limits)
+    : journal_(journal),
+      limits_(limits),
+      tree_(name, store),
+      vault_(name + ".vault", store, journal),
+      listeners_(tree_, sessions, limits),
+      guesses_({limits.roomGuessesPerMinute, 60'000}) {}
+
+void Instance::get(const Call& call, const ReadRequest& request, std::int64_t now) {
+    countGuess(*call.session(), request.path, now);
+    answerRead(call, request, false);
+}
+
+void Instance::listen(const Call& call, const ReadRequest& request, std::int64_t now) {
+    countGuess(*call.session(), request.path, now);
+    answerRead(call, request, true);
+}
+
+void Instance::answerRead(const Call& call, const ReadRequest& request, bool listening) {
+    const SharedValue value =
+        Access(tree_, call.session()->identity).read(request.path, request.query, limits_.readBytes);
+    if (!value) throw denied(request.path);
+    const Listeners::Key key{call.sessionId(), call.id()};
+    if (listening) listeners_.add(key, request.path, request.query, value);
+
+    // Reading goes on while storage fails: what was read from a lost batch is read again.
+    call.answer({{"value", *value}}, [this, call, request, listening, key] {
+        call.attempt([&] { answerRead(call, request, listening && listeners_.remove(key)); });
+    });
+}
+
+void Instance::write(const Call& call, WriteRequest request, std::int64_t now) {
+    const Session& session = *call.session();
+    if (!session.identity.isSignedIn()) request.number.reset();
+    const std::optional<WriteNumber> number = request.number;
+    const Receipts::History history = number ? receipts_.historyOf(*number) : Receipts::History();
+    if (history.appliedAt) return acknowledge(call, number, *history.appliedAt);
+
+    for (const Edit& edit : request.edits) {
+        if (!Access(tree_, session.identity).mayAimAt(edit.path)) throw denied(edit.path);
+        countGuess(session, edit.path, now);
+    }
+    if (request.expected) {
+        const SharedValue current = tree_.read(request.edits.front().path);
+        if (history.overtaken || *current != *request.expected) {
+            return call.answer({{"error", tree::wire::nameOf(Error::Conflict)}, {"value", *current}});
+        }
+    }
+    if (history.overtaken) throw Refusal(Error::Overtaken, "a later write was applied first");
+    if (journal_.isFailing() || journal_.gatheredBytes() > limits_.uncommittedBytes) return call.failUnavailable();
+
+    apply(session, std::move(request), now);
+    acknowledge(call, number, now);
+}
+
+void Instance::apply(const Session& session, WriteRequest request, std::int64_t now) {
+    const std::vector<RecordChange> changes = tree_.plan(std::move(request.edits));
+    for (const RecordChange& change : changes) {
+        if (!Access(tree_, session.identity).mayChange(change)) throw denied(change.path);
+        if (change.text.size() > limits_.recordBytes && !session.identity.privileged) {
+            throw Refusal(Error::TooBig, "'" + change.path.text() + "' would be too big");
+        }
+    }
+    if (request.number) receipts_.issue(*request.number, now);
+    journal_.apply(tree_, changes);
+    listeners_.notify(changes);
+}
+
+// The answer to a write that was sent again may be lost with a batch while the write itself has long been durable.
+void Instance::acknowledge(const Call& call, const std::optional<WriteNumber>& number, std::int64_t time) {
+    call.answer({{"time", time}}, [this, call, number, time] {
+        if (number && receipts_.historyOf(*number).appliedAt) return acknowledge(call, number, time);
+        call.failUnavailable();
+    });
+}
+
+void Instance::countGuess(const Session& session, const tree::Path& path, std::int64_t now) {
+    if (!Access(tree_, session.identity).isGuess(path)) return;
+    if (!guesses_.allows("user " + session.identity.uid, now) || !guesses_.allows("address " + session.address, now)) {
+        throw Refusal(Error::RateLimited, "too many tries at room codes");
+    }
+}
+
+void Instance::tidy(std::int64_t now) {
+    if (!journal_.isFailing()) receipts_.forgetOld(now);
+    guesses_.forgetIdle(now);
+}
+
+}  // namespace qorva::server

@@ -1,0 +1,75 @@
+#include "server/core/requests.h"
+
+#include <algorithm>
+
+#include "server/core/call.h"
+#include "server/refusal.h"
+
+namespace qorva::server {
+namespace {
+
+using tree::Path;
+using tree::Value;
+
+void require(bool condition, const char* message) {
+    if (!condition) throw Refusal(Error::BadRequest, message);
+}
+
+Path checked(Path path) {
+    require(path.isValid(), "the path is too deep or holds a bad key");
+    return path;
+}
+
+Value take(Value& request, std::string_view key) {
+    Value* value = request.as_object().if_contains(key);
+    require(value, "a value is missing");
+    return std::move(*value);
+}
+
+Edit editOf(Path path, Value value, std::int64_t now) {
+    tree::resolveTimestamps(value, now);
+    tree::normalise(value);
+    require(tree::isStorable(value, path.size()), "the value is too deep or holds a bad key");
+    require(!path.empty() || value.is_null() || value.is_structured(), "the root must be a map");
+    return {checked(std::move(path)), std::move(value)};
+}
+
+std::vector<Edit> editsOfUpdate(const Path& path, Value values, std::int64_t now) {
+    require(values.is_object(), "'values' must be a map");
+    std::vector<Edit> edits;
+    for (auto& entry : values.get_object()) {
+        edits.push_back(editOf(path / std::string_view(entry.key()), std::move(entry.value()), now));
+    }
+    std::ranges::sort(edits, {}, &Edit::path);
+    const auto overlap = [](const Edit& a, const Edit& b) { return b.path.startsWith(a.path); };
+    require(std::ranges::adjacent_find(edits, overlap) == edits.end(), "one path lies within another");
+    return edits;
+}
+
+}  // namespace
+
+ReadRequest readRequest(const Value& request) {
+    auto query = tree::wire::queryOf(request);
+    require(query.has_value(), "the query is malformed");
+    return {checked(requiredText(request, "path")), std::move(*query)};
+}
+
+WriteRequest writeRequest(Value& request, const std::string& client, std::int64_t now) {
+    const Path path = checked(requiredText(request, "path"));
+    const Value& op = tree::child(request, "op");
+    WriteRequest write;
+    if (op == "update") {
+        write.edits = editsOfUpdate(path, take(request, "values"), now);
+    } else {
+        write.edits.push_back(editOf(path, take(request, "value"), now));
+    }
+    if (op == "cas") write.expected.emplace(tree::normalised(take(request, "expected")));
+
+    if (const Value& number = tree::child(request, "write"); !number.is_null()) {
+        require(number.is_int64() && !client.empty(), "'write' must be a whole number");
+        write.number = {client, number.get_int64(), tree::asInteger(tree::child(request, "settled")).value_or(0)};
+    }
+    return write;
+}
+
+}  // namespace qorva::server

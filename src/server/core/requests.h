@@ -1,0 +1,29 @@
+// Reads and writes as they come off the wire: checked, and in normal form. What is malformed throws a Refusal.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/core/receipts.h"
+#include "server/data/record_tree.h"
+#include "tree/query.h"
+
+namespace qorva::server {
+
+struct ReadRequest {
+    tree::Path path;
+    tree::Query query;
+};
+
+struct WriteRequest {
+    std::vector<Edit> edits;              // None within another.
+    std::optional<tree::Value> expected;  // Of the one edit of a "cas".
+    std::optional<WriteNumber> number;
+};
+
+ReadRequest readRequest(const tree::Value& request);
+// From a "set", "update" or "cas", whose values it takes.
+WriteRequest writeRequest(tree::Value& request, const std::string& client, std::int64_t now);
+
+}  // namespace qorva::server

@@ -1,0 +1,41 @@
+// What a core is made with.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qorva::server {
+
+// A rate of 0 is no limit.
+struct Limits {
+    std::size_t messageBytes = 256 << 10;
+    std::size_t recordBytes = 32 << 10;
+    std::size_t readBytes = 4 << 20;
+    std::size_t unsentBytes = 8 << 20;
+    std::size_t uncommittedBytes = 64 << 20;
+    std::size_t listenersPerConnection = 64;
+    std::int64_t silenceMs = 60'000;
+    double bytesPerSecond = 1 << 20;   // Of one connection: what it sends, and what the server reads for it.
+    double guestsPerHour = 120;        // From one address.
+    double roomGuessesPerMinute = 60;  // From one address, and by one user.
+};
+
+struct CoreSettings {
+    std::string secret;  // Signs the tokens.
+    std::vector<std::string> instances{"default", "games1", "games2"};
+    Limits limits;
+};
+
+// All that a core knows of the world outside.
+struct Environment {
+    std::function<std::int64_t()> now;  // Unix milliseconds.
+    std::function<std::uint64_t()> random;
+
+    // Letters and digits, beginning with a letter.
+    std::string randomKey(std::size_t length) const;
+};
+
+}  // namespace qorva::server
