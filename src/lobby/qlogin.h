@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lobby/rooms/rooms.h"
 #include "lobby/shell/shell.h"
 #include "lobby/single_play.h"
 #include "platform/device.h"
@@ -12,6 +13,7 @@ public:
     qlogin(Device& device, SceneObject& scene);
 
     Shell& shell() { return shell_; }
+    Rooms& rooms() { return rooms_; }
 
 private:
     void InitializeCloud();
@@ -19,6 +21,7 @@ private:
 
     Shell shell_;
     SinglePlay singlePlay_{shell_};
+    Rooms rooms_{shell_};
     Scope scope_;
 };
 

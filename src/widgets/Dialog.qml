@@ -8,6 +8,7 @@ View {
     property string title
     // The name of the close button; none is shown without one.
     property string closeName
+    property bool closable: true
     // An on-screen keyboard of this height lifts the panel's middle to the middle of what stays free.
     property real keyboardHeight: 0
     property alias panelWidth: panel.width
@@ -82,7 +83,7 @@ View {
         }
         IconButton {
             name: dialog.closeName
-            active: dialog.closeName !== ""
+            active: dialog.closable && dialog.closeName !== ""
             x: -26
             y: -30
             kind: "red"

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "lobby/rooms/seat_record.h"
+#include "lobby/shell/shell.h"
+#include "platform/cloud/result.h"
+
+namespace qorva::lobby {
+
+// Every way into an online game ends here: the game's record is read and handed to the table. The game is
+// remembered in the preferences from the moment it is known, so that it can be continued whatever happens next.
+class GameEntry {
+public:
+    enum class Origin { Request, LastGame };
+    enum class Failure {
+        Unreachable,  // the game may well be running
+        Unavailable,  // it is gone, not ours to read, or not a whole game
+        NeedsUpdate,  // the update view has been shown
+    };
+    struct Outcome {
+        // With the game's seats, just before the hand-off.
+        std::function<void(const SeatMap&)> ready;
+        std::function<void(Failure)> failed;
+    };
+
+    explicit GameEntry(Shell& shell) : shell_(shell), missedGame_(shell.device.clock()), scope_(shell.device.clock()) {}
+
+    void getGameDataById(const std::string& gameId, const std::string& server, Origin origin, Outcome outcome);
+    // Opens the table on the game after a moment. Of several games the first counts.
+    void setgamedata(const Game& game, bool enablelastgameset);
+
+    void setCurrentNetworkGameIdKey(const std::string& id, const std::string& server);
+    void removeCurrentNetworkGameIdKey();
+
+    // A request that broke off may still have won a seat. Its game is remembered once the server can tell of it.
+    void watchForMissedGame();
+    // A new request supersedes whatever is still being found out about earlier ones.
+    void beginRequest();
+
+    Signal<> missedGameFound;
+    Signal<> requestBegan;
+
+private:
+    void startplaygamesocial(const Game& game);
+
+    Shell& shell_;
+    bool handingOff_ = false;
+    Scope missedGame_;
+    Scope scope_;
+};
+
+// Whether a call failed for want of a connection, and not by the server's word.
+bool isConnectionFailure(const cloud::Error& error);
+
+}  // namespace qorva::lobby

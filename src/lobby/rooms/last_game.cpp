@@ -1,0 +1,85 @@
+#include "lobby/rooms/last_game.h"
+
+#include "records/consts.h"
+#include "records/exit_counter.h"
+#include "records/game_hand_off.h"
+#include "services/online_game.h"
+
+namespace qorva::lobby {
+namespace {
+
+constexpr double kRetrySeconds = 3;
+
+}  // namespace
+
+LastGame::LastGame(Shell& shell, GameEntry& entry)
+    : shell_(shell),
+      entry_(entry),
+      continueLastGameView_(
+          shell.popups, "lobby/rooms/ContinueView.qml",
+          [this](SceneObject& view) {
+              view.child("continueLastGameBtn").onTap(scope_, [this] { continuePlayLastGameBtnClicked(); });
+              view.child("exitLastGameBtn").onTap(scope_, [this] { exitPlayLastGameBtnClicked(); });
+          }),
+      check_(shell.device.clock()),
+      scope_(shell.device.clock()) {
+    shell.servicesReady.connect(scope_, [this] { checkIfThereGameById(); });
+    entry.missedGameFound.connect(scope_, [this] { checkIfThereGameById(); });
+    entry.requestBegan.connect(scope_, [this] { check_.reset(); });
+}
+
+void LastGame::checkIfThereGameById() {
+    check_.reset();
+    currectNetworkGameId_ = shell_.device.preferences().getString(kCurrentNetworkGameId);
+    currectNetworkServer_ = shell_.device.preferences().getString(kCurrentNetworkServer);
+    if (!tree::isValidKey(currectNetworkGameId_)) return;
+
+    gameReference(shell_.device, currectNetworkServer_, currectNetworkGameId_).get(check_, [this](const auto& record) {
+        if (!record) {
+            if (!isConnectionFailure(record.error())) return;
+            check_.invoke("checkIfThereGameById", kRetrySeconds, [this] { checkIfThereGameById(); });
+        } else if (!record->exists()) {
+            entry_.removeCurrentNetworkGameIdKey();
+        } else if (!record->hasChild("actions/current action/" + Consts::EARNED_COINS_LIST_TAG)) {
+            showContinueLastgameView(record->child("type").text());
+        }
+    });
+}
+
+void LastGame::showContinueLastgameView(const std::string& gameType) {
+    SceneObject& view = *continueLastGameView_;
+    view.child("points").setActive(gameType != "Private");
+    ExitCounter(shell_.device).setExitLosePointsTextOnExit(view);
+    setContinuing(false);
+    shell_.fades.show(view);
+}
+
+void LastGame::continuePlayLastGameBtnClicked() {
+    shell_.playClicksound();
+    if (!shell_.connection.requireOnline()) return;
+    setContinuing(true);
+    entry_.getGameDataById(currectNetworkGameId_, currectNetworkServer_, GameEntry::Origin::LastGame,
+                           {.ready = [](const SeatMap&) {}, .failed = [this](auto why) { continueFailed(why); }});
+}
+
+void LastGame::continueFailed(GameEntry::Failure failure) {
+    setContinuing(false);
+    // A bad connection is no reason to count the player as a leaver: the offer stays.
+    if (failure == GameEntry::Failure::Unreachable) shell_.alert.showAlert(CONNECTION_ERROR + " getGameDataById ");
+    if (failure != GameEntry::Failure::Unavailable) return;
+    shell_.alert.showGameIsNotAvailableAtThisTime();
+    exitPlayLastGameBtnClicked();
+}
+
+void LastGame::exitPlayLastGameBtnClicked() {
+    writeExitGamebytranscation(shell_.device, scope_, currectNetworkServer_, currectNetworkGameId_, shell_.userId());
+    entry_.removeCurrentNetworkGameIdKey();
+    shell_.fades.hide(*continueLastGameView_);
+}
+
+void LastGame::setContinuing(bool continuing) {
+    continueLastGameView_->child("exitLastGameBtn").setActive(!continuing);
+    continueLastGameView_->child("continueLastGameBtn").setInteractable(!continuing);
+}
+
+}  // namespace qorva::lobby

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "lobby/rooms/game_entry.h"
+
+namespace qorva::lobby {
+
+// Offers to continue, or to abandon, an online game that did not reach its end on this device.
+class LastGame {
+public:
+    LastGame(Shell& shell, GameEntry& entry);
+
+    // Asks whether the remembered game still runs, and goes on asking while its server cannot be reached.
+    void checkIfThereGameById();
+
+private:
+    void showContinueLastgameView(const std::string& gameType);
+    void continuePlayLastGameBtnClicked();
+    void continueFailed(GameEntry::Failure failure);
+    void exitPlayLastGameBtnClicked();
+    void setContinuing(bool continuing);
+
+    Shell& shell_;
+    GameEntry& entry_;
+    LazyView continueLastGameView_;
+    std::string currectNetworkGameId_;
+    std::string currectNetworkServer_;
+    Scope check_;
+    Scope scope_;
+};
+
+}  // namespace qorva::lobby

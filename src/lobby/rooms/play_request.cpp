@@ -1,0 +1,107 @@
+#include "lobby/rooms/play_request.h"
+
+#include "lobby/rooms/room_nodes.h"
+#include "platform/engine/log.h"
+
+namespace qorva::lobby {
+namespace {
+
+const Log kLog("qorva.rooms");
+
+}  // namespace
+
+PlayRequest::PlayRequest(Shell& shell, GameEntry& entry, Events events)
+    : shell_(shell), entry_(entry), events_(std::move(events)), scope_(shell.device.clock()) {}
+
+void PlayRequest::begin() {
+    end();
+    running_ = true;
+    entry_.beginRequest();
+}
+
+void PlayRequest::end() {
+    scope_.reset();
+    onceListening_ = nullptr;
+    running_ = mayBeSeated_ = announced_ = false;
+}
+
+void PlayRequest::breakOff() {
+    if (mayBeSeated_) entry_.watchForMissedGame();
+    end();
+}
+
+void PlayRequest::forceClose(const std::string& methodName, const std::string& failure) {
+    kLog.info(methodName, " ", failure);
+    shell_.alert.showAlert(CONNECTION_ERROR + " " + methodName + " " + failure);
+    breakOff();
+    events_.forceClosed();
+}
+
+void PlayRequest::clear(const cloud::Reference& pending, const std::string& methodName, Step next) {
+    pending.remove(scope_, [this, methodName, next = std::move(next)](const cloud::Status& cleared) {
+        cleared ? next() : forceClose(methodName, cleared.error().message);
+    });
+}
+
+void PlayRequest::getGameSync(Step next) {
+    onceListening_ = std::move(next);
+    // A listener waits for a connection without end.
+    expectGameWithin(kPatienceSeconds, "getGameSync");
+    scope_.keep(nodes::gamesPending(shell_.device, shell_.userId()).onValue([this](const auto& pending) {
+        HandlegetGameSyncValueChanged(pending);
+    }));
+}
+
+void PlayRequest::HandlegetGameSyncValueChanged(const cloud::Result<cloud::Snapshot>& pending) {
+    if (!pending) {
+        kLog.info(pending.error().message);
+        return forceClose("getGameSync");
+    }
+    mayBeSeated_ = true;
+    if (!pending->hasChild(Consts::SERVER_TAG)) {
+        if (pending->childrenCount() > 0) shell_.gate.showUpdateScreen();
+        if (const Step next = std::exchange(onceListening_, nullptr)) {
+            scope_.cancelInvoke("expectGame");
+            next();
+        }
+        return;
+    }
+
+    const std::string gameId = pending->child("roomId").text();
+    const std::string server = pending->child(Consts::SERVER_TAG).text();
+    scope_.reset();
+    announced_ = true;
+    shell_.pictures.hasPlayerAttachedToGame = true;
+    events_.announced();
+    entry_.getGameDataById(gameId, server, GameEntry::Origin::Request,
+                           {.ready = events_.finalSeats, .failed = [this](auto failure) { readFailed(failure); }});
+}
+
+void PlayRequest::readFailed(GameEntry::Failure failure) {
+    mayBeSeated_ = failure == GameEntry::Failure::Unreachable;
+    if (failure == GameEntry::Failure::Unavailable) entry_.removeCurrentNetworkGameIdKey();
+    if (failure != GameEntry::Failure::NeedsUpdate) return forceClose("getGameDataById");
+    end();
+    events_.forceClosed();
+}
+
+void PlayRequest::addToWaitingPlayersList(const WaitingPlayer& player, const std::string& methodName,
+                                          const Text& privateRoomId) {
+    tree::Object request = setPlayerToDictionary(player);
+    request["timeStamp"] = cloud::serverTimestamp();
+    if (player.fillRoomId.present()) request["fillRoomId"] = player.fillRoomId.str();
+    if (player.players) {
+        request["players"] = *player.players;
+        request["roomId"] = privateRoomId.str();
+    }
+    nodes::waitingPlayers(shell_.device).push().set(scope_, request, [this, methodName](const cloud::Status& written) {
+        if (!written) forceClose(methodName, written.error().message);
+    });
+}
+
+void PlayRequest::expectGameWithin(double seconds, const std::string& methodName) {
+    scope_.cancelInvoke("expectGame");
+    scope_.invoke("expectGame", seconds, [this, methodName] { forceClose(methodName); });
+}
+
+}  // namespace qorva::lobby

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "lobby/rooms/game_entry.h"
+#include "platform/cloud/reference.h"
+
+namespace qorva::lobby {
+
+// One wait for a game from the matchmaker, social or private: the request, the server's announcement and the
+// reading of the game. It ends in the hand-off, in end() or in a forced close, which shows the alert.
+class PlayRequest {
+public:
+    struct Events {
+        // From here on the user is seated in the game, and there is no room left to leave.
+        std::function<void()> announced;
+        std::function<void(const SeatMap&)> finalSeats;
+        // The request has ended and the alert is up: leave the room and go back to the dialog's first page.
+        std::function<void()> forceClosed;
+    };
+    using Step = std::function<void()>;
+
+    // How long the server may take over a game that it has been asked to start.
+    static constexpr double kPatienceSeconds = 20;
+
+    PlayRequest(Shell& shell, GameEntry& entry, Events events);
+
+    void begin();
+    // Drops the listener and every step that is still under way.
+    void end();
+    // The user is not left without a game in which the server has seated them meanwhile: it is offered to continue.
+    void breakOff();
+    void forceClose(const std::string& methodName, const std::string& failure = "");
+
+    // Empties a pending node, so that what the next listener finds there answers this request.
+    void clear(const cloud::Reference& pending, const std::string& methodName, Step next);
+    // Listens for the announcement; `next` runs once the listener stands.
+    void getGameSync(Step next);
+    // Writes the player's request under a fresh key. A private start names its room.
+    void addToWaitingPlayersList(const WaitingPlayer& player, const std::string& methodName,
+                                 const Text& privateRoomId = {});
+    // Forces the close unless the game is announced in time.
+    void expectGameWithin(double seconds, const std::string& methodName);
+
+    bool running() const { return running_; }
+    bool announced() const { return announced_; }
+    // For the flow's own steps, which then end with the request, or when its game is announced.
+    Scope& scope() { return scope_; }
+
+private:
+    void HandlegetGameSyncValueChanged(const cloud::Result<cloud::Snapshot>& pending);
+    void readFailed(GameEntry::Failure failure);
+
+    Shell& shell_;
+    GameEntry& entry_;
+    Events events_;
+    Step onceListening_;
+    bool running_ = false;
+    bool mayBeSeated_ = false;
+    bool announced_ = false;
+    Scope scope_;
+};
+
+}  // namespace qorva::lobby

@@ -1,0 +1,56 @@
+#include "lobby/rooms/room_links.h"
+
+#include "platform/cloud/cloud.h"
+#include "platform/engine/log.h"
+
+namespace qorva::lobby {
+namespace {
+
+const Log kLog("qorva.rooms");
+
+constexpr std::string_view kInvalidDomainUriPrefix = "THIS_IS_AN_INVALID_DOMAIN";
+constexpr std::string_view kDomainUriPrefixInvalidError = "Links cannot be shortened until their prefix is set";
+
+cloud::LinkParts CreateDynamicLinkComponents(const cloud::Links& links, const std::string& privateRoomLink) {
+    return {.deepLink = "https://" + links.webDomain() + "/" + privateRoomLink, .domainPrefix = links.domainPrefix()};
+}
+
+}  // namespace
+
+RoomLinks::RoomLinks(Shell& shell, PrivateDialogue& dialogue)
+    : shell_(shell),
+      privateRoomIdLbl_(dialogue.view().child("privateRoomIdLbl")),
+      copied_(dialogue.view().child("codeCopied")),
+      enterCodelbl_(dialogue.codeField()),
+      share_(shell.device),
+      scope_(shell.device.clock()) {
+    dialogue.view().child("shareCodeBtn").onTap(scope_, [this] { shareCodeBtnClicked(); });
+    dialogue.view().child("copyCodeBtn").onTap(scope_, [this] { copyToClipbaord(); });
+    dialogue.view().child("pasteCodeBtn").onTap(scope_, [this] { pasteFromClipbaord(); });
+}
+
+void RoomLinks::shareCodeBtnClicked() {
+    shell_.playClicksound();
+    cloud::Links& links = shell_.device.cloud().links();
+    if (links.domainPrefix() == kInvalidDomainUriPrefix) return kLog.info(kDomainUriPrefixInvalidError);
+    links.shorten(scope_, CreateDynamicLinkComponents(links, privateRoomIdLbl_.text()), [this](const auto& link) {
+        if (!link) return kLog.info("Short link creation failed ", link.error().message);
+        kLog.info("Generated short link ", *link);
+        share_.shareRoomLink(*link);
+    });
+}
+
+void RoomLinks::copyToClipbaord() {
+    shell_.playClicksound();
+    shell_.device.host().setClipboardText(privateRoomIdLbl_.text());
+    copied_.setActive(true);
+    scope_.cancelInvoke("copied");
+    scope_.invoke("copied", 1.5, [this] { copied_.setActive(false); });
+}
+
+void RoomLinks::pasteFromClipbaord() {
+    shell_.playClicksound();
+    enterCodelbl_.enter(QString::fromStdString(shell_.device.host().clipboardText()));
+}
+
+}  // namespace qorva::lobby

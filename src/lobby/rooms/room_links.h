@@ -1,0 +1,26 @@
+#pragma once
+
+#include "lobby/rooms/private_dialogue.h"
+#include "services/share_app.h"
+
+namespace qorva::lobby {
+
+// How a room's code travels to friends: as a short link through the share sheet, or through the clipboard.
+class RoomLinks {
+public:
+    RoomLinks(Shell& shell, PrivateDialogue& dialogue);
+
+private:
+    void shareCodeBtnClicked();
+    void copyToClipbaord();
+    void pasteFromClipbaord();
+
+    Shell& shell_;
+    SceneObject& privateRoomIdLbl_;
+    SceneObject& copied_;
+    TextInput& enterCodelbl_;
+    ShareApp share_;
+    Scope scope_;
+};
+
+}  // namespace qorva::lobby
