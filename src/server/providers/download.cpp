@@ -3,12 +3,12 @@
 #include <openssl/err.h>
 #include <openssl/http.h>
 #include <openssl/ssl.h>
-#include <spdlog/spdlog.h>
 
 #include <array>
-#include <chrono>
+#include <ctime>
 #include <regex>
 
+#include "server/log.h"
 #include "server/providers/openssl.h"
 
 namespace qorva::server {
@@ -78,7 +78,7 @@ std::optional<std::string> download(const std::string& url) {
     auto page = address ? get(*address) : std::nullopt;
     if (!page) {
         const char* reason = address ? ERR_reason_error_string(ERR_peek_error()) : "not an https address";
-        spdlog::warn("cannot fetch {}: {}", url, reason ? reason : "no answer");
+        log(LogLevel::Warning, "cannot fetch " + url + ": " + (reason ? reason : "no answer"));
     }
     ERR_clear_error();
     return page;

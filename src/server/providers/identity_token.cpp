@@ -3,11 +3,8 @@
 #include <openssl/core_names.h>
 #include <openssl/param_build.h>
 #include <openssl/pem.h>
-#include <openssl/sha.h>
 
 #include <algorithm>
-#include <array>
-#include <boost/algorithm/hex.hpp>
 #include <boost/algorithm/string/case_conv.hpp>
 #include <jwt/jwt.hpp>
 
@@ -34,14 +31,6 @@ bool isBase64Url(std::string_view text) {
 
 std::string decoded(std::string_view text) {
     return isBase64Url(text) ? jwt::base64_uri_decode(text.data(), text.size()) : "";
-}
-
-std::string sha256InHex(std::string_view text) {
-    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-    SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data());
-    std::string hex;
-    boost::algorithm::hex_lower(digest, std::back_inserter(hex));
-    return hex;
 }
 
 Owned<BIGNUM, BN_free> numberOf(const std::string& bytes) {
@@ -117,7 +106,7 @@ std::string_view IdentityToken::objection(const Provider& provider, std::string_
     return {};
 }
 
-Identity IdentityToken::identity(const Provider& provider) const {
+ProviderIdentity IdentityToken::identity(const Provider& provider) const {
     // Facebook has no such claim: it gives out only addresses that it has confirmed.
     const bool verified = tree::asBool(tree::child(claims_, "email_verified")).value_or(provider.name == "facebook");
     return {.provider = provider.name,

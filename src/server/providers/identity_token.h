@@ -28,7 +28,7 @@ public:
     // Why its claims are not good for us at `now`; empty when they are. A token that carries a nonce is good only
     // with the `nonce` that this is the SHA-256 of.
     std::string_view objection(const Provider& provider, std::string_view nonce, std::int64_t now) const;
-    Identity identity(const Provider& provider) const;
+    ProviderIdentity identity(const Provider& provider) const;
 
 private:
     std::string claim(std::string_view name) const;

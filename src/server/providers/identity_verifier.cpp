@@ -5,8 +5,6 @@
 namespace qorva::server {
 namespace {
 
-using tree::wire::Error;
-
 // A key that its provider has withdrawn is believed for this long at most.
 constexpr std::int64_t kKeyLifeMillis = 60 * 60 * 1000;
 // Tokens with made-up key ids must not make us hammer the provider.

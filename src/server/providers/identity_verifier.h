@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "server/providers/identity_token.h"
-#include "tree/wire.h"
+#include "server/refusal.h"
 
 namespace qorva::server {
 
@@ -19,11 +19,7 @@ using FetchPage = std::function<void(const std::string& url, std::function<void(
 
 class IdentityVerifier {
 public:
-    struct Refusal {
-        tree::wire::Error error;
-        std::string message;
-    };
-    using Verdict = std::variant<Identity, Refusal>;
+    using Verdict = std::variant<ProviderIdentity, Refusal>;
     using Done = std::function<void(Verdict)>;
 
     IdentityVerifier(const std::vector<Provider>& providers, FetchPage fetch);

@@ -24,7 +24,7 @@ inline std::vector<Provider> knownProviders() {
     };
 }
 
-struct Identity {
+struct ProviderIdentity {
     std::string provider;
     std::string uid;
     std::string name;

@@ -1,0 +1,145 @@
+#include "harness/server.h"
+
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include "harness/browser.h"
+#include "server/client/instances.h"
+#include "server/services/app_services.h"
+#include "tree/json_text.h"
+
+namespace qorva::sim {
+namespace {
+
+server::CoreSettings coreSettings() {
+    // All phones share one address here, and tests make more guests than a household does.
+    return {.secret = "the secret of a simulated server", .limits = {.guestsPerHour = 0, .roomGuessesPerMinute = 0}};
+}
+
+}  // namespace
+
+struct Server::Process {
+    Process(server::Store& store, server::Environment environment)
+        : core(store, coreSettings(), std::move(environment)),
+          services(core, simulatedProviders(), [](const std::string&, const auto& done) { done(publishedKeys()); }),
+          instances(core) {}
+
+    server::Core core;
+    server::AppServices services;
+    server::Instances instances;
+};
+
+class Server::Connection : public cloud::Socket {
+public:
+    Connection(const std::shared_ptr<Process>& process, const std::string& instance, Events events)
+        : process_(process), phone_(std::move(events)), session_(*process->core.connect(instance, phone_, "phone")) {}
+
+    ~Connection() override {
+        if (const auto process = process_.lock()) process->core.disconnect(session_);
+    }
+
+    void send(const std::string& message) override {
+        if (const auto process = process_.lock()) process->core.receive(session_, message);
+    }
+
+private:
+    struct Peer : server::Peer {
+        explicit Peer(Events events) : events(std::move(events)) {}
+        void send(std::string message) override { events.received(std::move(message)); }
+        void close() override { events.closed(); }
+
+        Events events;
+    };
+
+    std::weak_ptr<Process> process_;
+    Peer phone_;
+    server::SessionId session_;
+};
+
+Server::Server(Clock& clock, std::uint64_t seed) : clock_(clock), random_(seed) {
+    wipe();
+}
+
+Server::~Server() = default;
+
+cloud::Snapshot Server::get(const std::string& path, const std::string& instance) {
+    const tree::Path node(path);
+    return {node.empty() ? "" : node.back(), ask(tree::wire::get(node), instance).child("value").value()};
+}
+
+void Server::set(const std::string& path, cloud::Value value, const std::string& instance) {
+    ask(tree::wire::set(path, std::move(value)), instance);
+}
+
+int Server::push(boost::json::object message) {
+    message["op"] = "push";
+    return static_cast<int>(ask(std::move(message)).child("delivered").integer().value());
+}
+
+cloud::Snapshot Server::ask(boost::json::object request, const std::string& instance) {
+    server::PrivilegedClient* client = instances().find(instance);
+    if (!client) throw std::invalid_argument("there is no instance " + instance);
+    server::Reply reply;
+    client->request(std::move(request), [&](const server::Reply& answer) { reply = answer; });
+    core().flush();
+    if (!reply) throw std::runtime_error("the server refused: " + tree::serialise(reply.value));
+    return {"", std::move(reply.value)};
+}
+
+void Server::stop() {
+    if (!running()) return;
+    // The operating system closes the sockets of a process that dies.
+    for (const auto& [id, session] : core().sessions().all()) {
+        if (!session.identity.privileged) session.peer->close();
+    }
+    process_.reset();
+}
+
+void Server::start() {
+    if (running()) return;
+    process_ = std::make_shared<Process>(*store_, server::Environment{.now = [this] { return clock_.unixMillis(); },
+                                                                      .random = [this] { return random_(); }});
+}
+
+void Server::restart() {
+    stop();
+    start();
+}
+
+void Server::wipe() {
+    stop();
+    store_ = server::openSqlite(":memory:");
+    start();
+}
+
+server::Core& Server::core() {
+    if (!running()) throw std::logic_error("the server is stopped");
+    return process_->core;
+}
+
+server::Instances& Server::instances() {
+    if (!running()) throw std::logic_error("the server is stopped");
+    return process_->instances;
+}
+
+std::unique_ptr<cloud::Socket> Server::accept(const std::string& url, const cloud::Socket::Events& events) {
+    const std::string instance = url.substr(url.rfind('/') + 1);
+    if (!running() || !core().hosts(instance)) {
+        events.closed();
+        return nullptr;
+    }
+    events.opened();
+    return std::make_unique<Connection>(process_, instance, events);
+}
+
+void Server::step() {
+    if (!running()) return;
+    if (clock_.time() - tickedAt_ >= 1 - kTimeTolerance) {
+        tickedAt_ = clock_.time();
+        core().tick();
+    }
+    core().flush();
+}
+
+}  // namespace qorva::sim
