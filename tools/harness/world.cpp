@@ -13,7 +13,8 @@ void runPostedEvents() {
 
 }  // namespace
 
-World::World(std::uint64_t seed, double frameSeconds) : frameSeconds_(frameSeconds), random_(seed), server_(clock_, random_()) {}
+World::World(std::uint64_t seed, double frameSeconds)
+    : frameSeconds_(frameSeconds), random_(seed), server_(clock_, random_()) {}
 
 World::~World() {
     phones_.clear();

@@ -41,7 +41,8 @@ TEST_F(AuthTest, AGuestOutlivesAppAndServerAndAnOutageSignsNobodyOut) {
 TEST_F(AuthTest, ARefusedTokenSignsOutAndAnUnreadableOneCountsAsNone) {
     const Account guest = *signInAsGuest(phone);
     std::vector<std::string> changes;
-    scope.keep(auth().onAccountChanged([&](const auto& account) { changes.push_back(account ? account->id : "none"); }));
+    scope.keep(
+        auth().onAccountChanged([&](const auto& account) { changes.push_back(account ? account->id : "none"); }));
     world.run(1);
     changes.clear();
     server.wipe();
@@ -63,7 +64,8 @@ TEST_F(AuthTest, SigningOutEndsTheRightsEverywhereAndTheWritesStillWaiting) {
     Outcome<Snapshot> first;
     Outcome<std::monostate> queued;
     const Reference notes = ownNode(phone);
-    notes.transact(scope, [](Value&) { return Verdict::Commit; }, first.take());
+    notes.transact(
+        scope, [](Value&) { return Verdict::Commit; }, first.take());
     notes.set(scope, 1, queued.take());
     auth().signOut();
 

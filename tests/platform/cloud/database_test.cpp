@@ -219,14 +219,19 @@ TEST_F(CloudTest, ManyClientsIncrementingThroughCutLinksEndAtTheSuccessesReporte
             if (world.now() < end) count(on);
         });
     };
+    const std::function<void(sim::Link&)> disturb = [&](sim::Link& link) {
+        const double up = dice.real(5, 10);
+        const double down = dice.chance(0.1) ? 60 : dice.real(0.1, 2);
+        scope.invoke("cut", up, [&] { link.cut(); });
+        scope.invoke("mend", up + down, [&] {
+            link.restore();
+            disturb(link);
+        });
+    };
     for (sim::Phone& each : world.phones()) {
         each.link().setDelay(0.02, 0.2);
         count(each);
-        scope.invokeRepeating("cut", dice.real(1, 5), dice.real(3, 9), [&] {
-            if (each.link().isCut()) return;
-            each.link().cut();
-            scope.invoke("mend", dice.chance(0.1) ? 55 : dice.real(0.1, 2), [&] { each.link().restore(); });
-        });
+        disturb(each.link());
     }
     scope.invokeRepeating("restart", 17, 31, [&] { server.restart(); });
 

@@ -49,8 +49,9 @@ TEST_F(PushTest, MessagesReachTheirAddresseesAndTheTokenStaysWithDeviceAndUser) 
 
 TEST_F(PushTest, APlayerCannotSend) {
     std::string answers;
-    const auto socket = server.accept(
-        "/db/default", {.opened = [] {}, .received = [&](const std::string& text) { answers = text; }, .closed = [] {}});
+    const auto socket =
+        server.accept("/db/default",
+                      {.opened = [] {}, .received = [&](const std::string& text) { answers = text; }, .closed = [] {}});
     socket->send(R"({"id": 1, "op": "hello", "version": 1, "client": "a-player"})");
     socket->send(R"({"id": 2, "op": "guest"})");
     socket->send(R"({"id": 3, "op": "push"})");
