@@ -1,0 +1,124 @@
+#include "server/host/options.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "server/host/data_folder.h"
+#include "tree/json_text.h"
+
+namespace qorva::server {
+namespace {
+
+std::string checkInstanceName(const std::string& name) {
+    const auto isPlain = [](unsigned char symbol) { return std::isalnum(symbol) || symbol == '-'; };
+    return !name.empty() && std::ranges::all_of(name, isPlain) ? "" : "a name is letters, digits and '-'";
+}
+
+void addStorageOptions(CLI::App& app, ServerOptions& options) {
+    app.option_defaults()->group("Data");
+    app.add_option("--data", options.data, "The folder for the secret and the SQLite file")->type_name("DIR");
+    app.add_option("--postgres", options.postgres, "Store in PostgreSQL instead")
+        ->type_name("URL")
+        ->envname("QORVA_POSTGRES");
+    app.add_option("--instances", options.core.instances, "The instances that this process hosts")
+        ->delimiter(',')
+        ->allow_extra_args(false)
+        ->check(checkInstanceName);
+    const auto addRemotes = [&options](const std::vector<std::string>& entries) {
+        for (const std::string& entry : entries) {
+            const std::size_t equals = entry.find('=');
+            if (equals == std::string::npos) throw CLI::ValidationError("--remote", "expected NAME=URL");
+            options.remoteInstances[entry.substr(0, equals)] = entry.substr(equals + 1);
+        }
+    };
+    app.add_option_function<std::vector<std::string>>("--remote", addRemotes, "A game instance in another process")
+        ->type_name("NAME=URL")
+        ->allow_extra_args(false);
+}
+
+void addNetworkOptions(CLI::App& app, NetworkSettings& network) {
+    app.option_defaults()->group("Network");
+    app.add_option("--listen", network.address, "The IP address to listen on");
+    app.add_option("--port", network.port, "The port; 0 takes a free one");
+    auto* certificate = app.add_option("--tls-cert", network.certificateFile, "The certificate chain, as PEM");
+    auto* key = app.add_option("--tls-key", network.keyFile, "Its private key, as PEM");
+    certificate->check(CLI::ExistingFile)->needs(key);
+    key->check(CLI::ExistingFile)->needs(certificate);
+    app.add_flag("--behind-proxy", network.behindProxy, "A proxy does the TLS and sets X-Forwarded-For");
+}
+
+void addLimitOptions(CLI::App& app, ServerOptions& options) {
+    app.option_defaults()->group("Limits");
+    Limits& limits = options.core.limits;
+    app.add_option("--max-connections", options.network.maxConnections, "Connections in all");
+    app.add_option("--max-connections-per-address", options.network.maxConnectionsPerAddress, "From one address");
+    app.add_option("--guests-per-hour", limits.guestsPerHour, "New guests from one address; 0 for any");
+    app.add_option("--room-guesses-per-minute", limits.roomGuessesPerMinute, "Tries at room codes; 0 for any");
+    app.add_option("--bytes-per-second", limits.bytesPerSecond, "One connection's share; 0 for any");
+}
+
+tree::Value valueFrom(const std::string& text) {
+    auto value = tree::parse(text);
+    if (!value) throw CLI::ValidationError("VALUE", "not JSON; a text needs its quotes, as in '\"text\"'");
+    return *value;
+}
+
+// A subcommand that ends in one request to a running server.
+CLI::App* addCommand(CLI::App& app, OperatorCommand& command, const std::string& name, const std::string& purpose) {
+    CLI::App* added = app.add_subcommand(name, purpose)->fallthrough();
+    added->option_defaults()->group("Options");
+    added->add_option("--server", command.server, "The server; by default the one running on --data")->type_name("URL");
+    added->add_option("--instance", command.instance, "The instance");
+    return added;
+}
+
+void addNodeCommands(CLI::App& app, OperatorCommand& command) {
+    const auto path = std::make_shared<std::string>();
+    const auto value = std::make_shared<std::string>();
+
+    CLI::App* get = addCommand(app, command, "get", "Print a node of a running server");
+    get->add_option("PATH", *path, "Such as Maintance/active")->required();
+    get->callback([&command, path] { command.request = tree::wire::get(*path); });
+
+    CLI::App* set = addCommand(app, command, "set", "Set a node of a running server");
+    set->add_option("PATH", *path, "Such as Maintance/active")->required();
+    set->add_option("VALUE", *value, "JSON; null removes the node")->required();
+    set->callback([&command, path, value] { command.request = tree::wire::set(*path, valueFrom(*value)); });
+}
+
+}  // namespace
+
+std::variant<ServerOptions, OperatorCommand, int> parseCommandLine(int argc, char** argv) {
+    ServerOptions options{.data = defaultDataFolder()};
+    OperatorCommand command{.instance = std::string(tree::wire::kDefaultInstance)};
+    bool verbose = false;
+
+    CLI::App app("The server of Qorva. Without a subcommand it serves.", "qorva-server");
+    app.option_defaults()->always_capture_default();
+    app.require_subcommand(0, 1);
+    app.set_version_flag("--version", "qorva-server " QORVA_VERSION);
+    app.set_config("--config", "", "Read options from a TOML file");
+    app.allow_config_extras(false);
+    app.add_flag("--verbose", verbose, "Log every connection's end");
+    app.add_option("--exit-when-idle", options.exitWhenIdleSeconds, "Stop after so long without a client")
+        ->type_name("SECONDS");
+    addStorageOptions(app, options);
+    addNetworkOptions(app, options.network);
+    addLimitOptions(app, options);
+    addNodeCommands(app, command);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& shown) {
+        return app.exit(shown);
+    } catch (const CLI::ParseError& mistake) {
+        std::cerr << "qorva-server: " << mistake.what() << '\n';
+        return 2;
+    }
+    if (verbose) options.logLevel = LogLevel::Debug;
+    if (command.request.empty()) return options;
+    command.data = options.data;
+    return command;
+}
+
+}  // namespace qorva::server

@@ -1,0 +1,38 @@
+// The command line of qorva-server.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <variant>
+
+#include "server/core/settings.h"
+#include "server/host/network.h"
+#include "server/log.h"
+#include "tree/value.h"
+
+namespace qorva::server {
+
+struct ServerOptions {
+    std::filesystem::path data;
+    std::string postgres;  // Empty for SQLite.
+    CoreSettings core;
+    NetworkSettings network;
+    std::map<std::string, std::string> remoteInstances;  // Name to address.
+    int exitWhenIdleSeconds = 0;
+    LogLevel logLevel = LogLevel::Info;
+};
+
+// One request that the operator makes of a running server.
+struct OperatorCommand {
+    std::filesystem::path data;
+    std::string server;  // Empty for the one that runs on `data`.
+    std::string instance;
+    tree::Object request;
+};
+
+// An exit status when there is nothing to do but what was printed: help, the version or a mistake.
+std::variant<ServerOptions, OperatorCommand, int> parseCommandLine(int argc, char** argv);
+
+}  // namespace qorva::server

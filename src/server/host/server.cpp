@@ -1,0 +1,90 @@
+#include "server/host/server.h"
+
+#include <sys/stat.h>
+
+#include <boost/asio/signal_set.hpp>
+#include <csignal>
+#include <iostream>
+
+#include "server/client/instances.h"
+#include "server/core/core.h"
+#include "server/host/committer.h"
+#include "server/host/data_folder.h"
+#include "server/host/remote_link.h"
+#include "server/host/system.h"
+#include "server/host/ticker.h"
+
+namespace qorva::server {
+namespace {
+
+using namespace std::chrono_literals;
+
+CoreSettings withSecret(CoreSettings settings, std::string secret) {
+    settings.secret = std::move(secret);
+    return settings;
+}
+
+class Server {
+public:
+    explicit Server(const ServerOptions& options) : options_(options) {
+        for (const auto& [name, url] : options.remoteInstances) {
+            if (core_.hosts(name))
+                throw std::runtime_error("'" + name + "' is both hosted and remote; see --instances");
+            instances_.add(name, remoteLink(io_, InstanceAddress(url, name), core_.settings().secret));
+        }
+        signals_.async_wait([this](boost::system::error_code, int) { io_.stop(); });
+    }
+
+    void run() {
+        folder_.publishAddress(network_.url());
+        std::cout << "listening on " << network_.url() << std::endl;
+        io_.run();
+        stop();
+    }
+
+private:
+    void everySecond() {
+        core_.tick();
+        committer_.wake();
+        idleSeconds_ = network_.clients() > 0 ? 0 : idleSeconds_ + 1;
+        if (options_.exitWhenIdleSeconds > 0 && idleSeconds_ > options_.exitWhenIdleSeconds) io_.stop();
+    }
+
+    // Takes no more requests, but commits and answers those it has taken.
+    void stop() {
+        log(LogLevel::Info, "stopping");
+        network_.stopAccepting();
+        for (const auto& entry : core_.sessions().all()) core_.sessions().close(*core_.sessions().find(entry.first));
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        io_.restart();
+        while ((network_.clients() > 0 || core_.hasWork()) && io_.run_one_until(deadline) > 0) {
+        }
+    }
+
+    const ServerOptions& options_;
+    DataFolder folder_{options_.data};
+    std::unique_ptr<Store> store_ =
+        options_.postgres.empty() ? openSqlite(folder_.sqliteFile()) : openPostgres(options_.postgres);
+    Core core_{*store_, withSecret(options_.core, folder_.secret()), systemEnvironment()};
+    boost::asio::io_context io_{1};
+    boost::asio::signal_set signals_{io_, SIGTERM, SIGINT};
+    Committer committer_{io_, core_};
+    Instances instances_{core_};
+    Ticker ticker_{io_, 1s, [this] { everySecond(); }};
+    int idleSeconds_ = 0;
+    Network network_{io_, core_, options_.network};  // Last, so that its sessions end before the services do.
+};
+
+}  // namespace
+
+void run(const ServerOptions& options) {
+    setLogLevel(options.logLevel);
+    raiseOpenFileLimit();
+    umask(0077);
+    // A closed log pipe or a file at its size limit is an error to handle, not a reason to die.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    Server(options).run();
+}
+
+}  // namespace qorva::server
