@@ -1,4 +1,4 @@
-// The text in a move's "type", and the action number that orders card plays, trick ends and hand ends.
+// The words and figures of a move: its type, its action number, and the time it gives the next seat.
 #pragma once
 
 #include <string>
@@ -24,6 +24,12 @@ inline constexpr int kTrickEndPlace = 5;
 
 // Hands finished, the trick's index as two digits, the place: "0034", "1125".
 std::string getActionNo(int shot, int round, int place);
+
+// Turn times in seconds.
+inline constexpr int PlayerPlaySocialTimeOnline = 16;
+inline constexpr int kAwayTurnTime = 1;
+// What the first bidder of a hand gets on top, for the deal.
+inline constexpr int kFirstBidExtraTime = 2;
 
 // The turn of a bid that ends the auction.
 inline constexpr std::string_view kNoNextTurn = "no-next-turn";

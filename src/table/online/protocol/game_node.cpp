@@ -136,8 +136,13 @@ Due GameNode::due() const {
 
 bool GameNode::continues(const GameNode& earlier) const {
     const auto heldBefore = [&](Seat seat) { return (hand.hands[seat] - earlier.hand.hands[seat]).empty(); };
-    return shot == earlier.shot && hand.auction.opener == earlier.hand.auction.opener &&
-           std::ranges::all_of(kSeats, heldBefore);
+    const HandState& before = earlier.hand;
+    const bool sameDeal =
+        shot == earlier.shot && hand.auction.opener == before.auction.opener && std::ranges::all_of(kSeats, heldBefore);
+    const bool sameContract =
+        (!before.contract || hand.contract == before.contract) && (!before.trump || hand.trump == before.trump);
+    const bool sameTrick = std::ranges::mismatch(before.trick.plays, hand.trick.plays).in1 == before.trick.plays.end();
+    return sameDeal && sameContract && (sameTrick || hand.round > before.round);
 }
 
 GameNode readGameNode(const json::value& stored, const SeatIds& ids, GameName gameName) {
@@ -152,7 +157,7 @@ GameNode readGameNode(const json::value& stored, const SeatIds& ids, GameName ga
     read.step = getIntValue(node, "step");
     read.actionNo = getIntValue(node, "ActionNo");
     read.timestamp = getLongValue(node, "timestamp");
-    read.duration = getIntValue(node, "duration");
+    read.duration = std::clamp(getIntValue(node, "duration"), 0, PlayerPlaySocialTimeOnline + kFirstBidExtraTime);
     read.shot = getIntValue(node, "shot");
     read.scoreingshot = getIntValue(node, "scoreingshot");
     read.score = getTeams(getMap(node, "scorelist"), "score", ids);

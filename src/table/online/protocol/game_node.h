@@ -24,6 +24,8 @@ struct Award {
     rules::PerTeam totals{};
     rules::PerSeat<int> earningPoints{};
     double loseFactor = 0;
+
+    bool operator==(const Award&) const = default;
 };
 
 // Seats and teams are counted from the local player.
@@ -52,6 +54,8 @@ struct GameNode {
     Due due() const;
     // Whether this is the same deal as `earlier`, played on or not.
     bool continues(const GameNode& earlier) const;
+
+    bool operator==(const GameNode&) const = default;
 };
 
 // Throws UnreadableNode for a node that no game can be played from.

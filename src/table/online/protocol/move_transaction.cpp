@@ -187,7 +187,7 @@ private:
         const Seat opener = seatAfter(seatOf(writer_.ids, getText(node_, "lastroundstartplayer")));
         node_["handcards"] = action_.handcards;
         node_["lastroundstartplayer"] = writer_.ids[opener];
-        node_["duration"] = writer_.online[opener] ? PlayerPlaySocialTimeOnline + kDealTime : kAwayTurnTime;
+        node_["duration"] = writer_.online[opener] ? PlayerPlaySocialTimeOnline + kFirstBidExtraTime : kAwayTurnTime;
         node_["waitinground"] = 0;
         node_["round"] = 0;
     }

@@ -15,12 +15,6 @@
 
 namespace qorva::table {
 
-// Turn times in seconds.
-inline constexpr int PlayerPlaySocialTimeOnline = 16;
-inline constexpr int kAwayTurnTime = 1;
-// What the first bidder of a hand gets on top, for the deal.
-inline constexpr int kDealTime = 2;
-
 // The writing device as it was when it issued the move. Its own seat is the first.
 struct Writer {
     SeatIds ids;

@@ -1,0 +1,15 @@
+import QtQuick
+import "../../../widgets"
+
+PickPanel {
+    name: "emojiview"
+    width: 600
+    height: 600
+
+    Well {
+        anchors.fill: parent
+        anchors.margins: 24
+
+        PickGrid { name: "emojiScroll"; gridName: "emojiGrid"; anchors.fill: parent; anchors.margins: 14 }
+    }
+}

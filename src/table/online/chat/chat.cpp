@@ -1,0 +1,64 @@
+#include "table/online/chat/chat.h"
+
+#include "services/online_game.h"
+
+namespace qorva::table {
+
+namespace {
+
+std::optional<cloud::Reference> onlineGame(Device& device, const Game& game) {
+    if (game.id.empty()) return std::nullopt;
+    return gameReference(device, game.server, game.id);
+}
+
+}  // namespace
+
+Chat::Chat(Device& device, SceneObject& scene, const TableState& state, SeatIds ids)
+    : state_(state),
+      openclosechatbtn_(scene.child("openclosechatbtn")),
+      channel_(device, state.user, onlineGame(device, state.gametoplay)),
+      bubbles_(device, scene, std::move(ids)),
+      emoji_(device, scene.child("chatPanels"), channel_, "EmojiPanel.qml", {{MessageKind::Emoji, "emojiGrid"}}),
+      phrases_(device, scene.child("chatPanels"), channel_, "PhrasesPanel.qml",
+               {{MessageKind::Phrase, "phrasesGrid", "PhrasesScroll", "textPhrasesBtn"},
+                {MessageKind::Voice, "voicesGrid", "VoicesScroll", "voicePhrasesBtn"}}),
+      scope_(device.clock()) {
+    channel_.received.connect(scope_, [this](MessageKind kind, const Message& message) { bubbles_.show(kind, message); });
+    scene.child("emojiBtn").onTap(scope_, [this] { handleEmojiView(); });
+    scene.child("phrasesBtn").onTap(scope_, [this] { handlePhrasesView(); });
+    if (state.currentGameType == GameType::PRIVATE) {
+        bar_.emplace(device, scene.child("chatPanels"), channel_);
+        openclosechatbtn_.onTap(scope_, [this] { bar_->openChatBar(); });
+        for (Signal<>* toggled : {&bar_->toggled, &emoji_.toggled, &phrases_.toggled}) {
+            toggled->connect(scope_, [this] { showChatButton(); });
+        }
+    }
+    showChatButton();
+}
+
+void Chat::closePanels() {
+    emoji_.close();
+    phrases_.close();
+}
+
+void Chat::forceclosekeyboard() {
+    if (bar_) bar_->forceclosekeyboard();
+}
+
+void Chat::handleEmojiView() {
+    if (emoji_.isOpen()) return emoji_.close();
+    if (state_.hand.trump) emoji_.open();
+}
+
+void Chat::handlePhrasesView() {
+    if (phrases_.isOpen()) return phrases_.close();
+    if (!state_.hand.trump) return;
+    phrases_.open();
+    emoji_.close();
+}
+
+void Chat::showChatButton() {
+    openclosechatbtn_.setActive(bar_ && !bar_->isOpen() && !panelOpen());
+}
+
+}  // namespace qorva::table

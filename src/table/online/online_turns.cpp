@@ -1,0 +1,121 @@
+#include "table/online/online_turns.h"
+
+#include <algorithm>
+
+#include "rules/deal.h"
+
+namespace qorva::table {
+
+namespace {
+
+// What a turn gets that is already over when its node is read.
+constexpr double kOverdueTurn = 0.1;
+// The ring of a seat that is away, after a card: its own card follows at once.
+constexpr double PlayerPlaySocialTimeOffline = 0.001;
+
+// The cards as they lie, pile by pile, and cut until the deal rule holds.
+rules::Deck distributecardsnewround(const Cards& cards, Random& random) {
+    rules::Deck deck;
+    std::ranges::copy(CardSet::fullDeck(), deck.begin());
+    std::ranges::shuffle(deck, random);
+    std::ranges::stable_sort(deck, {}, [&cards](Card card) -> auto& { return cards[card].object().tag(); });
+    return rules::randomizeallcardslistdivide(deck, random);
+}
+
+}  // namespace
+
+OnlineTurns::OnlineTurns(Device& device, SeatIds ids, TableViews& views, TurnLoop& turns, const ServerClock& clock,
+                         MoveWriter& writer)
+    : device_(device),
+      ids_(std::move(ids)),
+      views_(views),
+      turns_(turns),
+      clock_(clock),
+      writer_(writer),
+      scope_(device.clock()) {
+    turns_.decided.connect(scope_, [this](const Move& move) { write(move); });
+}
+
+void OnlineTurns::follow(const GameNode& node, double delay) {
+    stop();
+    node_ = node;
+    // A card that was lifted for a move that did not land goes back into line.
+    if (const auto sent = std::exchange(sentCard_, std::nullopt); sent && node.hand.hands[kLocalSeat].contains(*sent)) {
+        views_.hand.rearrangemypaper();
+    }
+    if (delay <= 0) return act();
+    scope_.invoke("act", delay, [this] { act(); });
+}
+
+void OnlineTurns::stop() {
+    scope_.cancelInvoke("act");
+    countdown_.stop();
+    turns_.close();
+}
+
+double OnlineTurns::secondsLeft(const GameNode& node) const {
+    const double passed = std::max(0.0, static_cast<double>(clock_.qtimestampnow()) - node.timestamp) / 1000;
+    return passed <= node.duration ? node.duration - passed : kOverdueTurn;
+}
+
+void OnlineTurns::startsocialgame() {
+    startDue_ = true;
+    if (node_ && node_->due() == Due::Start) act();
+}
+
+void OnlineTurns::act() {
+    switch (node_->due()) {
+        case Due::Start:
+            if (startDue_) write(actions().startGame());
+            break;
+        case Due::Bid:
+        case Due::Trump:
+        case Due::Card: setturn(node_->hand.turn().value()); break;
+        case Due::CloseAuction: write(actions().closeAuction()); break;
+        case Due::TrickEnd: write(actions().endTrick()); break;
+        case Due::Redeal:
+        case Due::HandEnd: newroundsocial(); break;
+        case Due::Nothing: break;
+    }
+}
+
+void OnlineTurns::setturn(Seat seat) {
+    const double left = secondsLeft(*node_);
+    const bool awayAfterCard = node_->kind == ActionKind::PlayCard && node_->duration <= kAwayTurnTime;
+    const double ring = awayAfterCard ? PlayerPlaySocialTimeOffline : left;
+    views_.sleep.sleepenable = true;
+    turns_.serve(seat);
+    views_.rings.run(seat, {.seconds = std::max(0.0, ring - delayprogressfill),
+                            .onTimeout = [this] { turns_.decideByComputer(); }});
+    runCountdown(seat, left);
+}
+
+void OnlineTurns::runCountdown(Seat seat, double seconds) {
+    const double end = device_.clock().time() + seconds;
+    countdown_ = scope_.everyFrame([this, seat, end, shown = -1]() mutable {
+        const int left = static_cast<int>(std::max(0.0, end - device_.clock().time()));
+        if (std::exchange(shown, left) == left) return;
+        views_.rings.manageTimers(seat, left);
+        if (seat == kLocalSeat && left <= 1) views_.sleep.showSleepView();
+    });
+}
+
+void OnlineTurns::write(const Move& move) {
+    countdown_.stop();
+    if (const auto* call = std::get_if<Call>(&move.choice)) return write(actions().bid(*call, move.computer));
+    if (const auto* suit = std::get_if<Suit>(&move.choice)) return write(actions().trump(*suit, move.computer));
+    const Card card = std::get<Card>(move.choice);
+    if (!move.computer) {
+        views_.hand.showAsSent(card);
+        sentCard_ = card;
+    }
+    write(actions().card(card, move.computer));
+}
+
+void OnlineTurns::newroundsocial() {
+    Random& random = device_.random();
+    const rules::Hands deal = rules::dealHands(distributecardsnewround(views_.cards, random));
+    write(actions().newRound(deal, random.below(rules::kSeatCount)));
+}
+
+}  // namespace qorva::table

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "table/online/move_writer.h"
+#include "table/online/protocol/actions.h"
+#include "table/online/server_clock.h"
+#include "table/turn_loop.h"
+
+namespace qorva::table {
+
+// Sees to it that the move a node waits for gets written. Every device runs every seat's turn on the server's clock
+// and plays for whoever is late, so the game goes on as long as one device is left.
+class OnlineTurns {
+public:
+    OnlineTurns(Device& device, SeatIds ids, TableViews& views, TurnLoop& turns, const ServerClock& clock,
+                MoveWriter& writer);
+
+    // Drops whatever was under way, and turns to this node once the table has shown it, in `delay` seconds.
+    void follow(const GameNode& node, double delay);
+    void stop();
+    // What is left of the node's turn time, counted on the server's clock.
+    double secondsLeft(const GameNode& node) const;
+
+    // The wait for the other players is over. Before the first node has been read, that is remembered.
+    void startsocialgame();
+    bool awaitsStart() const { return !node_ || node_->due() == Due::Start; }
+
+private:
+    void act();
+    void setturn(Seat seat);
+    void runCountdown(Seat seat, double seconds);
+    void write(const Move& move);
+    void newroundsocial();
+    void write(const Action& action) { writer_.writeactionbytranscation(action); }
+    Actions actions() const { return {*node_, ids_}; }
+
+    Device& device_;
+    SeatIds ids_;
+    TableViews& views_;
+    TurnLoop& turns_;
+    const ServerClock& clock_;
+    MoveWriter& writer_;
+    std::optional<GameNode> node_;
+    bool startDue_ = false;
+    std::optional<Card> sentCard_;
+    TaskHandle countdown_;
+    Scope scope_;
+};
+
+}  // namespace qorva::table

@@ -1,0 +1,70 @@
+#include "table/online/presence.h"
+
+#include <algorithm>
+
+#include "records/consts.h"
+#include "table/online/log.h"
+
+namespace qorva::table {
+
+Presence::Presence(Clock& clock, const cloud::Reference& game, SeatIds ids, TableViews& views)
+    : onlinestatus_(game.child("onlinestatus/players")),
+      exitedPlayers_(game.child(Consts::EXITEDPLAYERS_TAG)),
+      ids_(std::move(ids)),
+      views_(views),
+      scope_(clock) {
+    views_.sleep.changed.connect(scope_, [this](bool asleep) { setPLayerOnline(kLocalSeat, !asleep); });
+}
+
+void Presence::listenToExitedPlayersNode() {
+    scope_.keep(exitedPlayers_.onValue([this](const auto& report) {
+        if (reported(report)) HandlereadExitedPlayers(*report);
+    }));
+}
+
+void Presence::syncOnlineStatusNode() {
+    scope_.keep(onlinestatus_.onValue([this](const auto& report) {
+        if (reported(report)) changeOnlineSystem(*report);
+    }));
+}
+
+void Presence::setPLayerOnline(Seat seat, bool isOnline) {
+    const bool pointless = isOnline ? views_.sleep.shown() : !player(seat).online;
+    if (pointless || player(kLocalSeat).isComputer) return;
+    onlinestatus_.update(scope_, {{ids_[seat], isOnline}}, logFailure);
+}
+
+PerSeat<bool> Presence::present() const {
+    PerSeat<bool> seats{};
+    for (const Seat seat : kSeats) {
+        // Others mark this seat away whenever they write in its name, and for a moment the mark stands. This device
+        // knows better.
+        const bool awake = seat == kLocalSeat ? !views_.sleep.shown() : player(seat).online;
+        seats[seat] = awake && !player(seat).isComputer;
+    }
+    return seats;
+}
+
+bool Presence::checkifallplayerReadyToStart() const {
+    return std::ranges::all_of(kSeats, [this](Seat seat) { return player(seat).isComputer || player(seat).online; });
+}
+
+void Presence::changeOnlineSystem(const cloud::Snapshot& players) {
+    for (const Seat seat : kSeats) {
+        player(seat).online = players.child(ids_[seat]).isTrue();
+        views_.seats.getactiveplayersicon(seat).setInteractable(player(seat).online);
+    }
+    const bool awake = !views_.sleep.shown();
+    if (player(kLocalSeat).online != awake) setPLayerOnline(kLocalSeat, awake);
+}
+
+void Presence::HandlereadExitedPlayers(const cloud::Snapshot& exited) {
+    for (const Seat seat : kSeats) {
+        const cloud::Snapshot count = exited.child(ids_[seat]);
+        if (!count.exists()) continue;
+        ExitedPlayers_Dict_[seat] = static_cast<int>(std::clamp<std::int64_t>(count.integer().value_or(0), 0, 3));
+        views_.seats.setPlayerIsComputerData(seat, false);
+    }
+}
+
+}  // namespace qorva::table

@@ -1,0 +1,112 @@
+#include "sim/online/witness.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "tree/value.h"
+
+namespace qorva::sim {
+namespace {
+
+using table::ActionKind;
+
+// The time that word of a person's waking may take to reach the other devices.
+constexpr double kWakingSeconds = 0.6;
+
+void require(bool holds, const char* otherwise) {
+    if (!holds) throw std::runtime_error(otherwise);
+}
+
+}  // namespace
+
+Witness::Witness(World& world, const OnlineParty& party, Participants& people, GameLog& log, bool calm)
+    : world_(world),
+      party_(party),
+      people_(people),
+      log_(log),
+      calm_(calm),
+      node_(party.node()),
+      lastMoveAt_(world.now()) {
+    log_.deal(node_.hand.auction.opener, node_.hand.hands);
+}
+
+void Witness::look() {
+    if (world_.server().running()) {
+        lookAtServer();
+        if (gameOver()) lookAtScoring();
+    }
+    for (const Participant& person : people_) lookAt(person);
+}
+
+// A device holds a report back for longer than a frame before it answers it, so no write can slip by.
+void Witness::lookAtServer() {
+    const auto actionId = party_.get(OnlineParty::kCurrentAction + "/actionId").integer().value_or(-1);
+    if (actionId == actionId_) return;
+    require(actionId == ++actionId_, "two writes landed for one state, or one was lost");
+    require(!gameOver(), "a write landed after the end of the game");
+    lastMoveAt_ = world_.now();
+
+    const cloud::Snapshot stored = party_.get(OnlineParty::kCurrentAction);
+    node_ = table::readGameNode(stored.value(), party_.ids, party_.gameName);
+    record(node_, stored);
+    require(gameOver() ? log_.over() && node_.award->totals == log_.totals() : node_.hand.hands == log_.hand().hands,
+            "the node has parted from its moves");
+    if (calm_) checkTurnTime();
+}
+
+void Witness::record(const table::GameNode& node, const cloud::Snapshot& stored) {
+    const auto move = [&](auto choice) {
+        const bool computer = stored.hasChild("computer");
+        require(computer || node.writter == party_.ids[*node.player], "a person's move came from another device");
+        log_.move({*node.player, choice, computer});
+    };
+    if (node.kind == ActionKind::PlayOrder) {
+        const auto bid = stored.child("order").integer();
+        move(bid ? rules::Call(*bid) : rules::kPass);
+    } else if (node.kind == ActionKind::SelectCutter) {
+        require(node.hand.contract == log_.hand().contract, "the auction was closed on the wrong bid");
+    } else if (node.kind == ActionKind::Cutter) {
+        move(node.hand.trump.value());
+    } else if (node.kind == ActionKind::PlayCard) {
+        move(node.hand.trick.plays.back().card);
+    } else if (node.kind == ActionKind::NewRound && !node.award) {
+        log_.deal(node.hand.auction.opener, node.hand.hands);
+        require(node.scoretotal == log_.totals(), "the node's totals are wrong");
+    }
+}
+
+void Witness::checkTurnTime() const {
+    const auto turn = node_.award ? std::nullopt : node_.hand.turn();
+    if (!turn || node_.duration > table::kAwayTurnTime) return;
+    const bool isPerson = std::ranges::count(people_, *turn, &Participant::seat) > 0;
+    const bool slept = asleepAt_[*turn] && world_.now() - *asleepAt_[*turn] < kWakingSeconds;
+    require(!isPerson || slept, "a person who is awake got a turn of one second");
+}
+
+void Witness::lookAtScoring() {
+    const cloud::Snapshot stored = party_.scoring();
+    if (!stored.exists()) return;
+    require(!scored() || stored.value() == scoring_, "a second scoring record was written");
+    scoring_ = stored.value();
+}
+
+void Witness::lookAt(const Participant& person) {
+    const table::GameNode* shown = shownNode(person.phone);
+    if (shown == nullptr) return;
+    table::qorvaplay& table = *person.table();
+    if (table.views().sleep.shown()) asleepAt_[person.seat] = world_.now();
+    require(!calm_ || !table.onlineGame()->pending(), "the pending view came up on a sound network");
+    if (table.turns().currenturn() && std::exchange(checkedStep_[person.seat], shown->step) != shown->step) {
+        require(table.state().hand == shown->hand, "a table has parted from its node");
+        checkCardsShown(table);
+    }
+}
+
+void Witness::readResultsOf(const Participant& person) {
+    const ShownResults shown = readResults(person.phone);
+    log_.results(person.seat, shown);
+    const auto points = tree::asInteger(tree::child(tree::child(scoring_, "Points"), party_.ids[person.seat]));
+    require(points && (*points > 0) == shown.won, "the scoring record disagrees with a results view");
+}
+
+}  // namespace qorva::sim

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "sim/game_log.h"
+#include "sim/online/participant.h"
+
+namespace qorva::sim {
+
+// Watches an online game from the server's side and over the people's shoulders, and throws at the first thing that
+// must not be. Every write that lands goes into the log, which judges it by the rules.
+class Witness {
+public:
+    // In a `calm` game nothing is wrong with the network, and the players must not be told or treated otherwise.
+    Witness(World& world, const OnlineParty& party, Participants& people, GameLog& log, bool calm);
+
+    // After every frame.
+    void look();
+
+    bool gameOver() const { return node_.award.has_value(); }
+    bool scored() const { return !scoring_.is_null(); }
+    double lastMoveAt() const { return lastMoveAt_; }
+    // The person's results view must agree with the log and with the scoring record.
+    void readResultsOf(const Participant& person);
+
+private:
+    void lookAtServer();
+    void record(const table::GameNode& node, const cloud::Snapshot& stored);
+    void checkTurnTime() const;
+    void lookAtScoring();
+    void lookAt(const Participant& person);
+
+    World& world_;
+    const OnlineParty& party_;
+    Participants& people_;
+    GameLog& log_;
+    bool calm_;
+    table::GameNode node_;
+    std::int64_t actionId_ = -1;
+    cloud::Value scoring_;
+    double lastMoveAt_;
+    rules::PerSeat<int> checkedStep_{};
+    rules::PerSeat<std::optional<double>> asleepAt_{};
+};
+
+}  // namespace qorva::sim
