@@ -1,6 +1,7 @@
 import QtQuick
 import Qorva
 import "../widgets"
+import "online/chat" as Online
 import "view"
 
 // The card table. Seat 1 is at the bottom, and play goes round to the right.
@@ -59,6 +60,9 @@ SceneObject {
 
     BidPanel { x: table.middle.x - width / 2; y: table.middle.y - height / 2 }
     TrumpPanel { x: table.middle.x - width / 2; y: table.middle.y - height / 2 }
+
+    Online.Chat {}
+    SceneObject { name: "onlineViews"; readonly property point middle: table.middle; anchors.fill: parent }
 
     SleepOverlay {}
     SceneObject { name: "seekParticleSystem"; active: false; anchors.fill: parent }

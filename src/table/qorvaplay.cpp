@@ -21,12 +21,21 @@ qorvaplay::qorvaplay(Device& device, SceneObject& scene)
       views_(device, scene, state_),
       turns_(device, state_, views_),
       share_(device, scene),
+      chat_(device, scene, state_, seatIds(views_.seats)),
       scope_(device.clock()) {
     setSoundStatus();
     setBackground();
     bindButtons();
     scope_.everyFrame([this] { handleKeys(); });
-    if (!state_.social()) offline_.emplace(device_, state_, views_, turns_);
+    turns_.cardsCovered = [this] { return chat_.panelOpen(); };
+    views_.results.began.connect(scope_, [this] { chat_.forceclosekeyboard(); });
+    if (state_.social()) {
+        online_.emplace(device_, scene_, state_, views_, turns_, chat_);
+        online_->left.connect(scope_, [this] { endgame(); });
+    } else {
+        offline_.emplace(device_, state_, views_, turns_);
+        offline_->dealt.connect(scope_, [this] { chat_.closePanels(); });
+    }
 }
 
 void qorvaplay::restartgame() {
@@ -74,6 +83,7 @@ void qorvaplay::toggleSoundBtnClicked() {
 
 void qorvaplay::exitGameBtnClick() {
     playClicksound(device_);
+    if (online_) return online_->exitGameBtnClick();
     endgame();
 }
 
@@ -84,6 +94,8 @@ void qorvaplay::restartGameBtnClicked() {
 void qorvaplay::leaveFor(const std::string& scene) {
     if (std::exchange(leaving_, true)) return;
     device_.preferences().deleteKey(kCurrentNetworkGameId);
+    chat_.forceclosekeyboard();
+    if (online_) online_->stop();
     scope_.invoke("leave", 0.1, [this, scene] { LoadingScreen::Instance(device_).Show(scene); });
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "table/offline_game.h"
+#include "table/online/online_game.h"
 #include "table/screen_share.h"
 
 namespace qorva::table {
@@ -23,6 +24,8 @@ public:
     TurnLoop& turns() { return turns_; }
     // Null at an online table.
     OfflineGame* offlineGame() { return offline_ ? &*offline_ : nullptr; }
+    // Null at a table against the computer.
+    OnlineGame* onlineGame() { return online_ ? &*online_ : nullptr; }
 
 private:
     void bindButtons();
@@ -40,7 +43,9 @@ private:
     TableViews views_;
     TurnLoop turns_;
     ScreenShare share_;
+    Chat chat_;
     std::optional<OfflineGame> offline_;
+    std::optional<OnlineGame> online_;
     bool leaving_ = false;
     Scope scope_;
 };

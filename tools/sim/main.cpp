@@ -5,6 +5,7 @@
 #include "harness/headless.h"
 #include "sim/gallery/gallery.h"
 #include "sim/offline.h"
+#include "sim/online/online.h"
 #include "sim/options.h"
 
 namespace qorva::sim {
@@ -13,6 +14,7 @@ namespace {
 // Each answers whether all went well.
 const std::map<std::string, bool (*)(const Options&)> kCommands{
     {"offline", playOffline},
+    {"online", playOnline},
     {"gallery", drawGallery},
 };
 

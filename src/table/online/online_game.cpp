@@ -55,6 +55,7 @@ OnlineGame::OnlineGame(Device& device, SceneObject& scene, TableState& state, Ta
         sureExitGameBtnClicked();
     });
     replay_.dealing.connect(scope_, [this] { chat_.closePanels(); });
+    device.host().paused.connect(scope_, [](bool paused) { kOnlineLog.info(paused ? "paused" : "un paused"); });
     onlineViews_.exitConfirmed.connect(scope_, [this] { sureExitGameBtnClicked(); });
 
     scope_.invoke("startGameAfterDeLay", onlineViews_.showWaitingView(), [this] { startGameAfterDeLay(); });

@@ -22,6 +22,8 @@ public:
 
     // The node that the table shows, once one has been read.
     const std::optional<GameNode>& node() const { return replay_.node(); }
+    // Whether the pending view is up.
+    bool pending() const { return onlineViews_.pendingView().active(); }
 
     // The table is to be left for the lobby.
     Signal<> left;

@@ -85,8 +85,8 @@ void OnlineTurns::setturn(Seat seat) {
     const double ring = awayAfterCard ? PlayerPlaySocialTimeOffline : left;
     views_.sleep.sleepenable = true;
     turns_.serve(seat);
-    views_.rings.run(seat, {.seconds = std::max(0.0, ring - delayprogressfill),
-                            .onTimeout = [this] { turns_.decideByComputer(); }});
+    views_.rings.run(
+        seat, {.seconds = std::max(0.0, ring - delayprogressfill), .onTimeout = [this] { turns_.decideByComputer(); }});
     runCountdown(seat, left);
 }
 

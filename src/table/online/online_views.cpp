@@ -10,6 +10,7 @@ OnlineViews::OnlineViews(Device& device, SceneObject& scene, const TableState& s
       state_(state),
       root_(device.stage().instantiate("table/online/OnlineViews.qml", scene.child("onlineViews"))),
       waitingOtherPlayersView_(root_.child("waitingOtherPlayersView")),
+      pendingView_(root_.child("pendingView")),
       sureExitView_(root_.child("sureExitView")),
       offlineobj_(root_.child("offlineobj")),
       scope_(device.clock()) {

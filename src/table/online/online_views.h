@@ -14,7 +14,7 @@ public:
     // Puts the waiting view up and answers with the seconds for which the start waits for the others.
     double showWaitingView();
     void hideWaitingView() { waitingOtherPlayersView_.setActive(false); }
-    SceneObject& pendingView() const { return root_.child("pendingView"); }
+    SceneObject& pendingView() const { return pendingView_; }
 
     void showSureExitView();
     void hideSureExitView() { sureExitView_.setActive(false); }
@@ -28,6 +28,7 @@ private:
     const TableState& state_;
     SceneObject& root_;
     SceneObject& waitingOtherPlayersView_;
+    SceneObject& pendingView_;
     SceneObject& sureExitView_;
     SceneObject& offlineobj_;
     Scope scope_;

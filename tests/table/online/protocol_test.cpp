@@ -91,8 +91,8 @@ TEST(MoveTransaction, TheOpeningWriteStartsTheGameOnceAndCountsNoStep) {
 }
 
 TEST(MoveTransaction, KeepsTheBiddingListsOfEachVariant) {
-    for (const auto& [gameName, passedlist] : {std::pair{GameName::QORVA, R"({"a": "9", "b": "pass"})"},
-                                               std::pair{GameName::TARNEEB, R"({"b": "pass"})"}}) {
+    for (const auto& [gameName, passedlist] :
+         {std::pair{GameName::QORVA, R"({"a": "9", "b": "pass"})"}, std::pair{GameName::TARNEEB, R"({"b": "pass"})"}}) {
         StoredGame game({gameName});
         game["lastroundstartplayer"] = "a";
         game.online[2] = false;

@@ -15,6 +15,7 @@ public:
 
     // A phone whose screen has the gallery's size from the start.
     Phone& addPhone(World& world, Settings settings = {}) const;
+    QSize size() const { return size_; }
     // Writes AREA-NAME.png.
     void shoot(Phone& phone, const std::string& name) const;
     // Runs the world until the state to be drawn is reached, and throws if it never is.

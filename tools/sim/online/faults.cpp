@@ -107,7 +107,7 @@ Routine Faults::timeCatchUp(Phone* phone) {
     const double start = world_.now();
     const auto inStep = [&] {
         const table::GameNode* shown = shownNode(*phone);
-        return shown != nullptr && shown->step >= step && !phone->shows("pendingView");
+        return shown != nullptr && shown->step >= step && !tableOf(*phone).onlineGame()->pending();
     };
     while (!inStep()) co_await nextFrame();
     if (stops == serverStops_) catchUps_.push_back(world_.now() - start);

@@ -23,7 +23,8 @@ Chat::Chat(Device& device, SceneObject& scene, const TableState& state, SeatIds 
                {{MessageKind::Phrase, "phrasesGrid", "PhrasesScroll", "textPhrasesBtn"},
                 {MessageKind::Voice, "voicesGrid", "VoicesScroll", "voicePhrasesBtn"}}),
       scope_(device.clock()) {
-    channel_.received.connect(scope_, [this](MessageKind kind, const Message& message) { bubbles_.show(kind, message); });
+    channel_.received.connect(scope_,
+                              [this](MessageKind kind, const Message& message) { bubbles_.show(kind, message); });
     scene.child("emojiBtn").onTap(scope_, [this] { handleEmojiView(); });
     scene.child("phrasesBtn").onTap(scope_, [this] { handlePhrasesView(); });
     if (state.currentGameType == GameType::PRIVATE) {

@@ -24,7 +24,9 @@ public:
     // One text at a time: false while the last is still on its way.
     bool sendchat(const std::string& text);
     // An emoji, a phrase or a voice, by the name of its picture.
-    void sendItem(MessageKind kind, const std::string& name) { send(kind, name, [] {}); }
+    void sendItem(MessageKind kind, const std::string& name) {
+        send(kind, name, [] {});
+    }
 
     Signal<MessageKind, Message> received;
 
