@@ -26,6 +26,9 @@ void run(const OperatorCommand& command) {
     if (const tree::Value* value = reply.value.as_object().if_contains("value")) {
         std::cout << tree::serialise(*value) << '\n';
     }
+    if (const auto devices = tree::asInteger(tree::child(reply.value, "delivered"))) {
+        std::cout << "devices reached: " << *devices << '\n';
+    }
 }
 
 }  // namespace qorva::server

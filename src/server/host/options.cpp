@@ -57,6 +57,19 @@ void addLimitOptions(CLI::App& app, ServerOptions& options) {
     app.add_option("--bytes-per-second", limits.bytesPerSecond, "One connection's share; 0 for any");
 }
 
+void addProviderOptions(CLI::App& app, std::vector<Provider>& providers) {
+    app.option_defaults()->group("Sign-in providers (docs/sign-in.md)");
+    for (Provider& provider : providers) {
+        const std::string stem = "--" + provider.name;
+        app.add_option(stem + "-client-id", provider.clientIds, "Turns the provider on; may be repeated")
+            ->type_name("ID")
+            ->default_str("")
+            ->allow_extra_args(false);
+        app.add_option(stem + "-issuer", provider.issuer, "The name in its tokens")->type_name("URL");
+        app.add_option(stem + "-keys-url", provider.keysUrl, "Where it publishes its keys")->type_name("URL");
+    }
+}
+
 tree::Value valueFrom(const std::string& text) {
     auto value = tree::parse(text);
     if (!value) throw CLI::ValidationError("VALUE", "not JSON; a text needs its quotes, as in '\"text\"'");
@@ -86,6 +99,25 @@ void addNodeCommands(CLI::App& app, OperatorCommand& command) {
     set->callback([&command, path, value] { command.request = tree::wire::set(*path, valueFrom(*value)); });
 }
 
+void addPushCommand(CLI::App& app, OperatorCommand& command) {
+    CLI::App* push = addCommand(app, command, "push", "Send a notice to the apps that are connected");
+    const auto addText = [&](const std::string& name, const tree::Path& field, const std::string& purpose) {
+        const auto store = [&command, field](const std::string& text) {
+            tree::Value request = command.request;
+            tree::setAt(request, field, tree::Value(text));
+            command.request = request.as_object();
+        };
+        return push->add_option_function<std::string>(name, store, purpose);
+    };
+    addText("--title", "notification/title", "The notice's title")->required();
+    addText("--body", "notification/body", "Its text");
+    addText("--button", "data/btn_text", "The caption of its button");
+    addText("--action", "data/btn_action", "What the button does: 'register', or else it just closes");
+    addText("--user", "user", "Only to this user")->type_name("UID");
+    addText("--token", "token", "Only to the device with this push token");
+    push->callback([&command] { command.request["op"] = "push"; });
+}
+
 }  // namespace
 
 std::variant<ServerOptions, OperatorCommand, int> parseCommandLine(int argc, char** argv) {
@@ -105,7 +137,9 @@ std::variant<ServerOptions, OperatorCommand, int> parseCommandLine(int argc, cha
     addStorageOptions(app, options);
     addNetworkOptions(app, options.network);
     addLimitOptions(app, options);
+    addProviderOptions(app, options.providers);
     addNodeCommands(app, command);
+    addPushCommand(app, command);
 
     try {
         app.parse(argc, argv);

@@ -6,10 +6,12 @@
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "server/core/settings.h"
 #include "server/host/network.h"
 #include "server/log.h"
+#include "server/providers/provider.h"
 #include "tree/value.h"
 
 namespace qorva::server {
@@ -20,6 +22,7 @@ struct ServerOptions {
     CoreSettings core;
     NetworkSettings network;
     std::map<std::string, std::string> remoteInstances;  // Name to address.
+    std::vector<Provider> providers = knownProviders();
     int exitWhenIdleSeconds = 0;
     LogLevel logLevel = LogLevel::Info;
 };

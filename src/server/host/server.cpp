@@ -5,14 +5,17 @@
 #include <boost/asio/signal_set.hpp>
 #include <csignal>
 #include <iostream>
+#include <optional>
 
 #include "server/client/instances.h"
 #include "server/core/core.h"
 #include "server/host/committer.h"
 #include "server/host/data_folder.h"
+#include "server/host/downloader.h"
 #include "server/host/remote_link.h"
 #include "server/host/system.h"
 #include "server/host/ticker.h"
+#include "server/services/app_services.h"
 
 namespace qorva::server {
 namespace {
@@ -31,6 +34,9 @@ public:
             if (core_.hosts(name))
                 throw std::runtime_error("'" + name + "' is both hosted and remote; see --instances");
             instances_.add(name, remoteLink(io_, InstanceAddress(url, name), core_.settings().secret));
+        }
+        if (core_.hosts(std::string(tree::wire::kDefaultInstance))) {
+            appServices_.emplace(core_, options.providers, downloader_.fetcher());
         }
         signals_.async_wait([this](boost::system::error_code, int) { io_.stop(); });
     }
@@ -69,6 +75,8 @@ private:
     boost::asio::io_context io_{1};
     boost::asio::signal_set signals_{io_, SIGTERM, SIGINT};
     Committer committer_{io_, core_};
+    Downloader downloader_{io_};
+    std::optional<AppServices> appServices_;
     Instances instances_{core_};
     Ticker ticker_{io_, 1s, [this] { everySecond(); }};
     int idleSeconds_ = 0;

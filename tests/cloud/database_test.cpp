@@ -1,4 +1,4 @@
-#include "platform/cloud/cloud_fixture.h"
+#include "cloud/cloud_fixture.h"
 
 namespace qorva::cloud {
 namespace {

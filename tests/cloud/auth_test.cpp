@@ -1,4 +1,4 @@
-#include "platform/cloud/cloud_fixture.h"
+#include "cloud/cloud_fixture.h"
 #include "platform/device/files.h"
 
 namespace qorva::cloud {
