@@ -52,14 +52,16 @@ std::string outputOf(const QString& program, const QStringList& arguments) {
 class RealServerTest : public testing::Test {
 protected:
     void startServer(const QStringList& options = {}) {
-        const QStringList fixed{"--data", folder.filePath("server"), "--port", QString::number(address.port(0)), "--verbose"};
+        const QStringList fixed{"--data", folder.filePath("server"), "--port", QString::number(address.port(0)),
+                                "--verbose"};
         address = server.start(serverProgram, fixed + options).section(' ', -1);
         settings.set("server", address.toString().toStdString());
     }
 
     void startApp() {
         cloud.reset();
-        backend.emplace(settings, [this](const std::string& url) { return browser(QUrl(QString::fromStdString(url))); });
+        backend.emplace(settings,
+                        [this](const std::string& url) { return browser(QUrl(QString::fromStdString(url))); });
         cloud.emplace(clock, *backend, settings, folder.filePath("app").toStdString(), opened);
     }
 
@@ -207,7 +209,8 @@ std::string appLog;
 
 TEST_F(RealProviderTest, AGuestLinksAProviderAndSignsInWithItLaterAndNoTokenIsLogged) {
     QLoggingCategory::setFilterRules("qorva.*=true");
-    const auto handler = qInstallMessageHandler([](auto, const auto&, const QString& line) { appLog += line.toStdString(); });
+    const auto handler =
+        qInstallMessageHandler([](auto, const auto&, const QString& line) { appLog += line.toStdString(); });
 
     const std::string id = signInAsGuest()->id;
     const Credential first = *visitAs("salma");

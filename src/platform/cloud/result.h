@@ -18,7 +18,6 @@ enum class ErrorCode {
     Disconnected = -4,      // no connection in time; nothing was sent
     InvalidRequest = -5,    // a bad path, key or value
     RateLimited = -6,
-    NotFound = -7,
     MaxRetries = -8,          // a transaction lost too many races
     UserCodeException = -11,  // a transaction's body threw
     NetworkError = -24,       // sent, but no answer came in time: a write may have landed

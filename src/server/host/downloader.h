@@ -17,7 +17,8 @@ public:
 
     FetchPage fetcher() {
         return [this](const std::string& url, const auto& done) {
-            boost::asio::post(threads_, [this, url, done] { boost::asio::post(io_, std::bind_front(done, download(url))); });
+            boost::asio::post(threads_,
+                              [this, url, done] { boost::asio::post(io_, std::bind_front(done, download(url))); });
         };
     }
 
