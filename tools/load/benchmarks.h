@@ -1,0 +1,26 @@
+// The benchmarks. Each starts a real server in a temporary folder, with the access rules and durability on, and gives
+// its figures.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "tree/value.h"
+
+namespace qorva::load {
+
+struct MovesOptions {
+    std::size_t tables = 50;
+    double seconds = 10;
+    std::size_t idle = 0;  // Further connections that are signed in, listen to their user's record and only ping.
+    std::vector<std::string> serverOptions;
+};
+
+tree::Object moves(const MovesOptions& options);
+// The cost of a move without and with the idle connections.
+tree::Object idle(const MovesOptions& options);
+// The top-20 query, and a write to one user's coins, among few users and among many.
+tree::Object leaderboard(std::size_t fewUsers, std::size_t manyUsers);
+
+}  // namespace qorva::load

@@ -1,0 +1,134 @@
+#include <deque>
+#include <future>
+#include <thread>
+
+#include "load/benchmarks.h"
+#include "load/table.h"
+#include "server/host/ticker.h"
+
+namespace qorva::load {
+namespace {
+
+using namespace std::chrono_literals;
+using tree::Object;
+
+constexpr std::size_t kWorkers = 4;
+
+// A thread's share of the tables.
+struct Worker {
+    boost::asio::io_context io{1};
+    std::deque<Table> tables;
+
+    void play(Clock::time_point until) {
+        for (Table& table : tables) table.play(until);
+        io.restart();
+        io.run_until(until);
+        while (!std::ranges::all_of(tables, &Table::isQuiet) && io.run_one_until(until + 10s) > 0) {
+        }
+    }
+};
+
+// Apps that lie open in the lobby.
+class IdleCrowd {
+public:
+    IdleCrowd(const ServerProcess& server, std::span<const Guest> guests) {
+        for (const Guest& guest : guests) {
+            clients_.emplace_back(io_, server.address(), guest.token).request(tree::wire::listen("Users/" + guest.uid));
+            if (clients_.size() % 200 == 0) waitForAnswers();
+        }
+        waitForAnswers();
+        thread_ = std::jthread([this] { io_.run(); });
+    }
+    ~IdleCrowd() { io_.stop(); }
+
+private:
+    static constexpr auto kPingEvery = 10s;
+    static constexpr auto kTick = 20ms;
+
+    void waitForAnswers() {
+        for (const Client& client : clients_) runUntil(io_, [&] { return client.isAnswered(); });
+    }
+
+    void pingSome() {
+        constexpr std::size_t kTurns = kPingEvery / kTick;
+        for (std::size_t index = turn_++ % kTurns; index < clients_.size(); index += kTurns) {
+            clients_[index].request({{"op", "ping"}});
+        }
+    }
+
+    boost::asio::io_context io_{1};
+    std::deque<Client> clients_;
+    std::size_t turn_ = 0;
+    server::Ticker ticker_{io_, kTick, [this] { pingSome(); }};
+    std::jthread thread_;
+};
+
+std::int64_t lostAt(const Table& table, Client& admin) {
+    const tree::Value stored = admin.demand(tree::wire::get(table.actionPath() / "step"));
+    return table.faults() + std::abs(table.acknowledged() - tree::asInteger(tree::child(stored, "value")).value_or(0));
+}
+
+}  // namespace
+
+Object moves(const MovesOptions& options) {
+    const TempFolder folder;
+    const ServerProcess server(folder.path(), withoutRateLimits(options.serverOptions));
+    boost::asio::io_context io;
+    const std::vector<Guest> guests =
+        Client(io, server.address()).makeGuests(options.tables * Table::kSeats + options.idle);
+
+    const double bytesBeforeIdle = server.residentBytes();
+    const IdleCrowd crowd(server, std::span(guests).last(options.idle));
+    const double idleBytes = server.residentBytes() - bytesBeforeIdle;
+
+    const server::InstanceAddress instance = server.address("games1");
+    Client admin(io, instance, server.operatorToken());
+    std::vector<Worker> workers(std::min(kWorkers, options.tables));
+    for (std::size_t index = 0; index < options.tables; ++index) {
+        Worker& worker = workers[index % workers.size()];
+        const Table& table =
+            worker.tables.emplace_back(worker.io, instance, admin, "table" + std::to_string(index),
+                                       std::span(guests).subspan(index * Table::kSeats, Table::kSeats));
+        runUntil(worker.io, [&] { return table.isSeated(); });
+    }
+
+    const double cpuBefore = server.cpuSeconds();
+    const auto until = Clock::now() + std::chrono::milliseconds(std::lround(options.seconds * 1000));
+    std::vector<std::future<void>> playing;
+    for (Worker& worker : workers) playing.push_back(std::async(std::launch::async, &Worker::play, &worker, until));
+    for (auto& done : playing) done.get();
+    const double cpu = server.cpuSeconds() - cpuBefore;
+
+    std::vector<double> latencies;
+    std::int64_t lost = 0;
+    for (const Worker& worker : workers) {
+        for (const Table& table : worker.tables) {
+            latencies.insert(latencies.end(), table.latenciesMs().begin(), table.latenciesMs().end());
+            lost += lostAt(table, admin);
+        }
+    }
+    const auto count = static_cast<double>(latencies.size());
+    Object figures{{"tables", options.tables},
+                   {"moves_per_s", std::round(count / options.seconds)},
+                   {"p50_ms", rounded(percentile(latencies, 0.5))},
+                   {"p99_ms", rounded(percentile(latencies, 0.99))},
+                   {"server_cpu_us_per_move", std::round(cpu * 1e6 / count)},
+                   {"server_rss_mb", std::round(server.residentBytes() / (1 << 20))},
+                   {"lost", lost}};
+    if (options.idle > 0) {
+        figures["idle"] = options.idle;
+        figures["kb_per_idle"] = rounded(idleBytes / 1024 / static_cast<double>(options.idle), 1);
+    }
+    return figures;
+}
+
+Object idle(const MovesOptions& options) {
+    MovesOptions alone = options;
+    alone.idle = 0;
+    const Object without = moves(alone);
+    const Object with = moves(options);
+    const auto cost = [](const Object& figures) { return figures.at("server_cpu_us_per_move").as_double(); };
+    return {{"cpu_ratio", rounded(cost(with) / cost(without))}, {"without", without}, {"with", with}};
+}
+
+}  // namespace qorva::load
