@@ -1,7 +1,6 @@
 #include "platform/cloud/desktop/desktop_backend.h"
 
 #include <QRandomGenerator>
-#include <QTcpSocket>
 #include <QWebSocket>
 #include <utility>
 
@@ -14,15 +13,12 @@ namespace {
 // Far above any answer that the server gives.
 constexpr quint64 kMaxIncomingBytes = 32 << 20;
 
+// QWebSocket turns TCP_NODELAY on by itself, so a move never waits for the message before it.
 class WebSocket : public Socket {
 public:
     WebSocket(const QUrl& url, const Events& events) {
         socket_.setMaxAllowedIncomingMessageSize(kMaxIncomingBytes);
-        QObject::connect(&socket_, &QWebSocket::connected, [this, opened = events.opened] {
-            // A move is a small write that must not wait for the one before it to be acknowledged.
-            if (auto* tcp = socket_.findChild<QTcpSocket*>()) tcp->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-            opened();
-        });
+        QObject::connect(&socket_, &QWebSocket::connected, events.opened);
         QObject::connect(&socket_, &QWebSocket::textMessageReceived,
                          [received = events.received](const QString& text) { received(text.toStdString()); });
         QObject::connect(&socket_, &QWebSocket::disconnected, events.closed);
