@@ -104,6 +104,7 @@ SceneObject& Stage::persist(const std::string& qml) {
 void Stage::resize(QSizeF window) {
     if (window.isEmpty()) return;
     const double zoom = std::min(window.width() / kReferenceScreen.x, window.height() / kReferenceScreen.y);
+    const bool changed = root_->scale() != zoom || root_->size() != window / zoom;
     root_->setScale(zoom);
     root_->setSize(window / zoom);
     for (QQuickItem* layer : root_->childItems()) layer->setSize(root_->size());
@@ -114,7 +115,7 @@ void Stage::resize(QSizeF window) {
     for (SceneObject* object : root_->subtree()) {
         if (SceneObject* holder = object->pinnedTo()) object->pinTo(*holder);
     }
-    resized.emit();
+    if (changed) resized.emit();
 }
 
 Vec2 Stage::worldSize() const {

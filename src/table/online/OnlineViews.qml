@@ -9,7 +9,7 @@ SceneObject {
     readonly property point middle: parent ? parent.middle : Qt.point(0, 0)
 
     component Heading: Label {
-        width: 760
+        width: 820
         display: true
         size: 42
         tint: Theme.goldLight
@@ -25,7 +25,7 @@ SceneObject {
         Sprite { anchors.horizontalCenter: parent.horizontalCenter; y: 30; width: 76; height: 76; sprite: waiting.sprite; tint: Theme.gold }
         Heading { y: 112; text: waiting.heading }
         Sprite { anchors.horizontalCenter: parent.horizontalCenter; y: 186; width: 360; height: 30; sprite: "ornaments/divider" }
-        Label { x: 40; y: 222; width: 680; size: 32; text: waiting.text }
+        Label { x: 40; y: 222; width: 740; size: 32; text: waiting.text }
     }
 
     anchors.fill: parent
@@ -35,7 +35,7 @@ SceneObject {
         name: "waitingOtherPlayersView"
         x: views.middle.x - width / 2
         y: views.middle.y - height / 2 + 10
-        width: 760
+        width: 820
         height: 306
 
         Waiting { name: "waitWord"; sprite: "icons/users"; heading: "فى انتظار اللاعبين"; text: "يبدأ الجيم بعد لحظات" }

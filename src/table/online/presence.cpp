@@ -13,6 +13,7 @@ Presence::Presence(Clock& clock, const cloud::Reference& game, SeatIds ids, Tabl
       ids_(std::move(ids)),
       views_(views),
       scope_(clock) {
+    for (const Seat seat : kSeats) views_.seats.getactiveplayersicon(seat).setInteractable(false);
     views_.sleep.changed.connect(scope_, [this](bool asleep) { setPLayerOnline(kLocalSeat, !asleep); });
 }
 

@@ -187,6 +187,7 @@ TEST(MoveTransaction, AwardsTheGame) {
     }
     EXPECT_EQ(getEarnedPoints("9999", 5), 499960);
     EXPECT_EQ(getEarnedPoints("", 1), 2);
+    EXPECT_EQ(getEarnedPoints("gold", 1), 2);
 }
 
 TEST(GameNode, RefusesANodeThatNoGameCanBePlayedFrom) {
@@ -202,6 +203,8 @@ TEST(GameNode, RefusesANodeThatNoGameCanBePlayedFrom) {
              {"landcards/place1", nullptr},
              {"lastroundstartplayer", "stranger"},
              {"step", "three"},
+             {"waitinground", "one"},
+             {"ActionNo", "5"},
              {"duration", 1.5},
              {"round", 13},
              {"cutter", "x"},

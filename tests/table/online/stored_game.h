@@ -21,6 +21,10 @@ public:
         node = tree::normalised(server::createGameRecord(game, random).at("actions").at("current action"));
     }
 
+    // Goes on from a node that a server holds.
+    StoredGame(tree::Value stored, SeatIds seats, rules::GameRules terms)
+        : ids(std::move(seats)), rules(terms), node(std::move(stored)) {}
+
     // The seats as the device at `seat` numbers them.
     SeatIds idsFrom(rules::Seat seat) const {
         SeatIds turned = ids;

@@ -6,21 +6,19 @@ import "../../../widgets"
 Item {
     id: chat
 
-    // The middle of the lowest button.
-    property point corner: Qt.point(width - 84, height - 330)
-
     component ChatButton: IconButton {
-        property int floor
+        // From the right.
+        property int place
 
-        x: chat.corner.x - width / 2
-        y: chat.corner.y - height / 2 - floor * 114
+        x: chat.width - 172 - place * 112
+        y: chat.height - 424
     }
 
     anchors.fill: parent
 
-    ChatButton { name: "emojiBtn"; sprite: "icons/emoji"; floor: 0 }
-    ChatButton { name: "phrasesBtn"; sprite: "icons/phrases"; floor: 1 }
-    ChatButton { name: "openclosechatbtn"; sprite: "icons/chat"; floor: 2 }
+    ChatButton { name: "emojiBtn"; sprite: "icons/emoji"; place: 0 }
+    ChatButton { name: "phrasesBtn"; sprite: "icons/phrases"; place: 1 }
+    ChatButton { name: "openclosechatbtn"; sprite: "icons/chat"; place: 2 }
 
     SceneObject { name: "chatBubbles"; anchors.fill: parent }
     SceneObject { name: "chatPanels"; anchors.fill: parent }

@@ -3,8 +3,8 @@ import "../../../widgets"
 
 PickPanel {
     name: "emojiview"
-    width: 600
-    height: 600
+    width: 556
+    height: 556
 
     Well {
         anchors.fill: parent

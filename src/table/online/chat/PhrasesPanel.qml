@@ -25,13 +25,13 @@ PickPanel {
     component Pictures: PickGrid {
         anchors.fill: parent
         anchors.margins: 14
-        columns: 3
-        cellHeight: height / 4
+        columns: 4
+        cellHeight: height / 3
     }
 
     name: "phrasesView"
-    width: 840
-    height: 680
+    width: 1100
+    height: 580
 
     Tab { name: "textPhrasesBtn"; x: panel.width / 2 + 10; text: "عبارات"; sprite: "icons/phrases" }
     Tab { name: "voicePhrasesBtn"; x: panel.width / 2 - width - 10; text: "أصوات"; sprite: "icons/voice" }

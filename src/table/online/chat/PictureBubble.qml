@@ -9,6 +9,7 @@ Bubble {
     property bool round: false
     property bool mirrored: false
 
+    beside: !round
     width: round ? 104 : 304 / grown
     height: round ? width : width / 2
 

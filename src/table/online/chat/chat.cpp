@@ -15,6 +15,8 @@ std::optional<cloud::Reference> onlineGame(Device& device, const Game& game) {
 
 Chat::Chat(Device& device, SceneObject& scene, const TableState& state, SeatIds ids)
     : state_(state),
+      emojiBtn_(scene.child("emojiBtn")),
+      phrasesBtn_(scene.child("phrasesBtn")),
       openclosechatbtn_(scene.child("openclosechatbtn")),
       channel_(device, state.user, onlineGame(device, state.gametoplay)),
       bubbles_(device, scene, std::move(ids)),
@@ -25,16 +27,14 @@ Chat::Chat(Device& device, SceneObject& scene, const TableState& state, SeatIds 
       scope_(device.clock()) {
     channel_.received.connect(scope_,
                               [this](MessageKind kind, const Message& message) { bubbles_.show(kind, message); });
-    scene.child("emojiBtn").onTap(scope_, [this] { handleEmojiView(); });
-    scene.child("phrasesBtn").onTap(scope_, [this] { handlePhrasesView(); });
+    emojiBtn_.onTap(scope_, [this] { handleEmojiView(); });
+    phrasesBtn_.onTap(scope_, [this] { handlePhrasesView(); });
     if (state.currentGameType == GameType::PRIVATE) {
         bar_.emplace(device, scene.child("chatPanels"), channel_);
         openclosechatbtn_.onTap(scope_, [this] { bar_->openChatBar(); });
-        for (Signal<>* toggled : {&bar_->toggled, &emoji_.toggled, &phrases_.toggled}) {
-            toggled->connect(scope_, [this] { showChatButton(); });
-        }
     }
-    showChatButton();
+    showButtons();
+    scope_.everyFrame([this] { showButtons(); }, Phase::LateUpdate);
 }
 
 void Chat::closePanels() {
@@ -48,17 +48,18 @@ void Chat::forceclosekeyboard() {
 
 void Chat::handleEmojiView() {
     if (emoji_.isOpen()) return emoji_.close();
-    if (state_.hand.trump) emoji_.open();
+    emoji_.open();
 }
 
 void Chat::handlePhrasesView() {
     if (phrases_.isOpen()) return phrases_.close();
-    if (!state_.hand.trump) return;
     phrases_.open();
     emoji_.close();
 }
 
-void Chat::showChatButton() {
+void Chat::showButtons() {
+    emojiBtn_.setInteractable(state_.hand.trump || emoji_.isOpen());
+    phrasesBtn_.setInteractable(state_.hand.trump || phrases_.isOpen());
     openclosechatbtn_.setActive(bar_ && !bar_->isOpen() && !panelOpen());
 }
 

@@ -24,9 +24,11 @@ public:
 private:
     void handleEmojiView();
     void handlePhrasesView();
-    void showChatButton();
+    void showButtons();
 
     const TableState& state_;
+    SceneObject& emojiBtn_;
+    SceneObject& phrasesBtn_;
     SceneObject& openclosechatbtn_;
     ChatChannel channel_;
     ChatBubbles bubbles_;

@@ -31,13 +31,10 @@ void ChatBar::openChatBar() {
     fades_.show(view_);
     chatbox_.setText("");
     chatbox_.setEditing(true);
-    toggled.emit();
 }
 
 void ChatBar::forceclosekeyboard() {
-    if (!isOpen()) return;
     view_.setActive(false);
-    toggled.emit();
 }
 
 void ChatBar::sendchat() {

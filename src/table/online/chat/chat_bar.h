@@ -15,8 +15,6 @@ public:
     void forceclosekeyboard();
     bool isOpen() const { return view_.active(); }
 
-    Signal<> toggled;
-
 private:
     void sendchat();
     void setChatBarPosition(double keyboardHeightRatio) { view_.set("keyboardRatio", keyboardHeightRatio); }

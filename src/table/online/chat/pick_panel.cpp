@@ -19,15 +19,11 @@ void PickPanel::open() {
     playClicksound(device_);
     if (view_ == nullptr) build();
     view_->setActive(true);
-    toggled.emit();
 }
 
 void PickPanel::close() {
     if (!isOpen()) return;
-    scope_.invoke("hideview", 0.03, [this] {
-        view_->setActive(false);
-        toggled.emit();
-    });
+    scope_.invoke("hideview", 0.03, [this] { view_->setActive(false); });
 }
 
 void PickPanel::build() {

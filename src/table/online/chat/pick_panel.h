@@ -25,8 +25,6 @@ public:
     void close();
     bool isOpen() const { return view_ != nullptr && view_->active(); }
 
-    Signal<> toggled;
-
 private:
     void build();
     void fill(const List& list);

@@ -98,6 +98,16 @@ HandState readHand(const json::object& node, const SeatIds& ids, GameName gameNa
     return hand;
 }
 
+// What only the move transaction reads must be sound as well, or no move could ever land on the node.
+void checkWritable(const json::object& node, const GameNode& read) {
+    for (const char* counter : {"actionId", "computer", "waitinground", "waitingshot"}) getIntValue(node, counter);
+    const json::object& scorelist = getMap(node, "scorelist");
+    for (const auto& entry : scorelist) getIntValue(scorelist, entry.key());
+    getMap(node, "lastShotScore");
+    const int next = parseInt(getActionNo(read.shot, read.hand.round, read.hand.trick.size() + 1));
+    require(read.actionNo < next, "an action number ahead of the game");
+}
+
 // A figure that the server left out, or spoilt, must not keep a game from ending.
 template <class Read>
 auto figureOr(decltype(std::declval<Read>()()) fallback, Read read) {
@@ -173,6 +183,7 @@ GameNode readGameNode(const json::value& stored, const SeatIds& ids, GameName ga
         read.award = readAward(node, ids);
     } else {
         read.hand = readHand(node, ids, gameName, read.score);
+        checkWritable(node, read);
     }
     return read;
 }

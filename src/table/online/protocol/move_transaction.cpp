@@ -231,7 +231,7 @@ std::optional<std::string> applyMove(json::value& node, const Action& action, co
 }
 
 std::int64_t getEarnedPoints(const std::string& selectedGrade, int shots) {
-    return std::int64_t{parseInt(selectedGrade + '2')} * shots;
+    return static_cast<int>(tree::asInteger(json::value(selectedGrade + '2')).value_or(2)) * std::int64_t{shots};
 }
 
 }  // namespace qorva::table

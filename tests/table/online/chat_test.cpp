@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include "platform/cloud/cloud.h"
+#include "platform/engine/resources.h"
+#include "services/online_game.h"
+#include "table/online/online_table.h"
+
+namespace qorva::table {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+std::vector<SceneObject*> bubbles(sim::Phone& phone) {
+    return phone.device().stage().scene()->findWithTag("message");
+}
+
+std::string firstItem(const std::string& folder) {
+    return folder + resources::list(folder).front();
+}
+
+class TableChat : public OnlineTable {
+protected:
+    void SetUp() override {
+        gather(2, {.isPrivate = true});
+        forge({{"type", "text"}, {"text", "before anyone came"}});
+        world.run(1);
+        openAtOwnLead();
+    }
+
+    void say(const std::string& text) {
+        phone().tap("openclosechatbtn");
+        phone().type("chatbox", text);
+        phone().tap("sendchatbtn");
+        world.run(0.2);
+    }
+
+    void forge(boost::json::object message) {
+        message["timestamp"] = cloud::serverTimestamp();
+        party.set("Messages/m" + std::to_string(party.get("Messages").childrenCount()), message);
+    }
+};
+
+TEST_F(TableChat, ATextShowsAtItsSendersSeatUntilItsTimeIsUpOrItIsTapped) {
+    say(std::string(150, 'x'));
+    EXPECT_FALSE(phone().shows("chatbar"));
+    for (const int seat : {0, 1}) {
+        ASSERT_THAT(bubbles(phone(seat)), SizeIs(1));
+        EXPECT_EQ(bubbles(phone(seat))[0]->text(), std::string(140, 'x'));
+        EXPECT_EQ(bubbles(phone(seat))[0]->property("seat"), seat == 0 ? 0 : 3);
+    }
+    EXPECT_TRUE(phone(1).device().input().tap(*bubbles(phone(1))[0]));
+    EXPECT_THAT(bubbles(phone(1)), IsEmpty());
+    world.run(4.5);
+    EXPECT_THAT(bubbles(phone(0)), SizeIs(1));
+    world.run(0.6);
+    EXPECT_THAT(bubbles(phone(0)), IsEmpty());
+}
+
+TEST_F(TableChat, OneTextIsSentAtATimeAndAFailedOneBlocksNoOther) {
+    world.server().stop();
+    say("lost");
+    say("held back");
+    EXPECT_TRUE(phone().shows("chatbar"));
+    world.run(20);
+    world.server().start();
+    ASSERT_TRUE(world.runUntil([&] { return !phone().shows("pendingView"); }));
+    phone().tap("sleepobj");
+    ASSERT_TRUE(phone().tap("sendchatbtn"));
+    world.run(0.2);
+    EXPECT_EQ(party.get("Messages").childrenCount(), 2);
+    EXPECT_THAT(bubbles(phone()), SizeIs(1));
+}
+
+TEST_F(TableChat, AVoiceIsHeardByAllAndAnOpenPanelCoversTheCards) {
+    std::vector<std::string> heard;
+    const auto listening = phone(1).device().audio().started.connect([&](auto clip, auto) { heard.push_back(clip); });
+    ASSERT_TRUE(phone().tap("phrasesBtn"));
+    phone().tap(playableCard().name());
+    ASSERT_TRUE(phone().tap("voicePhrasesBtn"));
+    ASSERT_TRUE(phone().tap(firstItem("voicesImages/")));
+    world.run(0.5);
+
+    EXPECT_TRUE(party.node().hand.trick.empty());
+    EXPECT_FALSE(phone().shows("phrasesView"));
+    EXPECT_THAT(heard, ElementsAre(firstItem("voicesSounds/")));
+    ASSERT_THAT(bubbles(phone(1)), SizeIs(1));
+    EXPECT_EQ(bubbles(phone(1))[0]->sprite(), firstItem("voicesImages/"));
+}
+
+TEST_F(TableChat, AStrangeMessageGivesAnEmptyBubble) {
+    forge({{"type", "emoji"}, {"text", "../cards/sa"}, {"senderid", party.ids[3]}});
+    forge({{"type", "dance"}, {"text", 7}, {"senderid", "nobody"}});
+    world.run(0.2);
+    const auto shown = bubbles(phone());
+    ASSERT_THAT(shown, SizeIs(2));
+    EXPECT_FALSE(resources::exists(shown[0]->sprite()));
+    EXPECT_EQ(shown[0]->property("mirrored"), true);
+    EXPECT_EQ(shown[1]->sprite(), "phrases/7");
+    EXPECT_EQ(shown[1]->property("seat"), -1);
+}
+
+TEST_F(TableChat, TheServerRefusesLongTextsForgedSendersAndStrangers) {
+    sim::Phone& stranger = world.addPhone();
+    Scope scope(world.clock());
+    stranger.device().cloud().auth().signInAsGuest(scope, [](const auto&) {});
+    world.run(1);
+    const std::string strangerId = stranger.device().cloud().auth().currentAccount()->id;
+
+    int refused = 0;
+    const auto count = [&](const auto& result) { refused += result.failedWith(cloud::ErrorCode::PermissionDenied); };
+    const auto game = [&](sim::Phone& from) { return gameReference(from.device(), party.server, party.id); };
+    const auto send = [&](sim::Phone& from, const std::string& sender, std::size_t length) {
+        game(from).child("Messages").push().update(scope, {{"senderid", sender}, {"text", std::string(length, 'x')}},
+                                                   count);
+    };
+    send(phone(), party.ids[0], 141);
+    send(phone(), party.ids[1], 1);
+    send(stranger, strangerId, 1);
+    game(stranger).child("actions").get(scope, count);
+    game(stranger).child(OnlineParty::kCurrentAction).update(scope, {{"turn", strangerId}}, count);
+    world.run(1);
+    EXPECT_EQ(refused, 5);
+}
+
+TEST(OfflineChat, OffersPicturesOnceTrumpIsNamedAndShowsThemLocally) {
+    sim::World world;
+    sim::Phone& phone = world.addPhone();
+    qorvaplay& table = sim::openOfflineTable(world, phone);
+    EXPECT_FALSE(phone.shows("openclosechatbtn"));
+    EXPECT_FALSE(phone.tap("emojiBtn"));
+
+    const sim::Person person(world, phone, {.dozes = 0});
+    ASSERT_TRUE(world.runUntil([&] { return phone.tap("emojiBtn"); }));
+    EXPECT_TRUE(table.state().hand.trump);
+    ASSERT_TRUE(phone.tap(firstItem("emojis2/")));
+    EXPECT_THAT(bubbles(phone), SizeIs(1));
+}
+
+TEST(ChatBubble, ALongerTextGetsSmallerLettersAndMoreTime) {
+    for (const auto& [characters, size] : {std::pair{10, 48}, {11, 45}, {12, 44}, {15, 43}, {33, 37}, {200, 37}}) {
+        EXPECT_EQ(bubbleFontSize(characters), size);
+    }
+    EXPECT_DOUBLE_EQ(bubbleSeconds(25), 3);
+    EXPECT_DOUBLE_EQ(bubbleSeconds(42), 4.2);
+}
+
+TEST(ChatContent, EveryVoiceHasItsClip) {
+    EXPECT_EQ(resources::list("voicesImages"), resources::list("voicesSounds"));
+}
+
+}  // namespace
+}  // namespace qorva::table

@@ -1,0 +1,255 @@
+#include <gmock/gmock.h>
+
+#include "records/consts.h"
+#include "records/exit_counter.h"
+#include "records/game_hand_off.h"
+#include "table/online/online_table.h"
+
+namespace qorva::table {
+namespace {
+
+TEST_F(OnlineTable, StartsAsSoonAsEveryoneIsThere) {
+    gather(2);
+    party.openTable(phone(0));
+    world.run(2.5);
+    EXPECT_TRUE(phone(0).shows("waitWord"));
+    EXPECT_EQ(party.node().due(), Due::Start);
+
+    party.openTable(phone(1));
+    world.run(1.3);
+    EXPECT_NE(party.node().due(), Due::Start);
+    EXPECT_FALSE(phone(0).shows("waitingOtherPlayersView"));
+}
+
+TEST_F(OnlineTable, ASponsorGetsTheWholeWait) {
+    gather(1, {.sponsor = "Qahwa"});
+    openTables();
+    world.run(3.8);
+    EXPECT_TRUE(phone().shows("sponsorView"));
+    EXPECT_EQ(party.node().due(), Due::Start);
+    world.run(0.5);
+    EXPECT_NE(party.node().due(), Due::Start);
+}
+
+TEST_F(OnlineTable, StartsWithoutAMissingPlayerOnceTheNetworkIsBack) {
+    gather(2);
+    world.server().restart();
+    phone().link().cut();
+    phone().host().reachable = false;
+    party.openTable(phone());
+    world.run(40);
+    EXPECT_TRUE(phone().shows("offlineobj"));
+
+    phone().host().reachable = true;
+    phone().link().restore();
+    EXPECT_TRUE(world.runUntil([&] { return party.node().step > 0 || party.node().due() == Due::Bid; }, 5));
+    world.run(1.1);
+    EXPECT_FALSE(phone().shows("offlineobj"));
+}
+
+TEST_F(OnlineTable, PlaysTheVariantOfTheRecord) {
+    gather(1, {.rules = {GameName::TARNEEB, rules::kTarneebHands}});
+    phone().preferences().setString("GameName", "qorva");
+    advance([](StoredGame& game) { game["lastroundstartplayer"] = game.ids[0]; });
+    openTables();
+    ASSERT_TRUE(world.runUntil([&] { return phone().shows("orderview"); }));
+    ASSERT_TRUE(phone().tap("order13"));
+    ASSERT_TRUE(world.runUntil([&] { return party.node().step == 1; }));
+    EXPECT_EQ(party.node().hand.auction.bids[0], 13);
+    EXPECT_FALSE(party.get(OnlineParty::kCurrentAction).hasChild("passedlist"));
+}
+
+// Each is a state in which no seat has the turn, or nothing but a device's own timer would carry the game on.
+TEST_F(OnlineTable, ALoneDeviceThatRejoinsGetsGoingFromAnyState) {
+    const auto passAll = [](StoredGame& game) {
+        while (game.read().due() == Due::Bid) game.bid(rules::kPass);
+    };
+    const std::vector<std::function<void(StoredGame&)>> states{
+        [](StoredGame& game) { game.playUntil(Due::Bid); },
+        passAll,
+        [](StoredGame& game) { game.write(game.dueMove()); },
+        [](StoredGame& game) { game.playUntil(Due::CloseAuction); },
+        [](StoredGame& game) { game.playUntil(Due::TrickEnd); },
+        [](StoredGame& game) { game.playUntil(Due::HandEnd); },
+        [](StoredGame& game) { game.write(game.dueMove()); },
+    };
+    gather(1, {.rules = {GameName::QORVA, 5}});
+    for (const auto& reach : states) {
+        advance(reach);
+        const cloud::Value stored = party.get(OnlineParty::kCurrentAction).value();
+        const GameNode found = party.node();
+        world.run(20);
+        openTables();
+        EXPECT_TRUE(world.runUntil([&] { return party.node().step > found.step; }, 1.5)) << found.type;
+        phone().kill();
+        world.run(1);
+        party.set(OnlineParty::kCurrentAction, stored);
+        phone().switchOn();
+    }
+}
+
+TEST_F(OnlineTable, AFinishedGameShowsItsResultsAndIsNotStartedAgain) {
+    gather(1);
+    advance([](StoredGame& game) { game.playUntil(Due::Nothing); });
+    party.set(OnlineParty::kCurrentAction + "/earningPoints", nullptr);
+    const GameNode finished = party.node();
+    openTables();
+    world.run(10);
+
+    EXPECT_EQ(party.node(), finished);
+    ASSERT_TRUE(phone().shows("endgameview"));
+    EXPECT_EQ(sim::readResults(phone()).won, finished.award->winners[0]);
+    EXPECT_EQ(sim::readResults(phone()).totals, finished.award->totals);
+    EXPECT_EQ(party.scoring().child("ActionNo").integer(), 125);
+}
+
+TEST_F(OnlineTable, ShowsTheNodeWhicheverMovesItMissed) {
+    gather(4, {.rules = {GameName::QORVA, 5}});
+    party.openTable(phone());
+    world.run(0.5);
+    for (const int missed : {3, 4, 2, 7, 1, 13, 5, 41, 2, 70, 9}) {
+        advance([missed](StoredGame& game) {
+            for (int move = 0; move < missed || !game.read().hand.turn(); ++move) game.write(game.dueMove());
+        });
+        ASSERT_TRUE(world.runUntil([&] { return inStep(phone()) && sim::tableOf(phone()).turns().currenturn(); }, 3));
+
+        qorvaplay& table = sim::tableOf(phone());
+        const GameNode node = party.node();
+        EXPECT_EQ(table.state().hand, node.hand);
+        EXPECT_NO_THROW(sim::checkCardsShown(table)) << node.type;
+        EXPECT_EQ(phone().shows("orderview"), node.due() == Due::Bid && node.hand.turn() == 0);
+        EXPECT_EQ(phone().object("scoretotalus").text(), std::to_string(node.scoretotal[0]));
+        if (!node.hand.trump) continue;
+        EXPECT_THAT(phone().object("cutterselected").sprite(), testing::EndsWith(suitLetter(*node.hand.trump)));
+        EXPECT_EQ(phone().object("orderselectedlbl").text(), std::to_string(node.hand.contract->tricks));
+    }
+}
+
+TEST_F(OnlineTable, ACardWaitsInTheHandUntilItsMoveHasLanded) {
+    gather(2);
+    openAtOwnLead();
+    const Card card = playableCard();
+    SceneObject& object = phone().object(card.name());
+    const double restingHeight = object.worldPosition().y;
+    phone().link().cut();
+    ASSERT_TRUE(phone().tap(card.name()));
+    world.run(1.8);
+    EXPECT_EQ(object.tag(), "mycards");
+    EXPECT_NEAR(object.worldPosition().y, restingHeight + 0.7, 0.01);
+    EXPECT_FALSE(phone().shows("pendingView"));
+    world.run(0.4);
+    EXPECT_TRUE(phone().shows("pendingView"));
+
+    phone().link().restore();
+    EXPECT_TRUE(world.runUntil([&] { return object.tag() == "tablecards"; }, 3));
+    EXPECT_FALSE(phone().shows("pendingView"));
+    EXPECT_FALSE(party.get(OnlineParty::kCurrentAction).hasChild("computer"));
+}
+
+TEST_F(OnlineTable, GoesOnOverALinkSlowerThanItsReReading) {
+    gather(1);
+    openAtOwnLead();
+    phone().link().setDelay(1.5);
+    EXPECT_TRUE(world.runUntil([&] { return sim::shownNode(phone())->hand.round == 2; }, 120));
+}
+
+TEST_F(OnlineTable, TheTurnRunsOnTheServersClock) {
+    gather(2);
+    phone(1).setClockError(3 * 3600);
+    openAtOwnLead();
+    const int step = party.node().step;
+    phone(0).kill();
+    world.run(14);
+    EXPECT_EQ(party.node().step, step);
+    world.run(1);
+    EXPECT_EQ(party.node().step, step + 1);
+    EXPECT_FALSE(phone(1).object("online4").interactable());
+}
+
+TEST_F(OnlineTable, ASleeperGetsShortTurnsUntilTheyWake) {
+    gather(2);
+    openAtOwnLead();
+    const sim::Person other(world, phone(1), {.dozes = 0});
+    const auto nextOwnTurnTime = [&] {
+        world.runUntil([&] { return party.node().hand.turn() != 0; });
+        world.runUntil([&] { return party.node().hand.turn() == 0; });
+        return party.node().duration;
+    };
+    EXPECT_EQ(nextOwnTurnTime(), 1);
+    world.runUntil([&] { return party.node().hand.turn() == 1; });
+    ASSERT_TRUE(phone(0).tap("sleepobj"));
+    EXPECT_EQ(nextOwnTurnTime(), 16);
+}
+
+TEST_F(OnlineTable, ALeaverIsCountedOnceReplacedAndCharged) {
+    gather(2);
+    openAtOwnLead();
+    ASSERT_TRUE(phone(1).tap("exitGameBtn"));
+    EXPECT_THAT(phone(1).object("sureExitView").child("points").text(), testing::HasSubstr("٤٠"));
+    phone(1).tap("sureExitGameBtn");
+    phone(1).tap("sureExitGameBtn");
+    ASSERT_TRUE(world.runUntil([&] { return phone(1).in(scenes::kLobby); }));
+    EXPECT_EQ(ExitCounter(phone(1).device()).getPlayerExitTimes(), 1);
+    EXPECT_FALSE(phone(1).preferences().hasKey(kCurrentNetworkGameId));
+    EXPECT_EQ(phone(0).object("player2name").text(), "AI");
+
+    ASSERT_TRUE(phone(0).tap(playableCard().name()));
+    ASSERT_TRUE(world.runUntil([&] { return party.node().hand.turn() == 1; }));
+    EXPECT_EQ(party.node().duration, 1);
+
+    advance([](StoredGame& game) { game.playUntil(Due::Nothing); });
+    ASSERT_TRUE(world.runUntil([&] { return party.scoring().exists(); }));
+    const cloud::Snapshot points = party.scoring().child("Points");
+    EXPECT_EQ(points.childrenCount(), 2);
+    EXPECT_EQ(points.child(party.ids[1]).integer(), -40);
+    EXPECT_EQ(points.child(party.ids[0]).integer(), party.node().award->winners[0] ? 20 : -10);
+}
+
+TEST_F(OnlineTable, TheScoringRecordIsWrittenWhenTheLinkIsBack) {
+    gather(1);
+    openAtOwnLead();
+    advance([](StoredGame& game) { game.playUntil(Due::Nothing); });
+    world.run(0.1);
+    phone().link().cut();
+    world.run(100);
+    EXPECT_TRUE(phone().shows("endgameview"));
+    EXPECT_FALSE(party.scoring().exists());
+    phone().link().restore();
+    EXPECT_TRUE(world.runUntil([&] { return party.scoring().exists(); }, 10));
+}
+
+TEST_F(OnlineTable, ANodeThatCannotBeReadIsNotAppliedAndLeftWhenItStaysSo) {
+    gather(1);
+    openAtOwnLead();
+    const std::string hand = OnlineParty::kCurrentAction + "/handcards/" + party.ids[2];
+    const cloud::Value cards = party.get(hand).value();
+    party.set(hand, nullptr);
+    world.run(5);
+    EXPECT_NO_THROW(sim::checkCardsShown(sim::tableOf(phone())));
+    party.set(hand, cards);
+    world.run(7);
+    EXPECT_FALSE(party.get("exitedPlayers").exists());
+
+    party.set(hand, nullptr);
+    EXPECT_TRUE(world.runUntil([&] { return phone().preferences().getInt(kGameIsNotAvailable) == 1; }, 11));
+    EXPECT_TRUE(world.runUntil([&] { return phone().in(scenes::kLobby); }, 5));
+}
+
+TEST_F(OnlineTable, AVanishedGameIsLeftAtOnce) {
+    gather(1);
+    openAtOwnLead();
+    party.set("", nullptr);
+    EXPECT_TRUE(world.runUntil([&] { return phone().preferences().getInt(kGameIsNotAvailable) == 1; }, 1));
+    EXPECT_TRUE(world.runUntil([&] { return phone().in(scenes::kLobby); }, 5));
+}
+
+TEST_F(OnlineTable, MaintenanceEndsTheTableAndCountsAsALeave) {
+    gather(1);
+    openAtOwnLead();
+    world.server().set("Maintance/active", true);
+    EXPECT_TRUE(world.runUntil([&] { return phone().in(scenes::kLobby); }, 5));
+    EXPECT_EQ(party.get("exitedPlayers/" + party.ids[0]).integer(), 1);
+}
+
+}  // namespace
+}  // namespace qorva::table
