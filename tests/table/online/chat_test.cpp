@@ -112,8 +112,10 @@ TEST_F(TableChat, TheServerRefusesLongTextsForgedSendersAndStrangers) {
     const auto count = [&](const auto& result) { refused += result.failedWith(cloud::ErrorCode::PermissionDenied); };
     const auto game = [&](sim::Phone& from) { return gameReference(from.device(), party.server, party.id); };
     const auto send = [&](sim::Phone& from, const std::string& sender, std::size_t length) {
-        game(from).child("Messages").push().update(scope, {{"senderid", sender}, {"text", std::string(length, 'x')}},
-                                                   count);
+        game(from)
+            .child("Messages")
+            .push()
+            .update(scope, {{"senderid", sender}, {"text", std::string(length, 'x')}}, count);
     };
     send(phone(), party.ids[0], 141);
     send(phone(), party.ids[1], 1);

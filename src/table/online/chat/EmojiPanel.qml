@@ -3,8 +3,8 @@ import "../../../widgets"
 
 PickPanel {
     name: "emojiview"
-    width: 556
-    height: 556
+    width: 590
+    height: 590
 
     Well {
         anchors.fill: parent

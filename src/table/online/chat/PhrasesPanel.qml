@@ -31,7 +31,7 @@ PickPanel {
 
     name: "phrasesView"
     width: 1100
-    height: 580
+    height: 590
 
     Tab { name: "textPhrasesBtn"; x: panel.width / 2 + 10; text: "عبارات"; sprite: "icons/phrases" }
     Tab { name: "voicePhrasesBtn"; x: panel.width / 2 - width - 10; text: "أصوات"; sprite: "icons/voice" }
