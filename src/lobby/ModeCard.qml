@@ -8,7 +8,9 @@ SceneObject {
 
     property string logoName
     property string title
-    property string call
+    property string call: "العب"
+    // It needs an account, and a press leads to the sign-in instead.
+    property bool locked: false
     property color light
     property color dark
 
@@ -40,6 +42,9 @@ SceneObject {
         width: 300
         height: 88
         pointer: SceneObject.None
-        text: card.call
+        kind: card.locked ? "wood" : "gold"
+        text: card.locked ? "سجّل الدخول" : card.call
+        sprite: card.locked ? "icons/lock" : ""
     }
+    SceneObject { anchors.fill: parent; active: card.locked; tag: "opensProfile" }
 }

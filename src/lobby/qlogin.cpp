@@ -16,12 +16,15 @@ qlogin::qlogin(Device& device, SceneObject& scene) : shell_(device, scene), scop
     }
     preferences.setInt("social", 0);
 
+    account_.start();
     scope_.everyFrame([this] { pollReloadGesture(); });
     scope_.invoke("InitializeCloud", 0, [this] { InitializeCloud(); });
     shell_.started.emit();
 }
 
 void qlogin::InitializeCloud() {
+    shell_.gate.updateChecker.registerUpdateCheckerChanges();
+    shell_.gate.maintanceChecker.registerMaintanceCheckerChanges();
     LoadingScreen::Instance(shell_.device).setupDynamicLinking();
     shell_.cloudDependencyChecked = true;
     shell_.servicesReady.emit();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lobby/account/account.h"
+#include "lobby/menu/main_menu.h"
 #include "lobby/rooms/rooms.h"
 #include "lobby/shell/shell.h"
 #include "lobby/single_play.h"
@@ -20,6 +22,8 @@ private:
     void pollReloadGesture();
 
     Shell shell_;
+    Account account_{shell_};
+    MainMenu menu_{shell_};
     SinglePlay singlePlay_{shell_};
     Rooms rooms_{shell_};
     Scope scope_;

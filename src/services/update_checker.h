@@ -16,7 +16,7 @@ public:
     void registerUpdateCheckerChanges();
     // Shows the update view when the answer is yes.
     bool gameNeedsUpdate();
-    // Opens the app's store page.
+    // Opens the app's store page, or its download page on a system that has no store.
     void updateNow();
 
 private:

@@ -5,7 +5,7 @@ import Qorva
 SceneObject {
     id: button
 
-    property string kind: "gold"  // "gold", "green", "red" or "wood"
+    property string kind: "gold"  // "gold", "green", "red", "blue" or "wood"
     property int size: Math.round(height * 0.36)
     property real radius: height * 0.3
     property real iconSize: height * (text === "" ? 0.54 : 0.46)
@@ -15,6 +15,7 @@ SceneObject {
     readonly property var colors: !interactable ? ["#77695E", "#584B42", "#33291F", "#8C7F73", "#B5A899"]
         : kind === "green" ? ["#35C08C", "#0F7556", "#06402F", "#A6F0CF", Theme.cream]
         : kind === "red" ? ["#E8594A", "#A3231C", "#5A110D", "#FFB5A6", Theme.cream]
+        : kind === "blue" ? ["#4C8FE0", "#1F4F9A", "#102B57", "#B9D6FF", Theme.cream]
         : kind === "wood" ? ["#7A482B", Theme.walnut, "#1C0D07", Theme.gold, Theme.goldLight]
         : [Theme.goldLight, "#DE9A26", "#7A4A0E", "#FFF6D0", "#4A2608"]
     readonly property real lip: Math.min(9, height * 0.08)

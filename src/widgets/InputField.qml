@@ -7,6 +7,9 @@ TextInputObject {
 
     property string placeholder
     property int size: 36
+    // The room left free on either side of the text.
+    property int inset: 26
+    property bool selectsAllOnFocus: false
     property int align: TextInput.AlignRight
 
     implicitWidth: 600
@@ -24,8 +27,8 @@ TextInputObject {
     }
     Label {
         anchors.fill: parent
-        anchors.leftMargin: 26
-        anchors.rightMargin: 26
+        anchors.leftMargin: field.inset
+        anchors.rightMargin: field.inset
         active: line.displayText === ""
         text: field.placeholder
         size: field.size * 0.85
@@ -37,8 +40,8 @@ TextInputObject {
         id: line
 
         anchors.fill: parent
-        anchors.leftMargin: 26
-        anchors.rightMargin: 26
+        anchors.leftMargin: field.inset
+        anchors.rightMargin: field.inset
         clip: true
         enabled: field.interactable
         text: field.text
@@ -53,6 +56,9 @@ TextInputObject {
         font.hintingPreference: Font.PreferNoHinting
         onTextEdited: field.enter(text)
         onAccepted: field.submit()
-        onFocusChanged: field.editing = focus
+        onFocusChanged: {
+            field.editing = focus
+            if (focus && field.selectsAllOnFocus) Qt.callLater(selectAll)
+        }
     }
 }

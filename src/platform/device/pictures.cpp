@@ -49,6 +49,11 @@ TaskHandle PictureCache::fetch(Scope& scope, const std::string& url, Done done) 
     return scope.invoke("picture", 0, [cached, done = std::move(done)] { done({.picture = cached}); });
 }
 
+void PictureCache::clear() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+}
+
 TaskHandle PictureCache::download(Scope& scope, const std::string& url, Done done) {
     return request(scope, url, {}, std::move(done));
 }

@@ -27,6 +27,8 @@ public:
     TaskHandle fetch(Scope& scope, const std::string& url, Done done);
     // Past the cache.
     TaskHandle download(Scope& scope, const std::string& url, Done done);
+    // Empties the cache.
+    void clear();
 
 private:
     TaskHandle request(Scope& scope, const std::string& url, std::filesystem::path keepAs, Done done);

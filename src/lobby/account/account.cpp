@@ -1,0 +1,52 @@
+#include "lobby/account/account.h"
+
+#include "lobby/account/register_reminder.h"
+#include "lobby/shell/display_text.h"
+
+namespace qorva::lobby {
+
+Account::Account(Shell& shell)
+    : shell_(shell),
+      mainView_(shell.scene.child("mainView")),
+      CoinsDialogue_(shell.popups, "lobby/account/CoinsDialogue.qml",
+                     [this](SceneObject& view) { setupCoinsDialogue(view); }),
+      scope_(shell.device.clock()) {
+    liveRecord_.showIn(mainView_);
+    shell.userChanged.connect(scope_, [this] { showUser(); });
+    profile_.avatarsRequested.connect(scope_, [this] { avatars_.openAvatarsDialogue(); });
+    login_.userStored.connect(scope_, [this] {
+        push_.writemessagingtokingbytranscation();
+        liveRecord_.syncLastOpenTimestamp();
+    });
+
+    for (SceneObject* button : mainView_.findWithTag("opensProfile")) {
+        button->onTap(scope_, [this] { shell_.openProfileDialogue.emit(); });
+    }
+    mainView_.child("coinsButton").onTap(scope_, [this] {
+        shell_.playClicksound();
+        shell_.fades.show(*CoinsDialogue_);
+    });
+}
+
+void Account::start() {
+    login_.manageuserdata();
+    PopUpregisterIfGuest(shell_);
+}
+
+void Account::showUser() {
+    const User& user = *shell_.user;
+    mainView_.set("signedIn", !user.id.empty());
+    mainView_.child("username").setText(shortStr(user.username));
+    mainView_.child("profileButtonStroke").setInteractable(user.isVIP);
+    shell_.pictures.fetchImage(mainView_.child<Sprite>("userimage"), user.photo);
+}
+
+void Account::setupCoinsDialogue(SceneObject& view) {
+    liveRecord_.showIn(view);
+    view.child("closeCoinsDialogue").onTap(scope_, [this, &view] {
+        shell_.playClicksound();
+        shell_.fades.hide(view);
+    });
+}
+
+}  // namespace qorva::lobby

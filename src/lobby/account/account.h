@@ -1,0 +1,34 @@
+#pragma once
+
+#include "lobby/account/avatars.h"
+#include "lobby/account/live_record.h"
+#include "lobby/account/login_flow.h"
+#include "lobby/account/profile_dialogue.h"
+#include "lobby/account/push_messages.h"
+
+namespace qorva::lobby {
+
+// All that concerns the lobby's user, put together, and the user's corner of the main view.
+class Account {
+public:
+    explicit Account(Shell& shell);
+
+    // Restores the stored user or opens the login view. Every flow that listens to the shell must exist by now.
+    void start();
+
+private:
+    void showUser();
+    void setupCoinsDialogue(SceneObject& view);
+
+    Shell& shell_;
+    SceneObject& mainView_;
+    LiveRecord liveRecord_{shell_};
+    PushMessages push_{shell_};
+    ProfileDialogue profile_{shell_, liveRecord_};
+    Avatars avatars_{shell_};
+    LoginFlow login_{shell_, profile_};
+    LazyView CoinsDialogue_;
+    Scope scope_;
+};
+
+}  // namespace qorva::lobby

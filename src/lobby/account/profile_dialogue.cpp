@@ -1,0 +1,101 @@
+#include "lobby/account/profile_dialogue.h"
+
+#include "lobby/account/user_record.h"
+
+namespace qorva::lobby {
+
+ProfileDialogue::ProfileDialogue(Shell& shell, LiveRecord& liveRecord)
+    : shell_(shell),
+      liveRecord_(liveRecord),
+      profileview_(shell.popups, "lobby/account/ProfileView.qml", [this](SceneObject& view) { setup(view); }),
+      scope_(shell.device.clock()) {
+    shell.userChanged.connect(scope_, [this] {
+        if (profileview_.active()) showPicture(*shell_.user);
+    });
+}
+
+void ProfileDialogue::setup(SceneObject& view) {
+    liveRecord_.showIn(view);
+    nameBox_.emplace(shell_.device.clock(), view);
+    nameBox_->confirmed.connect(scope_, [this](const std::string& name) { nameConfirmed.emit(name); });
+    nameBox_->editingBegan.connect(scope_, [this] {
+        if (!isChangingName_) return;
+        showPanel(Panel::Default);
+        nameBox_->openChangeNameProfile();
+    });
+    view.onTap(scope_, [this] { closeProfileDialogue(); });
+    view.child("closeProfileDialogueBtn").onTap(scope_, [this] { closeProfileDialogue(); });
+    view.child("editProfileImageBtn").onTap(scope_, [this] { avatarsRequested.emit(); });
+    view.child("linkGuestBtn").onTap(scope_, [this] { registerRequested.emit(); });
+}
+
+void ProfileDialogue::openProfileDialogue() {
+    const User& user = *shell_.user;
+    shell_.playClicksound();
+    profileview_->child("editProfileImageBtn").setActive(true);
+    profileview_->set("accountType", user.accountType.str());
+    isChangingName_ = true;
+    nameBox_->showName(user.username, !isGuest(user));
+    nameBox_->setNamestatusText(isGuest(user) ? NameStatus::None : NameStatus::EnterName);
+    showPicture(user);
+    showPanel(isGuest(user) ? Panel::Guest : Panel::Vip);
+    setClosable(true);
+    shell_.fades.show(*profileview_);
+}
+
+void ProfileDialogue::showLoginProfileView(bool closable) {
+    if (profileview_.open()) return;
+    profileview_->child("editProfileImageBtn").setActive(false);
+    isChangingName_ = false;
+    nameBox_->showName("", false);
+    nameBox_->setNamestatusText(NameStatus::Loading);
+    showPanel(Panel::ChangeName);
+    setClosable(closable);
+
+    auto& imageProfile = profileview_->child<Sprite>("imageProfile");
+    shell_.pictures.resetImage(imageProfile);
+    shell_.pictures.startLoadingImage(imageProfile);
+    shell_.fades.show(*profileview_);
+}
+
+void ProfileDialogue::showPicture(const User& user) {
+    shell_.pictures.fetchImage(profileview_->child<Sprite>("imageProfile"), user.photo);
+    profileview_->child("profileStroke").setInteractable(user.isVIP);
+}
+
+void ProfileDialogue::askForName(const User& user) {
+    profileview_->child("editProfileImageBtn").setActive(true);
+    nameBox_->showeditnamelogin(user.username);
+}
+
+void ProfileDialogue::showAccepted(const User& user, NameStatus status) {
+    nameBox_->showName(user.username, false);
+    nameBox_->setNamestatusText(status);
+    if (isChangingName_) showPanel(Panel::Vip);
+}
+
+void ProfileDialogue::closeLoginProfile() {
+    if (!profileview_.open()) return;
+    nameBox_->forceclosekeyboard();
+    shell_.pictures.stopLoadingImage(profileview_->child<Sprite>("imageProfile"));
+    shell_.fades.hide(*profileview_);
+}
+
+void ProfileDialogue::closeProfileDialogue() {
+    if (!closable_) return;
+    shell_.playClicksound();
+    closeLoginProfile();
+}
+
+void ProfileDialogue::showPanel(Panel panel) {
+    profileview_->child("profile_Guest").setActive(panel == Panel::Guest);
+    profileview_->child("profile_Vip").setActive(panel == Panel::Vip);
+    profileview_->child("profile_ChangeName").setActive(panel == Panel::ChangeName);
+}
+
+void ProfileDialogue::setClosable(bool closable) {
+    closable_ = closable;
+    profileview_->child("closeProfileDialogueBtn").setActive(closable);
+}
+
+}  // namespace qorva::lobby

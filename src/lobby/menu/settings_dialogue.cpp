@@ -1,0 +1,111 @@
+#include "lobby/menu/settings_dialogue.h"
+
+#include <QUrl>
+
+#include "lobby/shell/display_text.h"
+
+namespace qorva::lobby {
+namespace {
+
+struct MailButton {
+    const char* name;
+    const char* addressSetting;
+    const char* subject;
+};
+
+constexpr MailButton kMailButtons[] = {
+    {"kavrinEmailBtn", "maker_email", ""},
+    {"reportEmailBtn", "contact_email", "ابلاغ عن مشكلة"},
+    {"suggestEmailBtn", "contact_email", "اقتراح"},
+    {"conatctEmailBtn", "contact_email", ""},
+};
+
+// Each button is named after the setting that holds its page.
+constexpr std::pair<const char*, void (ShareApp::*)()> kPageButtons[] = {
+    {"facebook_game", &ShareApp::facebookGame},
+    {"instagram_game", &ShareApp::instaGame},
+    {"twitter_game", &ShareApp::twittergame},
+    {"studio_website", &ShareApp::kavrinWebsite},
+};
+
+std::string MyEscapeURL(const std::string& url) {
+    return QUrl::toPercentEncoding(QString::fromStdString(url)).toStdString();
+}
+
+}  // namespace
+
+SettingsDialogue::SettingsDialogue(Shell& shell)
+    : shell_(shell),
+      preferences_(shell.device.preferences()),
+      share_(shell.device),
+      SettingDialogue_(shell.popups, "lobby/menu/SettingDialogue.qml", [this](SceneObject& view) { setup(view); }),
+      scope_(shell.device.clock()) {
+    setSoundStatus();
+}
+
+void SettingsDialogue::setup(SceneObject& view) {
+    view.child("versionNo").setText(appVersionText());
+    for (SceneObject* button : view.findWithTag("settingBkgButton")) {
+        button->onTap(scope_, [this, button] {
+            preferences_.setString("PlayBackground", button->text());
+            setSettingBkgBtnSelected();
+        });
+    }
+    view.child("settingSoundButton").onTap(scope_, [this] { toggleSoundBtnClicked(); });
+    view.child("ClearCache").onTap(scope_, [this, &view] {
+        shell_.playClicksound();
+        shell_.device.pictures().clear();
+        view.child("ClearCache").setInteractable(false);
+    });
+    view.child("closeSettingDialogue").onTap(scope_, [this, &view] {
+        shell_.playClicksound();
+        shell_.fades.hide(view);
+    });
+    setupContacts(view);
+}
+
+void SettingsDialogue::setupContacts(SceneObject& view) {
+    const Settings& settings = shell_.device.settings();
+    for (const MailButton& mail : kMailButtons) {
+        view.child(mail.name).onTap(
+            scope_, [this, &settings, mail] { SendEmail(settings.text(mail.addressSetting), mail.subject); });
+    }
+    for (const auto& [setting, open] : kPageButtons) {
+        SceneObject& button = view.child(setting);
+        button.setActive(!settings.text(setting).empty());
+        button.onTap(scope_, std::bind_front(open, &share_));
+    }
+}
+
+void SettingsDialogue::openSettingDialogue() {
+    shell_.playClicksound();
+    shell_.fades.show(*SettingDialogue_);
+    SettingDialogue_->child("ClearCache").setInteractable(true);
+    setSettingBkgBtnSelected();
+    setSoundStatus();
+}
+
+void SettingsDialogue::setSettingBkgBtnSelected() {
+    const std::string chosen = preferences_.getString("PlayBackground", "0");
+    for (SceneObject* button : SettingDialogue_->findWithTag("settingBkgButton")) {
+        button->setInteractable(button->text() != chosen);
+    }
+}
+
+// The preference is 0 while the sound is on.
+void SettingsDialogue::setSoundStatus() {
+    const bool muted = preferences_.getInt("soundEnabled") != 0;
+    shell_.device.audio().setPaused(muted);
+    if (SettingDialogue_.made()) SettingDialogue_->child("settingSoundButton").set("muted", muted);
+}
+
+void SettingsDialogue::toggleSoundBtnClicked() {
+    preferences_.setInt("soundEnabled", preferences_.getInt("soundEnabled") == 0 ? 1 : 0);
+    setSoundStatus();
+}
+
+void SettingsDialogue::SendEmail(const std::string& email, const std::string& subject) {
+    shell_.device.host().openUrl("mailto:" + email + "?subject=" + MyEscapeURL(subject) + "&body=");
+}
+
+}  // namespace qorva::lobby
