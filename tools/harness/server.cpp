@@ -6,6 +6,7 @@
 
 #include "harness/browser.h"
 #include "server/client/instances.h"
+#include "server/component/component.h"
 #include "server/services/app_services.h"
 #include "tree/json_text.h"
 
@@ -23,11 +24,13 @@ struct Server::Process {
     Process(server::Store& store, server::Environment environment)
         : core(store, coreSettings(), std::move(environment)),
           services(core, simulatedProviders(), [](const std::string&, const auto& done) { done(publishedKeys()); }),
-          instances(core) {}
+          instances(core),
+          component(instances, core.environment()) {}
 
     server::Core core;
     server::AppServices services;
     server::Instances instances;
+    server::Component component;
 };
 
 class Server::Connection : public cloud::Socket {
@@ -138,6 +141,7 @@ void Server::step() {
     if (clock_.time() - tickedAt_ >= 1 - kTimeTolerance) {
         tickedAt_ = clock_.time();
         core().tick();
+        process_->component.tick();
     }
     core().flush();
 }

@@ -75,6 +75,12 @@ void PrivilegedClient::update(const Path& path, Object values, Done done) {
     write(wire::update(path, std::move(values)), std::move(done));
 }
 
+void PrivilegedClient::updateIf(Object expected, Object values, Done done) {
+    Object request = wire::update({}, std::move(values));
+    request["expect"] = std::move(expected);
+    write(std::move(request), std::move(done));
+}
+
 void PrivilegedClient::compareAndSet(const Path& path, Value expected, Value value, Done done) {
     write(wire::compareAndSet(path, std::move(expected), std::move(value)), std::move(done));
 }
@@ -115,12 +121,17 @@ PrivilegedClient::Listening PrivilegedClient::listenToChildren(const Path& path,
                    }});
 }
 
+PrivilegedClient::Listening PrivilegedClient::listenToChanges(const Path& path, From from,
+                                                              std::function<void(const Value&)> onChanges) {
+    return attach({path, std::move(onChanges), from});
+}
+
 // The handle owns the listener, and may outlive the client.
 PrivilegedClient::Listening PrivilegedClient::attach(Listener listener) {
     const std::int64_t id = ++lastId_;
     const auto kept = std::make_shared<Listener>(std::move(listener));
     listeners_[id] = kept;
-    sendListen(id, kept->path);
+    sendListen(id, *kept);
     return {kept.get(), [this, id, kept = kept, alive = std::weak_ptr(alive_)](void*) mutable {
                 kept.reset();
                 if (alive.expired()) return;
@@ -129,13 +140,14 @@ PrivilegedClient::Listening PrivilegedClient::attach(Listener listener) {
             }};
 }
 
-void PrivilegedClient::sendListen(std::int64_t id, const Path& path) {
-    Object request = wire::listen(path);
+void PrivilegedClient::sendListen(std::int64_t id, const Listener& attached) {
+    Object request = wire::listen(attached.path);
+    if (attached.from == From::TheNextChange) request["initial"] = false;
     request["id"] = id;
     pending_[id] = {std::move(request), [this, id](const Value& answer) {
                         const auto found = listeners_.find(id);
                         const auto listener = found == listeners_.end() ? nullptr : found->second.lock();
-                        if (listener && !wire::errorOf(answer))
+                        if (listener && listener->from == From::TheValueNow && !wire::errorOf(answer))
                             listener->onChanges(Object{{"", child(answer, "value")}});
                     }};
     sendWaiting();
@@ -155,7 +167,7 @@ void PrivilegedClient::sendWaiting() {
 
 void PrivilegedClient::opened() {
     for (const auto& [id, weak] : listeners_) {
-        if (const auto listener = weak.lock()) sendListen(id, listener->path);
+        if (const auto listener = weak.lock()) sendListen(id, *listener);
     }
     open_ = true;
     lastSent_ = 0;

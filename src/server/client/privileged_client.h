@@ -35,11 +35,16 @@ public:
     explicit PrivilegedClient(std::unique_ptr<Link> link);
     PrivilegedClient(const PrivilegedClient&) = delete;
 
+    // Whether the instance can be reached just now.
+    bool isOpen() const { return open_; }
+
     void get(const tree::Path& path, Done done) { query(path, {}, std::move(done)); }
     void query(const tree::Path& path, const tree::Query& query, Done done);
     void set(const tree::Path& path, tree::Value value, Done done = {});
     // Atomic. Each key of `values` is a path below `path`, none within another.
     void update(const tree::Path& path, tree::Object values, Done done = {});
+    // An update of the root that fails with Conflict unless each path of `expected` holds that value.
+    void updateIf(tree::Object expected, tree::Object values, Done done = {});
     void compareAndSet(const tree::Path& path, tree::Value expected, tree::Value value, Done done = {});
     // Any other op of the protocol; the reply's value is the whole answer.
     void request(tree::Object request, Done done);
@@ -51,6 +56,11 @@ public:
     using OnChild = std::function<void(const std::string& key, const tree::Value& value)>;
     [[nodiscard]] Listening listenToChildren(const tree::Path& path, OnChild onChild,
                                              std::function<void()> onLoaded = {});
+    // Only the "changes" of the protocol's events, keeping no copy: for a node too big or too busy for that. The
+    // value now, if asked for, comes as a change of the whole node.
+    enum class From { TheValueNow, TheNextChange };
+    [[nodiscard]] Listening listenToChanges(const tree::Path& path, From from,
+                                            std::function<void(const tree::Value& changes)> onChanges);
 
 private:
     struct Pending {
@@ -61,6 +71,7 @@ private:
     struct Listener {
         tree::Path path;
         std::function<void(const tree::Value& changes)> onChanges;
+        From from = From::TheValueNow;
     };
 
     void opened() override;
@@ -71,7 +82,7 @@ private:
     void submit(tree::Object request, Done done, bool wholeAnswer = false);
     void write(tree::Object request, Done done);
     Listening attach(Listener listener);
-    void sendListen(std::int64_t id, const tree::Path& path);
+    void sendListen(std::int64_t id, const Listener& attached);
     void sendWaiting();
 
     std::unique_ptr<Link> link_;

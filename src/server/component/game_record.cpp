@@ -3,19 +3,13 @@
 #include <algorithm>
 
 #include "rules/deal.h"
+#include "server/component/decision.h"
 
 namespace qorva::server {
 
 namespace json = boost::json;
 
 namespace {
-
-json::object seatRecord(const GameSeat& seat, const NewGame& game) {
-    return {{"playerName", seat.playerName},       {"playerId", seat.playerId},
-            {"playerPhoto", seat.playerPhoto},     {"playerGrade", seat.playerGrade},
-            {"selectedGrade", game.selectedGrade}, {"selectedShots", game.selectedShots},
-            {"isComputer", seat.isComputer},       {"isVip", seat.isVip}};
-}
 
 json::object firstAction(const NewGame& game, const rules::Dice& dice) {
     const rules::Hands hands = rules::dealHands(rules::randomizeallcardslist(dice));
@@ -28,7 +22,10 @@ json::object firstAction(const NewGame& game, const rules::Dice& dice) {
         earningPoints[player.playerId] = std::max(player.earningPoints, 1);
     }
     const std::string& opener = game.seats[dice.below(rules::kSeatCount)].playerId;
+    const int winnings = std::max(game.seats[0].earningPoints, 1);
     return {{"gamestatus", "init"},
+            {"earnedcoins", winnings},
+            {"petcoins", static_cast<int>(winnings * game.loseFactor)},
             {"gameNo", game.gameNo},
             {"turn", opener},
             {"lastroundstartplayer", opener},
@@ -43,9 +40,25 @@ GameSeat GameSeat::computer(int number) {
     return {.playerId = "Computer " + digit, .playerName = "AI", .playerPhoto = digit, .isComputer = true};
 }
 
+json::object seatRecord(const GameSeat& seat, int selectedGrade, int selectedShots) {
+    return {{"playerName", seat.playerName},   {"playerId", seat.playerId},
+            {"playerPhoto", seat.playerPhoto}, {"playerGrade", seat.playerGrade},
+            {"selectedGrade", selectedGrade},  {"selectedShots", selectedShots},
+            {"isComputer", seat.isComputer},   {"isVip", seat.isVip}};
+}
+
+GameSeat readSeatRecord(const json::value& record) {
+    return {.playerId = textAt(record, "playerId"),
+            .playerName = textAt(record, "playerName"),
+            .playerPhoto = textAt(record, "playerPhoto"),
+            .playerGrade = static_cast<int>(integerAt(record, "playerGrade")),
+            .isComputer = tree::child(record, "isComputer") == true,
+            .isVip = tree::child(record, "isVip") == true};
+}
+
 json::object createGameRecord(const NewGame& game, const rules::Dice& dice) {
     json::array players;
-    for (const GameSeat& seat : game.seats) players.push_back(seatRecord(seat, game));
+    for (const GameSeat& seat : game.seats) players.push_back(seatRecord(seat, game.selectedGrade, game.selectedShots));
 
     json::object record{{"id", game.id},
                         {"type", game.isPrivate ? "Private" : "Social"},

@@ -41,6 +41,10 @@ struct NewGame {
     rules::PerSeat<GameSeat> seats;
 };
 
+// A seat as a room or a game stores it, and back.
+boost::json::object seatRecord(const GameSeat& seat, int selectedGrade, int selectedShots);
+GameSeat readSeatRecord(const boost::json::value& record);
+
 // Deals a hand that passes the deal rule and draws the seat that bids first.
 boost::json::object createGameRecord(const NewGame& game, const rules::Dice& dice);
 

@@ -57,6 +57,11 @@ void Core::handleTreeOps() {
         instanceOf(*call.session()).listeners().remove({call.sessionId(), *listener});
         call.answer({}, kRegardless);
     });
+    handle("watched", [this](const Call& call, Value& request) {
+        if (!call.session()->identity.privileged) throw Refusal(Error::PermissionDenied, "only for the server itself");
+        call.answer({{"watched", instanceOf(*call.session()).listeners().anyAt(readRequest(request).path)}},
+                    kRegardless);
+    });
     for (const char* op : {"set", "update", "cas"}) {
         handle(op, [this](const Call& call, Value& request) {
             const std::int64_t now = environment_.now();

@@ -1,5 +1,8 @@
 #include "server/core/instance.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "server/access/access.h"
 
 namespace qorva::server {
@@ -7,6 +10,20 @@ namespace {
 
 Refusal denied(const tree::Path& path) {
     return {Error::PermissionDenied, "no access to '" + path.text() + "'"};
+}
+
+// A fraction need not come back to the last bit from being written and parsed again.
+bool isAsExpected(const tree::Value& value, const tree::Value& expected) {
+    if (value == expected) return true;
+    if (value.is_number() && expected.is_number() && (value.is_double() || expected.is_double())) {
+        const auto number = value.to_number<double>();
+        return std::abs(number - expected.to_number<double>()) <= std::abs(number) * 1e-12 + 1e-300;
+    }
+    const std::vector<tree::Child> parts = tree::children(value);
+    return !parts.empty() && parts.size() == tree::children(expected).size() &&
+           std::ranges::all_of(parts, [&](const tree::Child& part) {
+               return isAsExpected(*part.value, tree::child(expected, part.key));
+           });
 }
 
 }  // namespace
@@ -26,7 +43,10 @@ void Instance::get(const Call& call, const ReadRequest& request, std::int64_t no
 
 void Instance::listen(const Call& call, const ReadRequest& request, std::int64_t now) {
     countGuess(*call.session(), request.path, now);
-    answerRead(call, request, true);
+    if (request.wantsValue) return answerRead(call, request, true);
+    if (!call.session()->identity.privileged) throw denied(request.path);
+    listeners_.add({call.sessionId(), call.id()}, request.path, {}, nullptr);
+    call.answer({}, {});
 }
 
 void Instance::answerRead(const Call& call, const ReadRequest& request, bool listening) {
@@ -57,6 +77,13 @@ void Instance::write(const Call& call, WriteRequest request, std::int64_t now) {
         const SharedValue current = tree_.read(request.edits.front().path);
         if (history.overtaken || *current != *request.expected) {
             return call.answer({{"error", tree::wire::nameOf(Error::Conflict)}, {"value", *current}});
+        }
+    }
+    for (const Edit& condition : request.conditions) {
+        // Its outcome would tell what any node holds.
+        if (!session.identity.privileged) throw denied(condition.path);
+        if (!isAsExpected(*tree_.read(condition.path), condition.value)) {
+            return call.answer({{"error", tree::wire::nameOf(Error::Conflict)}});
         }
     }
     if (history.overtaken) throw Refusal(Error::Overtaken, "a later write was applied first");

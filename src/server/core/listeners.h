@@ -26,6 +26,7 @@ public:
     void add(Key key, const tree::Path& path, const tree::Query& query, SharedValue value);
     bool remove(Key key);
     void removeAll(SessionId session);
+    bool anyAt(const tree::Path& path) const { return byPath_.contains(path.text()); }
 
     // After the changes are applied.
     void notify(std::span<const RecordChange> changes);

@@ -51,7 +51,7 @@ std::vector<Edit> editsOfUpdate(const Path& path, Value values, std::int64_t now
 ReadRequest readRequest(const Value& request) {
     auto query = tree::wire::queryOf(request);
     require(query.has_value(), "the query is malformed");
-    return {checked(requiredText(request, "path")), std::move(*query)};
+    return {checked(requiredText(request, "path")), std::move(*query), tree::child(request, "initial") != false};
 }
 
 WriteRequest writeRequest(Value& request, const std::string& client, std::int64_t now) {
@@ -60,6 +60,9 @@ WriteRequest writeRequest(Value& request, const std::string& client, std::int64_
     WriteRequest write;
     if (op == "update") {
         write.edits = editsOfUpdate(path, take(request, "values"), now);
+        for (const tree::Child& each : tree::children(tree::child(request, "expect"))) {
+            write.conditions.push_back(editOf(path / each.key, *each.value, now));
+        }
     } else {
         write.edits.push_back(editOf(path, take(request, "value"), now));
     }

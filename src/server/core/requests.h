@@ -14,11 +14,13 @@ namespace qorva::server {
 struct ReadRequest {
     tree::Path path;
     tree::Query query;
+    bool wantsValue = true;  // A privileged listener may do without the value at its start.
 };
 
 struct WriteRequest {
     std::vector<Edit> edits;              // None within another.
     std::optional<tree::Value> expected;  // Of the one edit of a "cas".
+    std::vector<Edit> conditions;         // What an "update" expects, of any nodes.
     std::optional<WriteNumber> number;
 };
 

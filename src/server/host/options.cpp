@@ -134,6 +134,7 @@ std::variant<ServerOptions, OperatorCommand, int> parseCommandLine(int argc, cha
     app.add_flag("--verbose", verbose, "Log every connection's end");
     app.add_option("--exit-when-idle", options.exitWhenIdleSeconds, "Stop after so long without a client")
         ->type_name("SECONDS");
+    app.add_flag("--no-matchmaking", options.withoutComponent, "Be only the database: seat and credit nobody");
     addStorageOptions(app, options);
     addNetworkOptions(app, options.network);
     addLimitOptions(app, options);

@@ -23,6 +23,7 @@ struct ServerOptions {
     NetworkSettings network;
     std::map<std::string, std::string> remoteInstances;  // Name to address.
     std::vector<Provider> providers = knownProviders();
+    bool withoutComponent = false;
     int exitWhenIdleSeconds = 0;
     LogLevel logLevel = LogLevel::Info;
 };

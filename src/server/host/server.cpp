@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "server/client/instances.h"
+#include "server/component/component.h"
 #include "server/core/core.h"
 #include "server/host/committer.h"
 #include "server/host/data_folder.h"
@@ -37,6 +38,7 @@ public:
         }
         if (core_.hosts(std::string(tree::wire::kDefaultInstance))) {
             appServices_.emplace(core_, options.providers, downloader_.fetcher());
+            if (!options.withoutComponent) component_.emplace(instances_, core_.environment());
         }
         signals_.async_wait([this](boost::system::error_code, int) { io_.stop(); });
     }
@@ -51,6 +53,7 @@ public:
 private:
     void everySecond() {
         core_.tick();
+        if (component_) component_->tick();
         committer_.wake();
         idleSeconds_ = network_.clients() > 0 ? 0 : idleSeconds_ + 1;
         if (options_.exitWhenIdleSeconds > 0 && idleSeconds_ > options_.exitWhenIdleSeconds) io_.stop();
@@ -78,6 +81,7 @@ private:
     Downloader downloader_{io_};
     std::optional<AppServices> appServices_;
     Instances instances_{core_};
+    std::optional<Component> component_;
     Ticker ticker_{io_, 1s, [this] { everySecond(); }};
     int idleSeconds_ = 0;
     Network network_{io_, core_, options_.network};  // Last, so that its sessions end before the services do.

@@ -1,0 +1,46 @@
+#include "server/component/game_entry.h"
+
+#include <array>
+#include <string_view>
+
+#include "server/component/decision.h"
+
+namespace qorva::server {
+namespace {
+
+constexpr std::array<std::string_view, 3> kStateNames{"opening", "playing", "settled"};
+
+}  // namespace
+
+GameEntry GameEntry::read(const tree::Value& stored) {
+    GameEntry entry{.state = State::Playing,
+                    .since = integerAt(stored, "since"),
+                    .server = textAt(stored, "server"),
+                    .interrupted = tree::child(stored, "interrupted") == true,
+                    .record = tree::child(stored, "record"),
+                    .socialRoom = textAt(stored, "socialRoom")};
+    for (const State state : {State::Opening, State::Settled}) {
+        if (textAt(stored, "state") == kStateNames.at(static_cast<std::size_t>(state))) entry.state = state;
+    }
+    for (const tree::Child& seat : tree::children(tree::child(stored, "seats"))) entry.people.push_back(seat.key);
+    return entry;
+}
+
+tree::Value GameEntry::stored() const {
+    tree::Object seats;
+    for (const std::string& uid : people) seats[uid] = true;
+    tree::Object entry{{"state", kStateNames.at(static_cast<std::size_t>(state))},
+                       {"since", since},
+                       {"server", server},
+                       {"seats", std::move(seats)},
+                       {"record", record}};
+    if (interrupted) entry["interrupted"] = true;
+    if (!socialRoom.empty()) entry["socialRoom"] = socialRoom;
+    return entry;
+}
+
+GameEntry GameEntry::become(State next, std::int64_t now) const {
+    return {.state = next, .since = now, .server = server, .people = people, .interrupted = interrupted};
+}
+
+}  // namespace qorva::server

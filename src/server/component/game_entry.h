@@ -1,0 +1,36 @@
+// A game's entry under "QorvaGame/RunningGames" of the default instance. It is written together with the seating and
+// removed last of all, so it always tells what is still to be done for the game, wherever the game lies.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tree/value.h"
+
+namespace qorva::server {
+
+struct GameEntry {
+    enum class State {
+        Opening,  // Its record is still to be stored on its instance, and announced.
+        Playing,
+        Settled,  // Credited, and kept for a while for those who have not yet seen the result.
+    };
+
+    State state = State::Opening;
+    std::int64_t since = 0;  // In this state.
+    std::string server;
+    std::vector<std::string> people;
+    // Maintenance was on while it ran, which makes every device leave; so nobody pays for leaving.
+    bool interrupted = false;
+    // While opening.
+    tree::Value record;
+    std::string socialRoom;
+
+    static GameEntry read(const tree::Value& stored);
+    tree::Value stored() const;
+    // The same game in a later state.
+    GameEntry become(State next, std::int64_t now) const;
+};
+
+}  // namespace qorva::server

@@ -1,0 +1,193 @@
+#include "server/component/game_keeper.h"
+
+#include <algorithm>
+
+#include "server/component/nodes.h"
+#include "server/component/traces.h"
+#include "server/log.h"
+
+namespace qorva::server {
+namespace {
+
+using State = GameEntry::State;
+using tree::Value;
+
+// A game in which nothing moved from one look to the next is abandoned. Only time in which the server ran counts.
+constexpr std::int64_t kLookEvery = 15 * kMinute;
+// For a player whose link was down at the end to come back to the result.
+constexpr std::int64_t kKeepSettled = 10 * kMinute;
+
+}  // namespace
+
+template <class Result>
+std::function<void(Result)> GameKeeper::then(std::function<void(Result)> next) {
+    return [keeper = weak_from_this(), next = std::move(next)](Result result) {
+        if (const auto kept = keeper.lock()) next(result);
+    };
+}
+
+GameKeeper::GameKeeper(Context& context, std::string id, std::function<std::string()> chooseServer)
+    : context_(context), id_(std::move(id)), chooseServer_(std::move(chooseServer)) {}
+
+void GameKeeper::entryChanged(const Value& stored) {
+    stored_ = stored;
+    entry_ = GameEntry::read(stored);
+    home_ = context_.instances.find(entry_.server);
+    if (!home_) return log(LogLevel::Error, "game " + id_ + " lies on the unknown instance '" + entry_.server + "'");
+    if (entry_.state != State::Playing) {
+        listening_.clear();
+    } else if (listening_.empty()) {
+        watch();
+    }
+    advance();
+}
+
+void GameKeeper::advance() {
+    if (inStep_ || !home_) return;
+    const std::int64_t now = context_.now();
+    inStep_ = true;
+    if (entry_.state == State::Opening) return storeRecord();
+    if (entry_.state == State::Playing && context_.inMaintenance && !entry_.interrupted) {
+        GameEntry interrupted = entry_;
+        interrupted.interrupted = true;
+        return commit(replaceEntry(interrupted.stored()));
+    }
+    if (entry_.state == State::Playing && (hasNews_ || now >= nextLook_)) return look();
+    if (entry_.state == State::Settled && now >= entry_.since + kKeepSettled) return clear();
+    inStep_ = false;
+}
+
+// A conflict means that the record was stored before a restart.
+void GameKeeper::storeRecord() {
+    home_->compareAndSet(nodes::kGames / id_, nullptr, entry_.record, then<const Reply&>([this](const Reply& reply) {
+                             if (entry_.state != State::Opening) return endStep()({});
+                             if (reply || reply.error == tree::wire::Error::Conflict) return announce();
+                             moveElsewhere();
+                         }));
+}
+
+void GameKeeper::announce() {
+    Decision decision = replaceEntry(entry_.become(State::Playing, context_.now()).stored());
+    for (const std::string& uid : entry_.people) {
+        decision.set(nodes::kGamesPending / uid, tree::Object{{"roomId", id_}, {"server", entry_.server}});
+        decision.remove(nodes::kRoomsPending / uid);
+    }
+    if (!entry_.socialRoom.empty()) decision.remove(nodes::kSocialRooms / entry_.socialRoom);
+    commit(std::move(decision));
+}
+
+// The record may have landed all the same, so this entry stays to clear it away, and the game goes on under a new id.
+void GameKeeper::moveElsewhere() {
+    GameEntry moved = entry_;
+    moved.server = chooseServer_();
+    if (home_->isOpen() || moved.server == entry_.server) return endStep()({.error = tree::wire::Error::Unavailable});
+    log(LogLevel::Warning, "instance '" + entry_.server + "' is out of reach; a game goes to '" + moved.server + "'");
+    const std::string id = context_.newId();
+    tree::setAt(moved.record, "id", Value(id));
+    tree::setAt(moved.record, "server", Value(moved.server));
+    Decision decision = replaceEntry(entry_.become(State::Settled, context_.now()).stored());
+    decision.set(nodes::kRunningGames / id, moved.stored());
+    commit(std::move(decision));
+}
+
+// Only the two nodes that can end a game, so that moves cost the component nothing. They are also reported after the
+// instance was out of reach, which must not count as time without a move.
+void GameKeeper::watch() {
+    nextLook_ = context_.now() + kLookEvery;
+    for (const tree::Path& node : {nodes::kCurrentAction / "earnedcoinslist", tree::Path("exitedPlayers")}) {
+        listening_.push_back(home_->listen(nodes::kGames / id_ / node, [this](const Value& value) {
+            movesAtLastLook_.reset();
+            if (value.is_null()) return;
+            hasNews_ = true;
+            advance();
+        }));
+    }
+}
+
+void GameKeeper::look() {
+    hasNews_ = false;
+    home_->get(nodes::kGames / id_, then<const Reply&>([this](const Reply& reply) {
+                   if (!reply || entry_.state != State::Playing) return endStep()(reply);
+                   judge(reply.value);
+               }));
+}
+
+void GameKeeper::judge(const Value& game) {
+    std::optional<Credits> credits = finalCredits(game);
+    if (!credits && !tree::at(game, nodes::kCurrentAction / "earnedcoinslist").is_null()) {
+        log(LogLevel::Warning, "game " + id_ + " shows an award that is not one team's; it is not credited");
+    }
+    if (!credits && isAbandoned(game)) credits = leaverCharges(game);
+    if (!credits) return endStep()({});
+
+    const bool leavingIsFree = entry_.interrupted || context_.inMaintenance;
+    std::erase_if(*credits, [&](const auto& credit) {
+        return std::ranges::count(entry_.people, credit.first) == 0 || (leavingIsFree && hasLeft(game, credit.first));
+    });
+    settle(*credits);
+}
+
+bool GameKeeper::isAbandoned(const Value& game) {
+    if (std::ranges::all_of(entry_.people, [&](const std::string& uid) { return hasLeft(game, uid); })) return true;
+    if (context_.now() < nextLook_) return false;
+    const std::int64_t moves = integerAt(tree::at(game, nodes::kCurrentAction), "actionId");
+    if (movesAtLastLook_ == moves) return true;
+    movesAtLastLook_ = moves;
+    nextLook_ = context_.now() + kLookEvery;
+    return false;
+}
+
+// Only the figures are written, and only they are expected: what the owner writes meanwhile neither is lost nor holds
+// the credit up.
+void GameKeeper::settle(const Credits& credits) {
+    Decision decision = replaceEntry(entry_.become(State::Settled, context_.now()).stored());
+    if (credits.empty()) return commit(std::move(decision));
+
+    std::vector<tree::Path> users;
+    for (const auto& credit : credits) users.push_back(nodes::kUsers / credit.first);
+    readAll(context_.database, users, then<const Reading*>([this, credits, decision](const Reading* reading) mutable {
+                if (!reading) return endStep()({.error = tree::wire::Error::Unavailable});
+                for (const auto& [uid, credit] : credits) {
+                    const tree::Path path = nodes::kUsers / uid;
+                    const Value& user = reading->at(path);
+                    if (!user.is_object()) continue;
+                    for (const auto& figure : creditedFigures(user, credit, PeriodStarts::at(context_.now()))) {
+                        const std::string_view key = figure.key();
+                        decision.expect(path / key, tree::child(user, key));
+                        decision.set(path / key, figure.value());
+                    }
+                }
+                commit(std::move(decision));
+            }));
+}
+
+void GameKeeper::clear() {
+    home_->set(nodes::kGames / id_, nullptr, then<const Reply&>([this](const Reply& reply) {
+                   if (!reply) return endStep()(reply);
+                   Decision decision = replaceEntry(nullptr);
+                   decision.remove(nodes::kScoring / id_);
+                   removeTraces(context_.database, id_, entry_.people, std::move(decision), endStep());
+               }));
+}
+
+Decision GameKeeper::replaceEntry(const Value& next) const {
+    Decision decision;
+    decision.expect(nodes::kRunningGames / id_ / "state", tree::child(stored_, "state"));
+    decision.set(nodes::kRunningGames / id_, next);
+    return decision;
+}
+
+void GameKeeper::commit(Decision decision) {
+    decision.commit(context_.database, endStep());
+}
+
+// After a failure the next tick tries again.
+PrivilegedClient::Done GameKeeper::endStep() {
+    return then<const Reply&>([this](const Reply& reply) {
+        inStep_ = false;
+        if (reply) return advance();
+        hasNews_ = true;
+    });
+}
+
+}  // namespace qorva::server

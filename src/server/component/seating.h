@@ -1,0 +1,55 @@
+// Turns requests into seats and games, all within one decision. It reads nothing itself: it is given what is known of
+// the people concerned, and the decision rests on that.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "server/component/attendance.h"
+#include "server/component/people.h"
+#include "server/component/running_games.h"
+#include "server/component/waiting_rooms.h"
+
+namespace qorva::server {
+
+struct Verdict {
+    enum class Kind {
+        Served,
+        Dropped,
+        // It may hold later: its user is out of reach, say.
+        Postponed,
+    };
+    Kind kind = Kind::Served;
+    std::string reason;
+};
+
+class Seating {
+public:
+    struct Parts {
+        Context& context;
+        WaitingRooms& rooms;
+        const Attendance& attendance;
+        RunningGames& games;
+    };
+
+    Seating(Parts parts, const People& people, Decision& decision)
+        : parts_(parts), people_(people), decision_(decision), draft_(parts.rooms, decision) {}
+
+    Verdict serve(const PlayRequest& request);
+
+private:
+    Verdict serveSocial(const PlayRequest& request);
+    Verdict startPrivate(const PlayRequest& request);
+    RoomId seat(const GameSeat& player, Terms terms);
+    void closeSocial(const RoomId& room);
+    void start(const NewGame& game, const std::string& socialRoom);
+    bool hasGame(const Person& person) const;
+
+    Parts parts_;
+    const People& people_;
+    Decision& decision_;
+    RoomDraft draft_;
+    std::set<std::string> started_;
+};
+
+}  // namespace qorva::server
