@@ -52,4 +52,8 @@ int textLength(const std::string& text) {
     return length;
 }
 
+std::string shortStr(const std::string& str0, int characters) {
+    return textLength(str0) > characters ? cutText(str0, characters) + "." : str0;
+}
+
 }  // namespace qorva::HelpFunctions

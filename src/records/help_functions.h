@@ -36,4 +36,9 @@ bool isConnectedToInternet(const Host& host);
 std::string cutText(const std::string& text, int length);
 int textLength(const std::string& text);
 
+// How many characters of a player's name are shown.
+inline constexpr int len1 = 10;
+// A longer text is cut and ends in a dot.
+std::string shortStr(const std::string& str0, int characters = len1);
+
 }  // namespace qorva::HelpFunctions

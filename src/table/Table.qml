@@ -9,12 +9,12 @@ SceneObject {
     id: table
 
     // The felt between the upper and the lower seat, where the trick and the local player's choices lie.
-    readonly property real feltTop: 212
-    readonly property real feltBottom: height - 452
+    readonly property real feltTop: 206
+    readonly property real feltBottom: height - 466
     readonly property point middle: Qt.point(width / 2, (feltTop + feltBottom) / 2)
     readonly property real sideInset: 235 + (width - 1920) * 0.2
-    readonly property var seatPoints: [Qt.point(middle.x, feltBottom + 74), Qt.point(width - sideInset, middle.y + 10),
-                                       Qt.point(middle.x, feltTop - 104), Qt.point(sideInset, middle.y + 10)]
+    readonly property var seatPoints: [Qt.point(middle.x, feltBottom + 74), Qt.point(width - sideInset, middle.y + 46),
+                                       Qt.point(middle.x, feltTop - 98), Qt.point(sideInset, middle.y + 46)]
 
     Backdrop { name: "PlayBackgroundObj"; fill: Sprite.Stretch }
 
@@ -56,7 +56,7 @@ SceneObject {
     }
     ContractPanel { x: 410; y: 56 }
     ScorePanel { x: parent.width - width - 62; y: 54 }
-    LastTrick { x: 62; y: parent.height - height - 322 }
+    LastTrick { x: 62; y: parent.height - height - 330 }
 
     BidPanel { x: table.middle.x - width / 2; y: table.middle.y - height / 2 }
     TrumpPanel { x: table.middle.x - width / 2; y: table.middle.y - height / 2 }

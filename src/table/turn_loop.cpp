@@ -1,12 +1,30 @@
 #include "table/turn_loop.h"
 
+#include "platform/engine/log.h"
 #include "rules/computer_bid.h"
 #include "rules/computer_play.h"
 #include "table/view/click_sound.h"
 
 namespace qorva::table {
+namespace {
 
 using rules::Stage;
+
+const Log kLog("qorva.table");
+
+std::string describe(Call call) {
+    return call ? "bids " + std::to_string(*call) : "passes";
+}
+
+std::string describe(Suit trump) {
+    return "names " + rules::suitLetter(trump);
+}
+
+std::string describe(Card card) {
+    return "plays " + card.name();
+}
+
+}  // namespace
 
 TurnLoop::TurnLoop(Device& device, const TableState& state, TableViews& views)
     : device_(device), hand_(state.hand), views_(views), scope_(device.clock()) {
@@ -71,6 +89,8 @@ void TurnLoop::tap(Choice choice) {
 void TurnLoop::decide(Choice choice, bool computer) {
     if (!currenturn_ || hand_.turn() != currenturn_ || !fitsStage(choice)) return;
     const Move move{*currenturn_, choice, computer};
+    kLog.info(computer ? "the computer at seat " : "the person at seat ", seatNumber(move.seat), " ",
+              std::visit([](auto each) { return describe(each); }, choice));
     close();
     decided.emit(move);
 }

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "harness/person.h"
-#include "sim/game_log.h"
 
 namespace qorva::sim {
 namespace {
@@ -11,7 +10,9 @@ namespace {
 // Only the trump waits for a person without limit, and a few naps in a row are over by then.
 constexpr double kStalledSeconds = 300;
 
-double playGame(std::uint64_t seed, const rules::GameRules& rules, GameLog& log) {
+}  // namespace
+
+double playOfflineGame(std::uint64_t seed, const rules::GameRules& rules, GameLog& log) {
     World world(seed);
     Phone& phone = world.addPhone();
     table::qorvaplay& table = openOfflineTable(world, phone, rules);
@@ -34,10 +35,8 @@ double playGame(std::uint64_t seed, const rules::GameRules& rules, GameLog& log)
     return world.now();
 }
 
-}  // namespace
-
 bool playOffline(const Options& options) {
-    return playGames(options, playGame);
+    return playGames(options, playOfflineGame);
 }
 
 }  // namespace qorva::sim

@@ -73,6 +73,7 @@ void Stage::open(const std::string& name, const SceneRecipe& recipe) {
     scene_.reset(&instantiate(recipe.qml, *root_));
     settleLayout();
     controller_ = recipe.start(*scene_);
+    kLog.info("opened scene ", name);
     sceneOpened.emit(name);
 }
 

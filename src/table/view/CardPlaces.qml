@@ -10,7 +10,7 @@ Item {
     property real room
     property var seatPoints
 
-    readonly property real trickScale: Math.min(0.8, room / 690)
+    readonly property real trickScale: Math.min(0.8, room / 700)
     // From the middle of the table towards each seat.
     readonly property var directions: [Qt.point(0, 1), Qt.point(1, 0), Qt.point(0, -1), Qt.point(-1, 0)]
 
@@ -21,9 +21,9 @@ Item {
             required property int index
             tag: "mycardsholder"
             width: places.width / 10
-            y: places.height - 152 + (index - 6) * (index - 6) * 0.8
+            y: places.height - 166 + (index - 6) * (index - 6) * 0.55
             scale: 0.8
-            rotation: index - 6
+            rotation: (index - 6) * 0.6
         }
     }
 
@@ -39,7 +39,7 @@ Item {
             SceneObject {
                 name: "tablecardpos" + (seat.index + 1)
                 x: places.middle.x + seat.way.x * 290 * places.trickScale
-                y: places.middle.y + seat.way.y * 160 * places.trickScale
+                y: places.middle.y + seat.way.y * 176 * places.trickScale
                 scale: places.trickScale
                 rotation: [-2, 7, 3, -8][seat.index]
             }
@@ -58,9 +58,10 @@ Item {
                     model: seat.index === 0 ? 0 : 13
                     SceneObject {
                         required property int index
-                        rotation: (seat.index === 1 ? -74 : 74) + (index - 6) * 4.5 + (seat.index === 2 ? 10 : 0)
-                        x: seat.at.x + 104 * Math.sin(rotation * Math.PI / 180)
-                        y: seat.at.y - 104 * Math.cos(rotation * Math.PI / 180)
+                        readonly property real reach: seat.index === 2 ? 150 : 112
+                        rotation: [0, -76, 92, 76][seat.index] + (index - 6) * (seat.index === 2 ? 3 : 4.5)
+                        x: seat.at.x + reach * Math.sin(rotation * Math.PI / 180)
+                        y: seat.at.y - reach * Math.cos(rotation * Math.PI / 180)
                         scale: 0.34
                     }
                 }

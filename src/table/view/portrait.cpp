@@ -1,7 +1,6 @@
 #include "table/view/portrait.h"
 
 #include "platform/engine/resources.h"
-#include "records/help_functions.h"
 #include "widgets/picture_loader.h"
 
 namespace qorva::table {
@@ -52,11 +51,6 @@ void Portrait::startLoadingImage() {
 
 void Portrait::stopLoadingImage() {
     if (std::exchange(loading_, false)) rawAnimator::easeBack(scope_, image_);
-}
-
-std::string shortStr(const std::string& name) {
-    constexpr int len1 = 10;
-    return HelpFunctions::textLength(name) > len1 ? HelpFunctions::cutText(name, len1) + "." : name;
 }
 
 }  // namespace qorva::table

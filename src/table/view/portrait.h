@@ -30,7 +30,4 @@ private:
     Scope scope_;
 };
 
-// A player's name as the table shows it: cut after ten characters, with a full stop for the rest.
-std::string shortStr(const std::string& name);
-
 }  // namespace qorva::table

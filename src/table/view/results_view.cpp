@@ -2,6 +2,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/engine/tween.h"
+#include "records/help_functions.h"
 #include "table/view/click_sound.h"
 #include "table/view/score_panel.h"
 
@@ -96,7 +97,7 @@ void ResultsView::fillPlaces(SceneObject& view, const std::string& stem, bool wo
     for (int number = 1; const Seat seat : seatAt) {
         const Player& player = seats_.player(seat);
         SceneObject& place = view.child(stem + std::to_string(number++));
-        place.child("username").setText(shortStr(player.name));
+        place.child("username").setText(HelpFunctions::shortStr(player.name));
         portraits_.emplace_back(device_, place.child<Sprite>("userimage")).show(player);
         if (&view == &endgameview_) place.child("stroke").setInteractable(player.isVip);
     }

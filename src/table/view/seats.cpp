@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "records/help_functions.h"
+
 namespace qorva::table {
 
 Seats::Seats(Device& device, SceneObject& scene, const TableState& state)
@@ -14,7 +16,7 @@ Seats::Seats(Device& device, SceneObject& scene, const TableState& state)
     } else {
         seatComputers(state.user);
     }
-    names_[kLocalSeat].setText(shortStr(state.user.username));
+    names_[kLocalSeat].setText(HelpFunctions::shortStr(state.user.username));
     portraits_[kLocalSeat].fetchImage(state.user.photo);
 
     const SeatObjects<> vipFrames(scene, "strokeName");
@@ -66,7 +68,7 @@ void Seats::getsocialplayersdata(const TableState& state) {
         if (player(seat).isComputer) {
             setPlayerIsComputerData(seat, true);
         } else {
-            names_[seat].setText(shortStr(player(seat).name));
+            names_[seat].setText(HelpFunctions::shortStr(player(seat).name));
             portraits_[seat].show(player(seat));
             online_[seat].setActive(true);
         }

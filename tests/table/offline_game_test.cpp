@@ -1,0 +1,152 @@
+#include "table/at_the_table.h"
+
+namespace qorva::table {
+namespace {
+
+using namespace testing;
+using rules::kPass;
+using rules::Stage;
+using sim::sampleDeal;
+
+using OfflineGameTest = AtTheTable;
+
+TEST_F(OfflineGameTest, DealsThenServesTheOpenerAndStarsTheDealer) {
+    sitDown();
+    const Seat opener = hand().auction.opener;
+    EXPECT_THAT(timeUntil([&] { return !table().views().cards.tagged("mycards").empty(); }), Seconds(0.1));
+    EXPECT_THAT(timeUntil([&] { return table().turns().currenturn() == opener; }), Seconds(1.4));
+    sim::checkCardsShown(table());
+    for (const Seat seat : kSeats) {
+        EXPECT_EQ(phone.shows("Player" + seatNumber(seat) + "Star"), seat == rules::seatBefore(opener));
+    }
+    EXPECT_EQ(text("player1name"), "Guest");
+    EXPECT_EQ(phone.object("player1image").sprite(), "ComputerAvatars/1");
+    EXPECT_EQ(text("player3name"), "Computer 3");
+}
+
+TEST_F(OfflineGameTest, OffersTheOpenBidsAndSpeaksEachCall) {
+    sitDownTo(sampleDeal(GameName::QORVA, 0));
+    EXPECT_THAT(enabledIn("orderview"), ElementsAre("order7", "order8", "order9", "order10", "order11", "passbtn"));
+    sounds.clear();
+    ASSERT_TRUE(phone.tap("order11"));
+    EXPECT_FALSE(phone.tap("passbtn"));
+    EXPECT_THAT(timeToNextMove(), Seconds(0.75));
+    EXPECT_EQ(text("dialog1"), "11");
+    EXPECT_EQ(text("dialog2"), "باص");
+    EXPECT_THAT(sounds, ElementsAre("sounds/click", "orderSounds/11", "orderSounds/Pass"));
+    EXPECT_THAT(timeUntilShown("tarneebview"), Seconds(2.5));
+}
+
+TEST_F(OfflineGameTest, TheTrumpWaitsForThePlayerAndThenMustBeLed) {
+    sitDownTo(wonAuction(7));
+    EXPECT_THAT(enabledIn("tarneebview"), ElementsAre("hearticon", "clubsicon", "diamondicon"));
+    EXPECT_EQ(text("spadecounter"), "5");
+    EXPECT_TRUE(phone.shows("spadecounter"));
+    world.run(40);
+    EXPECT_THAT(moves, IsEmpty());
+
+    ASSERT_TRUE(phone.tap("sleepobj"));
+    ASSERT_TRUE(phone.tap("diamondicon"));
+    world.step();
+    EXPECT_EQ(text("dialog1"), "دينارى");
+    EXPECT_EQ(text("orderselectedlbl"), "7");
+    EXPECT_TRUE(phone.shows("scoreview"));
+    EXPECT_FALSE(phone.shows("spadecounter"));
+    EXPECT_FALSE(phone.tap("sa"));
+    EXPECT_NE(phone.object("sa").tint(), Qt::white);
+    EXPECT_TRUE(phone.tap("d8"));
+    EXPECT_FALSE(phone.tap("dk"));
+    EXPECT_THAT(timeUntil([&] { return !phone.shows("dialog1"); }), Seconds(5));
+}
+
+TEST_F(OfflineGameTest, AComputerTakesItsTimeOverTheTrump) {
+    auto position = sampleDeal(GameName::QORVA, 0);
+    for (const Call call : {kPass, Call(7), kPass, kPass}) position.call(*position.turn(), call);
+    sitDownTo(position);
+    EXPECT_THAT(timeToNextMove(), Seconds(1.5));
+    EXPECT_THAT(timeToNextMove(), Seconds(0.25));
+    EXPECT_EQ(hand().trick.ledSuit(), hand().trump);
+}
+
+TEST_F(OfflineGameTest, ATrickIsCollectedCountedAndLedByItsWinner) {
+    sitDownTo(wonAuction(8, Suit::Spades));
+    ASSERT_TRUE(phone.tap("sa"));
+    for (int i = 0; i < 3; ++i) EXPECT_THAT(timeToNextMove(), Seconds(0.35));
+    EXPECT_THAT(timeUntilShown("lastroundcardobj"), Seconds(0.7));
+    EXPECT_EQ(text("scoreus"), "1");
+    EXPECT_EQ(phone.object("sa").tag(), "killedcards1");
+    EXPECT_EQ(phone.object("lastroundcardobj").findWithTag("lastroundcard").front()->sprite(), "cards/sa");
+    EXPECT_THAT(timeUntil([&] { return table().turns().currenturn() == kLocalSeat; }), Seconds(0.75));
+    EXPECT_TRUE(phone.tap("cj"));
+}
+
+TEST_F(OfflineGameTest, ATimeOutOpensWithATrumpAndASleeperIsPlayedForUntilTheyWake) {
+    sitDownTo(wonAuction(7, Suit::Clubs));
+    EXPECT_THAT(timeUntilShown("sleepobj"), Seconds(15.5 * 0.9));
+    EXPECT_THAT(timeToNextMove(), Seconds(15.5 * 0.1));
+    EXPECT_EQ(std::get<Card>(moves[0].choice).name(), "cj");
+    EXPECT_TRUE(moves[0].computer);
+    EXPECT_LT(timeUntil([&] { return hand().round == 2; }), 6);
+
+    ASSERT_TRUE(phone.tap("sleepobj"));
+    timeUntil([&] { return table().turns().currenturn() == kLocalSeat; });
+    EXPECT_THAT(timeToNextMove(), Seconds(15.5));
+}
+
+TEST_F(OfflineGameTest, AHandThatAllPassWhileThePlayerSleepsIsDealtAgainOnce) {
+    auto position = sampleDeal(GameName::QORVA, 1);
+    for (int i = 0; i < 3; ++i) position.call(*position.turn(), kPass);
+    sitDownTo(position);
+    int deals = 0;
+    table().offlineGame()->dealt.connect(scope, [&] { ++deals; });
+
+    EXPECT_THAT(timeToNextMove(), Seconds(15.5));
+    EXPECT_EQ(hand().stage(), Stage::ThrownIn);
+    EXPECT_THAT(timeUntil([&] { return deals == 1; }), Seconds(1.8));
+    EXPECT_EQ(hand().auction.opener, 2);
+    EXPECT_TRUE(phone.shows("Player2Star"));
+    EXPECT_THAT(timeToNextMove(), Seconds(1.75));
+    // A second turn loop would make the calls come faster.
+    EXPECT_THAT(timeToNextMove(), Seconds(0.75));
+    EXPECT_THAT(timeToNextMove(), Seconds(0.51));
+    EXPECT_THAT(timeToNextMove(), Seconds(0.75));
+    EXPECT_EQ(deals, 1);
+}
+
+TEST_F(OfflineGameTest, AScoredHandLeadsToTheNextWithAWarningNearTheEnd) {
+    sitDown({GameName::QORVA, 5});
+    table().state().totals = {-6, 2};
+    playFrom(sim::lastTrick({0, 9}, {7, 5}, 0));
+    ASSERT_TRUE(phone.tap("sa"));
+    timeUntil([&] { return hand().stage() == Stage::Over; });
+    EXPECT_EQ(text("scoretotalus"), "-15");
+    EXPECT_EQ(text("scoretotalteam2"), "7");
+    EXPECT_EQ(text("scoreus"), "0");
+    EXPECT_EQ(text("shotsLbl"), "2");
+    EXPECT_FALSE(phone.shows("selectedTarneebView"));
+    EXPECT_THAT(timeUntil([&] { return hand().stage() == Stage::Bidding; }), Seconds(2.3));
+    EXPECT_THAT(sounds, Contains("sounds/score_alarm"));
+    sim::checkCardsShown(table());
+}
+
+TEST_F(OfflineGameTest, ACardIsPlayedWhereThePointerIsReleased) {
+    sitDownTo(wonAuction(8, Suit::Spades));
+    SceneObject& king = phone.object("sk");
+    const double resting = king.scale();
+    const Vec2 onKing = input().reach(king).value();
+
+    input().press(king, onKing);
+    EXPECT_DOUBLE_EQ(king.scale(), resting * 1.2);
+    input().release({0, 2});
+    EXPECT_DOUBLE_EQ(king.scale(), resting);
+    EXPECT_THAT(moves, IsEmpty());
+
+    // Still held when the time runs out: letting go afterwards plays nothing more.
+    input().press(king, onKing);
+    timeToNextMove();
+    input().release(onKing);
+    EXPECT_EQ(hand().hands[kLocalSeat].size(), 12);
+}
+
+}  // namespace
+}  // namespace qorva::table

@@ -1,0 +1,151 @@
+#include <QBuffer>
+
+#include "records/consts.h"
+#include "records/game_hand_off.h"
+#include "records/q_serializer.h"
+#include "table/at_the_table.h"
+
+namespace qorva::table {
+namespace {
+
+using namespace testing;
+
+using SceneTest = AtTheTable;
+
+TEST_F(SceneTest, ReadsTheGameFromThePreferences) {
+    Preferences& preferences = phone.preferences();
+    EXPECT_EQ(TableState::load(preferences).rules.wingamevalue(), 25);
+    preferences.setString("GameName", "");
+    preferences.setInt("TotalShots", 3);
+    preferences.setString(qSerializer::kMyUser, "not a record");
+    const TableState state = TableState::load(preferences);
+    EXPECT_EQ(state.rules.wingamevalue(), 31);
+    EXPECT_EQ(state.rules.scoringSystem(), ScoringSystem::ONE);
+    EXPECT_EQ(state.user.username, "Guest");
+}
+
+TEST_F(SceneTest, ShowsTheChosenBackgroundOrTheUsualOne) {
+    for (const auto& [chosen, shown] : {std::pair{"2", "PlayBackgrounds/2"}, {"../cards/sa", "PlayBackgrounds/5"}}) {
+        phone.preferences().setString("PlayBackground", chosen);
+        sitDown();
+        EXPECT_EQ(phone.object("PlayBackgroundObj").sprite(), shown);
+    }
+}
+
+TEST_F(SceneTest, TheSoundButtonSwitchesAndRemembers) {
+    phone.preferences().setInt("soundEnabled", 5);
+    sitDown();
+    EXPECT_TRUE(phone.device().audio().paused());
+    phone.tap("soundButton");
+    EXPECT_FALSE(phone.device().audio().paused());
+    EXPECT_EQ(phone.object("soundButton").sprite(), "icons/sound_on");
+    phone.tap("soundButton");
+    EXPECT_EQ(phone.preferences().getInt("soundEnabled"), 1);
+}
+
+TEST_F(SceneTest, OnlyTheFirstRestartOrLeaveCounts) {
+    sitDown();
+    phone.preferences().setString(kCurrentNetworkGameId, "old");
+    std::vector<std::string> opened;
+    phone.device().stage().sceneOpened.connect(scope, [&](const std::string& name) { opened.push_back(name); });
+
+    input().pressKey(Key::R);
+    world.step();
+    phone.tap("exitGameBtn");
+    world.run(3);
+    EXPECT_FALSE(phone.preferences().hasKey(kCurrentNetworkGameId));
+    input().setTouchCount(3);
+    world.step();
+    input().setTouchCount(0);
+    world.run(3);
+    input().pressKey(Key::Escape);
+    phone.tap("exitGameBtn");
+    world.run(3);
+    EXPECT_THAT(opened, ElementsAre(scenes::kTable, scenes::kTable, scenes::kLobby));
+    EXPECT_TRUE(phone.host().quitRequested);
+}
+
+TEST_F(SceneTest, SharesAStripOfTheScreen) {
+    QImage screen(1920, 1080, QImage::Format_ARGB32);
+    screen.fill(Qt::black);
+    screen.setPixelColor(0, 1079 - 135, Qt::red);
+    const QImage strip = sharedStrip(screen);
+    EXPECT_EQ(strip.size(), QSize(1920, 864));
+    EXPECT_EQ(strip.pixelColor(0, 863), Qt::red);
+    EXPECT_FALSE(strip.hasAlphaChannel());
+
+    sitDown();
+    phone.tap("shareScoreBtn");
+    world.run(0.1);
+    ASSERT_THAT(phone.host().shares, SizeIs(1));
+    EXPECT_EQ(phone.host().shares[0].picture.filename(), "sharedimg.png");
+    EXPECT_FALSE(QImage(phone.host().shares[0].picture.c_str()).isNull());
+}
+
+TEST_F(SceneTest, TheHandIsSortedAndEveryCardStaysInReachWhenTheWindowChanges) {
+    sitDown();
+    auto position = wonAuction(8, Suit::Spades);
+    position.hands[kLocalSeat].remove({Suit::Spades, 3});
+    playFrom(position);
+    for (const QSize window : {QSize(1024, 768), QSize(2400, 1080), QSize(640, 360)}) {
+        Stage& stage = phone.device().stage();
+        stage.resize(window);
+        for (int i = 0; const char* name : {"sa", "sk", "s10", "s7", "hq", "hj", "h9", "h4", "cj", "dk", "d8", "d2"}) {
+            const SceneObject& card = phone.object(name);
+            EXPECT_NEAR(stage.toWindow(card.worldPosition()).x() / window.width(), 0.1 + i++ / 15.0, 1e-6) << name;
+            EXPECT_TRUE(input().reach(card)) << name;
+        }
+    }
+}
+
+TEST_F(SceneTest, TheLastTrickGrowsWhileItIsHeld) {
+    sitDown();
+    table().views().lastTrick.showLastRoundCards(true);
+    SceneObject& panel = phone.object("lastroundcardobj");
+    input().press(panel, input().reach(panel).value());
+    world.run(0.3);
+    EXPECT_DOUBLE_EQ(panel.scale(), 2);
+    input().cancel();
+    world.run(0.2);
+    EXPECT_DOUBLE_EQ(panel.scale(), 0.9);
+}
+
+TEST_F(SceneTest, SeatsAnOnlineGameRoundTheLocalPlayer) {
+    QImage photo(8, 8, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    QBuffer png;
+    photo.save(&png, "png");
+    phone.host().pages["http://pictures.test/a"] = {.response = {.body = png.data()}};
+
+    TableState state{.currentGameType = GameType::SOCIAL, .user = User("Me", {}, "c", 0)};
+    for (const char* id : {"a", "b", "c", "d"}) state.gametoplay.players.emplace_back().id = id;
+    auto& players = state.gametoplay.players;
+    players[0].name = "عبدالرحمن الثاني";
+    players[0].image = "http://pictures.test/a";
+    players[0].isVip = true;
+    players[1].isComputer = true;
+    players[3].image = "no such avatar";
+    Stage& stage = phone.device().stage();
+    Seats seats(phone.device(), stage.instantiate("table/Table.qml", stage.root()), state);
+
+    EXPECT_EQ(seats.getplayerbyid("d"), 1);
+    EXPECT_EQ(seats.getplayerbyid("e"), std::nullopt);
+    EXPECT_EQ(text("player1name"), "Me");
+    EXPECT_THAT(phone.object("player2image").sprite(), MatchesRegex("ComputerAvatars/[0-9]+"));
+    EXPECT_EQ(text("player3name"), "عبدالرحمن .");
+    EXPECT_TRUE(phone.object("strokeName3").interactable());
+    EXPECT_EQ(text("player4name"), "AI");
+    EXPECT_FALSE(phone.shows("online4"));
+
+    auto& picture = dynamic_cast<Sprite&>(phone.object("player3image"));
+    EXPECT_EQ(picture.sprite(), "avatar");
+    world.run(2);
+    EXPECT_EQ(picture.picture().pixelColor(1, 1), Qt::red);
+    EXPECT_EQ(picture.scroll(), 0);
+    seats.setPlayerIsComputerData(2);
+    EXPECT_EQ(picture.sprite(), "ComputerAvatars/3");
+    EXPECT_FALSE(phone.shows("online3"));
+}
+
+}  // namespace
+}  // namespace qorva::table
