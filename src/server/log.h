@@ -5,7 +5,7 @@
 
 namespace qorva::server {
 
-enum class LogLevel { Debug, Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error, Off };
 
 // Only warnings and errors are written until this says otherwise.
 void setLogLevel(LogLevel level);

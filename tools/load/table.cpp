@@ -75,8 +75,11 @@ void Table::play(Clock::time_point until) {
 }
 
 bool Table::isQuiet() const {
-    return std::ranges::all_of(seats_, &Client::hasEnded) ||
-           (unseen_ == 0 && std::ranges::all_of(seats_, &Client::isAnswered));
+    return unseen_ == 0 && std::ranges::all_of(seats_, &Client::isAnswered);
+}
+
+bool Table::hasEnded() const {
+    return std::ranges::all_of(seats_, &Client::hasEnded);
 }
 
 // Messages are pieced together as text, so that the load generator leaves the processors to the server.

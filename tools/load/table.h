@@ -23,8 +23,9 @@ public:
 
     bool isSeated() const { return listening_ == kSeats; }
     void play(Clock::time_point until);
-    // No move is under way, or the server has gone.
+    // No move is under way.
     bool isQuiet() const;
+    bool hasEnded() const;
 
     const tree::Path& actionPath() const { return actionPath_; }
     std::int64_t acknowledged() const { return acknowledged_; }

@@ -1,0 +1,219 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "server/rig.h"
+
+namespace qorva::server {
+namespace {
+
+using namespace tree::wire;
+using tree::child;
+using tree::Object;
+using tree::Value;
+using Failure = FlakyStore::Failure;
+
+Object numbered(Object write, int number, int settled = 0) {
+    write["write"] = number;
+    write["settled"] = settled;
+    return write;
+}
+
+TEST(Writes, AreAnsweredAndShownOnlyOnceCommitted) {
+    Rig rig;
+    Caller& ann = rig.connect("ann");
+    const auto listener = ann.post(listen("Users/ann"));
+    rig.core->flush();
+    ann.received.clear();
+
+    const auto write = ann.post(set("Users/ann/lastOpen", tree::serverTimestamp()));
+    const std::vector<Row> rows = rig.core->beginCommit();
+    const auto read = ann.post(get("Users/ann/lastOpen"));
+    EXPECT_TRUE(ann.received.empty());
+
+    rig.core->endCommit(rig.core->store(rows));
+    rig.core->flush();
+    ASSERT_EQ(ann.received.size(), 3);
+    EXPECT_EQ(child(ann.received[0], "event"), "change");
+    EXPECT_EQ(child(ann.view(listener), "lastOpen"), rig.now);
+    EXPECT_EQ(child(ann.answerTo(write), "time"), rig.now);
+    EXPECT_EQ(child(ann.answerTo(read), "value"), rig.now);
+    EXPECT_EQ(rig.admin("games1").read("Users"), nullptr) << "instances are trees of their own";
+}
+
+TEST(Writes, ThatAreSentAgainLandOnceAlsoAcrossARestart) {
+    Rig rig;
+    const Object first = numbered(compareAndSet("Users/ann/n", nullptr, 1), 1);
+    const Object refused = numbered(set("Users/ann/coins", 5), 2);
+    const Object third = numbered(set("Users/ann/m", 1), 3);
+    Caller& before = rig.connect("ann", "default", "ann's phone");
+    for (const Object& write : {first, refused, third}) before.ask(write);
+    rig.admin().ask(update("Users/ann", {{"n", nullptr}, {"m", 7}}));
+    const std::int64_t written = rig.now;
+
+    rig.now += 5000;
+    rig.restart();
+    Caller& zombie = rig.connect("ann", "default", "ann's phone");
+    Caller& after = rig.connect("ann", "default", "ann's phone");
+    EXPECT_TRUE(zombie.closed);
+    EXPECT_EQ(child(after.ask(first), "time"), written);
+    EXPECT_EQ(after.outcome(refused), "overtaken");
+    EXPECT_EQ(after.outcome(third), "ok");
+    EXPECT_EQ(after.read("Users/ann"), json(R"({"m":7})"));
+
+    rig.pass(16 * 60'000);
+    EXPECT_TRUE(rig.core->vault().keys("receipts").empty());
+}
+
+TEST(FailedStorage, FailsWritesShowsNothingAndRecovers) {
+    for (const Failure failure : {Failure::BeforeStoring, Failure::AfterStoring}) {
+        Rig rig;
+        Caller& ann = rig.connect("ann");
+        const Object durable = numbered(set("Users/ann/photo", "1"), 1);
+        ann.ask(durable);
+        ann.post(listen("Users/ann"));
+        ann.ask(listen("Users", {.orderBy = "photo", .last = 1}));
+        ann.received.clear();
+
+        rig.store.failure = failure;
+        const auto lost = ann.post(numbered(set("Users/ann/photo", "2"), 2));
+        const auto resent = ann.post(durable);
+        const auto read = ann.post(get("Users/ann/photo"));
+        const auto guest = ann.post({{"op", "guest"}});
+        rig.core->flush();
+        EXPECT_EQ(ann.outcomeOf(lost), "unavailable");
+        EXPECT_EQ(ann.outcomeOf(resent), "ok");
+        EXPECT_EQ(child(ann.answerTo(read), "value"), "1");
+        EXPECT_EQ(ann.outcomeOf(guest), "unavailable");
+        for (const Value& message : ann.received) EXPECT_THAT(tree::serialise(message), testing::Not(testing::HasSubstr(R"("2")")));
+        EXPECT_EQ(rig.core->httpGet("/health").status, 503);
+
+        rig.store.failure = Failure::None;
+        rig.pass(1000);
+        EXPECT_EQ(rig.core->httpGet("/health").status, 200);
+        EXPECT_EQ(ann.outcome(set("Users/ann/username", "Ann")), "ok");
+        rig.restart();
+        EXPECT_EQ(rig.admin().read("Users/ann"), json(R"({"photo":"1","username":"Ann"})"));
+    }
+}
+
+TEST(Accounts, AGuestComesBackByTokenOnAnyInstanceAfterARestart) {
+    Rig rig;
+    const Value guest = rig.connect("").ask({{"op", "guest"}});
+    const std::string token = *tree::asText(child(guest, "token"));
+    const std::string record = "Users/" + *tree::asText(tree::at(guest, "account/uid"));
+    rig.restart();
+
+    EXPECT_EQ(child(rig.connect("").ask(auth(token)), "account"), child(guest, "account"));
+    for (const char* instance : {"default", "games2"}) {
+        Caller& caller = rig.connect("", instance);
+        EXPECT_EQ(caller.outcome(set(record + "/photo", "1")), "permission-denied");
+        caller.ask(auth(token));
+        EXPECT_EQ(caller.outcome(set(record + "/photo", "1")), "ok");
+        const auto listener = caller.post(listen(record));
+        caller.ask({{"op", "signOut"}});
+        EXPECT_EQ(caller.view(listener), nullptr);
+    }
+}
+
+TEST(Accounts, ABadTokenIsRefusedAndSignsOut) {
+    Rig rig;
+    const Identity admin{.privileged = true};
+    const std::string good = Tokens("secret").issue(admin, rig.now);
+    const std::string user = Tokens("secret").issue({"ann"}, rig.now);
+    const std::string claims = good.substr(good.find('.'), good.rfind('.') - good.find('.') + 1);
+    EXPECT_EQ(rig.connect("").outcome(auth(good)), "ok");
+
+    for (const std::string& token : {
+             Tokens("another secret").issue(admin, rig.now),
+             Tokens("secret").issue(admin, rig.now - 301'000),
+             "eyJhbGciOiJub25lIn0" + claims,  // {"alg":"none"}
+             good.substr(0, good.rfind('.')) + user.substr(user.rfind('.')),
+             user,  // Well signed, but there is no such account.
+             std::string(".."),
+             std::string(),
+         }) {
+        Caller& caller = rig.connect("bob");
+        EXPECT_EQ(caller.outcome(auth(token)), "invalid-token") << token;
+        EXPECT_EQ(caller.read("Users/bob"), "permission-denied");
+    }
+}
+
+TEST(BadInput, GetsAnErrorOrAClosedConnection) {
+    Rig rig;
+    const std::string deep = std::string(40, '[') + '1' + std::string(40, ']');
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"not json", "closed"},
+        {"[1]", "closed"},
+        {R"({"op":"ping"})", "closed"},
+        {"{\"id\":9,\"op\":\"\xff\"}", "closed"},
+        {R"({"id":9,"op":"ping","x":)" + std::string(100, '[') + std::string(100, ']') + '}', "closed"},
+        {R"({"id":9,"op":"ping","x":")" + std::string(300'000, 'x') + "\"}", "closed"},
+        {R"({"id":9,"op":"dance"})", "bad-request"},
+        {R"({"id":9,"op":"get"})", "bad-request"},
+        {R"({"id":9,"op":"get","path":"Users/../x"})", "bad-request"},
+        {R"({"id":9,"op":"get","path":"Users","last":0})", "bad-request"},
+        {R"({"id":9,"op":"get","path":"Users","startAt":1})", "bad-request"},
+        {R"({"id":9,"op":"set","path":"Users/ann/a"})", "bad-request"},
+        {R"({"id":9,"op":"set","path":"Users/ann","value":{"a/b":1}})", "bad-request"},
+        {R"({"id":9,"op":"set","path":"Users/ann/a","value":)" + deep + '}', "bad-request"},
+        {R"({"id":9,"op":"update","path":"Users/ann","values":{"a":1,"a/b":2}})", "bad-request"},
+        {R"({"id":9,"op":"set","path":"Users/ann/a","value":")" + std::string(40'000, 'x') + "\"}", "too-big"},
+    };
+    for (const auto& [message, expected] : cases) {
+        Caller& ann = rig.connect("ann");
+        rig.core->receive(ann.session, message);
+        rig.core->flush();
+        EXPECT_EQ(ann.closed ? "closed" : ann.outcomeOf(9), expected) << message.substr(0, 80);
+    }
+    EXPECT_EQ(rig.connectSilently().outcome(get("consts")), "bad-request");
+    EXPECT_EQ(rig.admin().read(""), nullptr);
+}
+
+TEST(Limits, GuestsAndRoomGuessesAreRationed) {
+    Rig rig({.silenceMs = 24 * 3'600'000, .guestsPerHour = 2, .roomGuessesPerMinute = 3});
+    const Object guest{{"op", "guest"}};
+    Caller& one = rig.connect("");
+    for (const char* expected : {"ok", "ok", "rate-limited"}) EXPECT_EQ(one.outcome(guest), expected);
+    EXPECT_EQ(rig.connect("elsewhere").outcome(guest), "ok");
+
+    rig.admin().ask(set("QorvaGame/PrivateRooms", json(R"({"mine":{"player1":{"playerId":"ann"}},"real":{"a":1}})")));
+    Caller& ann = rig.connect("ann");
+    EXPECT_EQ(ann.outcome(get("QorvaGame/PrivateRooms/aaaa")), "ok");
+    EXPECT_EQ(ann.outcome(listen("QorvaGame/PrivateRooms/aaab/player1")), "ok");
+    EXPECT_EQ(ann.outcome(compareAndSet("QorvaGame/PrivateRooms/real", nullptr, nullptr)), "conflict");
+    EXPECT_EQ(ann.outcome(get("QorvaGame/PrivateRooms/real")), "rate-limited");
+    EXPECT_EQ(ann.outcome(get("QorvaGame/PrivateRooms/mine")), "ok");
+
+    rig.pass(1'800'000);
+    EXPECT_EQ(one.outcome(guest), "ok");
+    EXPECT_EQ(ann.outcome(get("QorvaGame/PrivateRooms/real")), "ok");
+}
+
+TEST(Limits, OneConnectionCanOnlyCostSoMuch) {
+    Rig rig({.readBytes = 3000, .unsentBytes = 10'000, .listenersPerConnection = 2, .bytesPerSecond = 10'000});
+    for (int user = 0; user < 100; ++user) rig.admin().ask(set("Users/u" + std::to_string(user) + "/coins", user));
+    Caller& ann = rig.connect("ann");
+    EXPECT_EQ(ann.read("Users"), "too-big");
+    EXPECT_EQ(ann.read("Users", {.orderBy = "photo", .last = 1}), "too-big");
+    EXPECT_EQ(ann.read("Users", {.orderBy = "coins", .last = 1}), json(R"({"u99":{"coins":99}})")) << "from the index";
+    for (const char* expected : {"ok", "ok", "too-big"}) EXPECT_EQ(ann.outcome(listen("consts")), expected);
+
+    Caller& flooder = rig.connect("flooder");
+    const auto ping = [&] { return rig.core->receive(flooder.session, R"({"id":1,"op":"ping"})").count(); };
+    EXPECT_EQ(ping(), 0);
+    for (int sent = 0; sent < 100; ++sent) ping();
+    EXPECT_GT(ping(), 1000);
+    for (int sent = 0; sent < 1000; ++sent) ping();
+    rig.core->flush();
+    EXPECT_TRUE(flooder.closed);
+
+    Caller& silent = rig.connect("silent");
+    rig.pass(40'000);
+    ann.ask({{"op", "ping"}});
+    rig.pass(40'000);
+    EXPECT_TRUE(silent.closed);
+    EXPECT_FALSE(ann.closed);
+}
+
+}  // namespace
+}  // namespace qorva::server

@@ -1,0 +1,239 @@
+// The real qorva-server, over real sockets and on both engines.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <deque>
+
+#include "load/benchmarks.h"
+#include "load/client.h"
+#include "load/postgres.h"
+#include "load/server_process.h"
+#include "load/table.h"
+#include "server/client/privileged_client.h"
+#include "server/host/remote_link.h"
+#include "server/host/ticker.h"
+#include "server/storage/store.h"
+#include "tree/json_text.h"
+
+namespace qorva::load {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace tree::wire;
+using server::PrivilegedClient;
+using server::Reply;
+using tree::child;
+using tree::Value;
+
+class ServerTest : public testing::Test {
+protected:
+    // Stops the one that runs, and keeps its port.
+    void start(std::vector<std::string> options = {}) {
+        if (server) options.insert(options.end(), {"--port", server->address().port});
+        if (postgres) options.insert(options.end(), {"--postgres", postgres->url()});
+        server.reset();
+        server.emplace(folder.path(), withoutRateLimits(options));
+    }
+    Client admin(const std::string& instance = "default") {
+        return {io, server->address(instance), server->operatorToken()};
+    }
+    Value read(const tree::Path& path, const std::string& instance = "default") {
+        return child(admin(instance).demand(get(path)), "value");
+    }
+    std::pair<int, std::string> command(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {serverProgram(), "--data", folder.path()});
+        Process process(arguments);
+        const std::string output = process.readLine();
+        return {process.wait(), output};
+    }
+
+    TempFolder folder;
+    std::optional<Postgres> postgres;
+    std::optional<ServerProcess> server;
+    boost::asio::io_context io;
+};
+
+class OnEachEngine : public ServerTest, public testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        if (GetParam() == "PostgreSQL") postgres.emplace();
+    }
+    std::unique_ptr<server::Store> openStore() {
+        return postgres ? server::openPostgres(postgres->url()) : server::openSqlite(folder.path() / "store");
+    }
+    // PostgreSQL goes away; SQLite's files cannot grow, as on a full disk.
+    void breakStorage(bool broken) {
+        const rlimit size{broken ? 1 : RLIM_INFINITY, RLIM_INFINITY};
+        if (!postgres) return ASSERT_EQ(prlimit(server->id(), RLIMIT_FSIZE, &size, nullptr), 0);
+        broken ? postgres->crash() : postgres->start();
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, OnEachEngine, testing::Values("SQLite", "PostgreSQL"), [](auto info) { return info.param; });
+
+server::Row row(const std::string& tree, const std::string& path, const char* text) {
+    return {tree, path, text ? std::make_shared<std::string>(text) : nullptr};
+}
+
+TEST_P(OnEachEngine, TheStoreKeepsWhatWasCommittedAndHasOneOwner) {
+    std::map<std::string, std::string> rows;
+    const auto keep = [&](std::string_view path, std::string_view text) { rows[std::string(path)] = text; };
+    const char* awkward = R"({"t":"'); DROP TABLE records; -- \\ \" \u0000 قرفة"})";
+    auto store = openStore();
+    store->load("one", keep);
+    store->commit(std::array{row("one", "a", "1"), row("one", "b", "2"), row("two", "a", "3")});
+    store->commit(std::array{row("one", "a", nullptr), row("one", "b", "4"), row("one", "ق'\"", awkward)});
+    EXPECT_THROW(openStore()->load("one", keep), server::StoreError);
+
+    store.reset();
+    openStore()->load("one", keep);
+    EXPECT_EQ(rows, (decltype(rows){{"b", "4"}, {"ق'\"", awkward}}));
+}
+
+// QORVA_KILL_ROUNDS asks for a longer run.
+TEST_P(OnEachEngine, KillingTheServerUnderLoadLosesNoAcknowledgedMove) {
+    const char* asked = std::getenv("QORVA_KILL_ROUNDS");
+    start();
+    const std::vector<Guest> guests = admin().makeGuests(Table::kSeats);
+    for (int round = 0; round < (asked ? std::atoi(asked) : 3); ++round) {
+        Client creator = admin("games1");
+        std::deque<Table> tables;
+        while (tables.size() < 10) {
+            const std::string id = std::to_string(round) + "-" + std::to_string(tables.size());
+            const Table& table = tables.emplace_back(io, server->address("games1"), creator, id, guests);
+            runUntil(io, [&] { return table.isSeated(); });
+        }
+        for (Table& table : tables) table.play(Clock::time_point::max());
+        runUntil(io, [&] { return tables[round % tables.size()].acknowledged() > 5 + round * 7 % 20; });
+        server->stop(SIGKILL);
+        runUntil(io, [&] { return std::ranges::all_of(tables, &Table::hasEnded); });
+
+        start();
+        for (const Table& table : tables) {
+            const std::int64_t stored = read(table.actionPath() / "step", "games1").as_int64();
+            ASSERT_THAT(stored - table.acknowledged(), testing::AnyOf(0, 1)) << "round " << round;
+            ASSERT_GE(stored, std::ssize(table.latenciesMs())) << "a move that was seen, in round " << round;
+        }
+    }
+}
+
+TEST_P(OnEachEngine, WritesFailUnseenWhileStorageDoesAndThenWorkAgain) {
+    start();
+    Client client = admin();
+    std::string events;
+    client.onEvent = [&](std::string_view event) { events += event; };
+    client.demand(listen("consts"));
+    client.demand(set("consts/kept", 1));
+
+    breakStorage(true);
+    EXPECT_EQ(errorOf(client.ask(set("consts/lost", 1))), Error::Unavailable);
+    EXPECT_EQ(read("consts"), (tree::Object{{"kept", 1}}));
+
+    breakStorage(false);
+    bool written = false;
+    const server::Ticker retry(io, 100ms, [&] {
+        client.request(set("consts/again", 1), [&](const Value& answer) { written |= !errorOf(answer); });
+    });
+    runUntil(io, [&] { return written && client.isAnswered(); });
+    EXPECT_THAT(events, testing::AllOf(testing::HasSubstr("again"), testing::Not(testing::HasSubstr("lost"))));
+    start();
+    EXPECT_EQ(read("consts"), (tree::Object{{"again", 1}, {"kept", 1}}));
+}
+
+TEST_F(ServerTest, AServerThatLostPostgreSqlToAnotherDoesNotWriteOverIt) {
+    postgres.emplace();
+    const auto ignore = [](std::string_view, std::string_view) {};
+    const std::array rows{row("one", "a", "1")};
+    const auto stale = server::openPostgres(postgres->url());
+    stale->load("one", ignore);
+    postgres->crash();
+    postgres->start();
+    server::openPostgres(postgres->url())->load("one", ignore);
+    for (int attempt = 0; attempt < 2; ++attempt) EXPECT_THROW(stale->commit(rows), server::StoreError);
+}
+
+// Each client has an increment under way whenever the server is killed.
+TEST_F(ServerTest, IncrementsThroughKilledServersAddUpToTheSuccessesReported) {
+    start();
+    std::deque<PrivilegedClient> clients;
+    int successes = 0;
+    int running = 0;
+    constexpr int kGoal = 200;
+    const std::function<void(PrivilegedClient&, const Value&)> increment = [&](auto& client, const Value& known) {
+        const Value next = tree::asInteger(known).value_or(0) + 1;
+        client.compareAndSet("consts/n", known, next, [&, next](const Reply& reply) {
+            successes += reply ? 1 : 0;
+            successes < kGoal ? increment(client, reply ? next : reply.value) : void(--running);
+        });
+    };
+    for (; running < 8; ++running) {
+        increment(clients.emplace_back(remoteLink(io, server->address(), server->secret())), nullptr);
+    }
+    Value heard;
+    const auto listening = clients.front().listen("consts/n", [&](const Value& value) { heard = value; });
+    for (const int killAt : {30, 80, 130}) {
+        runUntil(io, [&] { return successes >= killAt; });
+        start();
+    }
+    runUntil(io, [&] { return running == 0 && heard == successes; });
+    EXPECT_EQ(read("consts/n"), successes);
+}
+
+TEST_F(ServerTest, TheOperatorGetsAndSetsNodesAndStopsItCleanly) {
+    start();
+    EXPECT_EQ(command({"set", "Users/ann/blocked", "true"}).first, 0);
+    EXPECT_EQ(command({"get", "Users/ann"}), std::pair(0, std::string(R"({"blocked":true})")));
+    EXPECT_EQ(command({"get", "Users/ann", "--instance", "games1"}).second, "null");
+    EXPECT_NE(command({"set", "a.b", "1"}).first, 0);
+    EXPECT_NE(command({"set", "a", "not json"}).first, 0);
+    EXPECT_NE(command({"--port", "0"}).first, 0) << "a second server on the same data";
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(folder.path() / "secret").permissions(), perms::owner_read | perms::owner_write);
+    EXPECT_TRUE(admin("unknown").ask(get("")).is_null());
+
+    EXPECT_EQ(server->stop(SIGTERM), 0);
+    EXPECT_NE(command({"get", "Users"}).first, 0);
+    EXPECT_NE(command({"--port", "0", "--listen", "0.0.0.0"}).first, 0) << "in the clear beyond loopback";
+    EXPECT_EQ(command({"--port", "0", "--exit-when-idle", "1"}).first, 0);
+}
+
+TEST_F(ServerTest, ServesOverTlsToClientsThatTrustItsCertificate) {
+    const std::string certificate = folder.path() / "cert.pem";
+    const std::string key = folder.path() / "key.pem";
+    ASSERT_EQ(Process({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=test", "-addext",
+                       "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate})
+                  .wait(),
+              0);
+    start({"--tls-cert", certificate, "--tls-key", key});
+    EXPECT_TRUE(admin().ask(get("")).is_null());
+    setenv("SSL_CERT_FILE", certificate.c_str(), 1);
+    EXPECT_NO_THROW(admin().demand(get("")));
+    unsetenv("SSL_CERT_FILE");
+}
+
+TEST_F(ServerTest, DropsAClientThatNeverReadsOrSendsTooMuchWhileOthersGoOn) {
+    start();
+    boost::asio::io_context neverRun;
+    Client deaf(neverRun, server->address());
+    deaf.demand(listen("consts"));
+    std::size_t heard = 0;
+    deaf.onEvent = [&](std::string_view) { ++heard; };
+    Client client = admin();
+    constexpr std::size_t kWrites = 400;
+    for (std::size_t write = 0; write < kWrites; ++write) {
+        client.demand(set("consts/big", Value(std::string(100'000 + write, 'x'))));
+    }
+    runUntil(neverRun, [&] { return deaf.hasEnded() || heard == kWrites; });
+    EXPECT_LT(heard, kWrites);
+
+    EXPECT_TRUE(Client(io, server->address()).ask(get(std::string(300'000, 'x'))).is_null());
+    EXPECT_NO_THROW(client.demand(get("consts")));
+}
+
+TEST(Benchmarks, RunAndLoseNothing) {
+    EXPECT_EQ(moves({.tables = 3, .seconds = 0.2, .idle = 5}).at("lost"), 0);
+}
+
+}  // namespace
+}  // namespace qorva::load

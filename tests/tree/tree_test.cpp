@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tree/json_text.h"
+#include "tree/push_keys.h"
+#include "tree/query.h"
+#include "tree/wire.h"
+
+namespace qorva::tree {
+namespace {
+
+Value json(std::string_view text) {
+    return normalised(parse(text).value());
+}
+
+TEST(Value, HasOneNormalForm) {
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {R"({"a":null,"b":{},"c":[],"d":{"e":[null]}})", "null"},
+        {R"({"b":1,"10":1,"B":1,"9":1,"09":1})", R"({"9":1,"10":1,"09":1,"B":1,"b":1})"},
+        {R"({"1":"b","0":"a"})", R"(["a","b"])"},
+        {R"(["a",null,"c"])", R"({"0":"a","2":"c"})"},
+        {R"(["a",null])", R"(["a"])"},
+        {R"({"0":1,"01":2})", R"({"0":1,"01":2})"},
+        {"[14.0,1.41,-0.0,1e3,1e300]", "[14,1.41,0,1000,1e+300]"},
+        {"[9223372036854775807,-9223372036854775808]", "[9223372036854775807,-9223372036854775808]"},
+        {R"(["\"\\\n\u0000","قرفة"])", R"(["\"\\\n\u0000","قرفة"])"},
+    };
+    for (const auto& [written, read] : cases) EXPECT_EQ(serialise(json(written)), read) << written;
+}
+
+TEST(Value, StaysNormalWhenANodeIsSet) {
+    const std::vector<std::array<const char*, 4>> cases{
+        {"null", "a/b", "1", R"({"a":{"b":1}})"},
+        {R"({"a":{"b":1}})", "a/b", "null", "null"},
+        {R"({"z":5})", "a", "1", R"({"a":1,"z":5})"},
+        {R"({"a":5})", "a/b", "1", R"({"a":{"b":1}})"},
+        {R"({"a":5})", "a/b", "null", R"({"a":5})"},
+        {"[1,2]", "2", "3", "[1,2,3]"},
+        {"[1,2]", "0", "null", R"({"1":2})"},
+        {R"({"1":2})", "0", "1", "[1,2]"},
+    };
+    for (const auto& [before, path, value, after] : cases) {
+        Value node = json(before);
+        setAt(node, path, json(value));
+        EXPECT_EQ(serialise(node), after) << before << ' ' << path;
+    }
+}
+
+TEST(Value, FiguresReadAlikeAsNumbersAndAsText) {
+    for (const Value& three : {Value(3), Value(3.0), Value("3")}) {
+        EXPECT_EQ(asInteger(three), 3);
+        EXPECT_EQ(asNumber(three), 3.0);
+        EXPECT_EQ(asText(three), "3");
+    }
+    for (const Value& none : {Value(), Value(3.5), Value("3x"), Value(""), Value(1e30), Value(true), json("[3]")}) {
+        EXPECT_EQ(asInteger(none), std::nullopt) << none;
+    }
+    EXPECT_EQ(asNumber("nan"), std::nullopt);
+}
+
+TEST(Path, AnyTextBecomesAValidKey) {
+    EXPECT_EQ(safeKey("a.b/c\n"), "a_b_c_");
+    EXPECT_TRUE(isValidKey(safeKey("")));
+    EXPECT_EQ(safeKey(std::string(kMaxKeyBytes - 1, 'a') + "ق"), std::string(kMaxKeyBytes - 1, 'a'));
+}
+
+TEST(Query, OrdersByValueThenKeyAndPicksAStretch) {
+    const Value node = json(R"({"text":{"v":"a"},"none":{"w":1},"yes":{"v":true},"b":{"v":2},"a":{"v":2},
+        "half":{"v":1.5},"big":{"v":9007199254740993},"near":{"v":9007199254740992}})");
+    const std::vector<std::pair<Query, const char*>> cases{
+        {{.orderBy = "v"}, "none yes half a b near big text "},
+        {{.orderBy = "v", .last = 3}, "near big text "},
+        {{.orderBy = "v", .startAt = 2, .endAt = 2}, "a b "},
+        {{.orderBy = "v", .endAt = 2, .last = 1}, "b "},
+        {{.orderBy = "v", .startAt = 1.6, .endAt = 9007199254740992.0}, "a b near "},
+        {{.last = 2}, "text yes "},
+    };
+    for (const auto& [query, expected] : cases) {
+        std::string keys;
+        for (const Child& picked : query.select(node)) keys += picked.key + ' ';
+        EXPECT_EQ(keys, expected);
+        EXPECT_EQ(wire::queryOf(wire::get("a", query)), query);
+    }
+}
+
+TEST(PushKeys, SortInTheOrderMadeEvenWhenTimeStandsOrStepsBack) {
+    PushKeys keys(1);
+    std::string last;
+    for (const std::int64_t now : {61LL, 62LL, 62LL, 62LL, 5LL, 1'800'000'000'000LL}) {
+        const std::string key = keys.next(now);
+        EXPECT_TRUE(isValidKey(key) && (last.empty() || keyLess(last, key))) << last << ' ' << key;
+        last = key;
+    }
+    EXPECT_NE(PushKeys(1).next(7), PushKeys(2).next(7));
+}
+
+}  // namespace
+}  // namespace qorva::tree
