@@ -9,7 +9,8 @@ namespace qorva::server {
 namespace {
 
 spdlog::level::level_enum toSpdlog(LogLevel level) {
-    constexpr std::array kLevels{spdlog::level::debug, spdlog::level::info, spdlog::level::warn, spdlog::level::err, spdlog::level::off};
+    constexpr std::array kLevels{spdlog::level::debug, spdlog::level::info, spdlog::level::warn, spdlog::level::err,
+                                 spdlog::level::off};
     return kLevels.at(static_cast<std::size_t>(level));
 }
 

@@ -176,7 +176,9 @@ TEST(AccessTable, WritingGames) {
 }
 
 TEST(AccessTable, WritingRequestsAndRooms) {
-    const auto start = [](const std::string& seats) { return "{'playerId':'key','roomId':'abcd','players':" + seats + "}"; };
+    const auto start = [](const std::string& seats) {
+        return "{'playerId':'key','roomId':'abcd','players':" + seats + "}";
+    };
     expectWrites({
         {"~WaitingPlayers/new", "{'playerId':'eve'}", "eve"},
         {"~WaitingPlayers/new", "{'playerName':'nobody'}", ""},
@@ -194,7 +196,8 @@ TEST(AccessTable, WritingRequestsAndRooms) {
         {"~SocialRooms/one", "null", "ann"},
         {"~SocialRooms/shut/players", "[@bob]", ""},
         {"~SocialRooms/new/players", "[@eve]", ""},
-        {"~PrivateRooms/1234", "{'roomId':'1234','creator':'eve','selectedShots':5,'timeStamp':1,'player1':@eve}", "eve"},
+        {"~PrivateRooms/1234", "{'roomId':'1234','creator':'eve','selectedShots':5,'timeStamp':1,'player1':@eve}",
+         "eve"},
         {"~PrivateRooms/new", "{'creator':'ann','player1':@eve}", ""},
         {"~PrivateRooms/new", "{'player1':@eve,'player2':@ann}", ""},
         {"~PrivateRooms/abcd/player3", "@eve", "eve"},

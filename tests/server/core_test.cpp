@@ -68,6 +68,7 @@ TEST(FailedStorage, FailsWritesShowsNothingAndRecovers) {
     for (const Failure failure : {Failure::BeforeStoring, Failure::AfterStoring}) {
         Rig rig;
         Caller& ann = rig.connect("ann");
+        Caller& newcomer = rig.connect("");
         const Object durable = numbered(set("Users/ann/photo", "1"), 1);
         ann.ask(durable);
         ann.post(listen("Users/ann"));
@@ -78,13 +79,15 @@ TEST(FailedStorage, FailsWritesShowsNothingAndRecovers) {
         const auto lost = ann.post(numbered(set("Users/ann/photo", "2"), 2));
         const auto resent = ann.post(durable);
         const auto read = ann.post(get("Users/ann/photo"));
-        const auto guest = ann.post({{"op", "guest"}});
+        const auto guest = newcomer.post({{"op", "guest"}});
         rig.core->flush();
         EXPECT_EQ(ann.outcomeOf(lost), "unavailable");
         EXPECT_EQ(ann.outcomeOf(resent), "ok");
         EXPECT_EQ(child(ann.answerTo(read), "value"), "1");
-        EXPECT_EQ(ann.outcomeOf(guest), "unavailable");
-        for (const Value& message : ann.received) EXPECT_THAT(tree::serialise(message), testing::Not(testing::HasSubstr(R"("2")")));
+        EXPECT_EQ(newcomer.outcomeOf(guest), "unavailable");
+        EXPECT_EQ(newcomer.read("Users/ann"), "permission-denied");
+        for (const Value& message : ann.received)
+            EXPECT_THAT(tree::serialise(message), testing::Not(testing::HasSubstr(R"("2")")));
         EXPECT_EQ(rig.core->httpGet("/health").status, 503);
 
         rig.store.failure = Failure::None;

@@ -65,9 +65,9 @@ protected:
     }
     // PostgreSQL goes away; SQLite's files cannot grow, as on a full disk.
     void breakStorage(bool broken) {
+        if (postgres) return broken ? postgres->crash() : postgres->start();
         const rlimit size{broken ? 1 : RLIM_INFINITY, RLIM_INFINITY};
-        if (!postgres) return ASSERT_EQ(prlimit(server->id(), RLIMIT_FSIZE, &size, nullptr), 0);
-        broken ? postgres->crash() : postgres->start();
+        ASSERT_EQ(prlimit(server->id(), RLIMIT_FSIZE, &size, nullptr), 0);
     }
 };
 INSTANTIATE_TEST_SUITE_P(, OnEachEngine, testing::Values("SQLite", "PostgreSQL"), [](auto info) { return info.param; });

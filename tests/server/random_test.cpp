@@ -102,8 +102,8 @@ TEST_F(RandomPlay, ReadsListenersAndTheStoreAllAgreeWithAPlainTree) {
 std::string mangled(Dice& dice, Object request) {
     const std::array fields{"id",   "op",      "path",  "value", "values", "expected", "write",   "settled",
                             "last", "orderBy", "endAt", "token", "client", "startAt",  "listener"};
-    const std::array<Value, 9> oddities{INT64_MIN, UINT64_MAX, -1, 1e308, "", "/./", "\x01", tree::serverTimestamp(),
-                                        std::string(300, 'k').c_str()};
+    const std::array<Value, 9> oddities{
+        INT64_MIN, UINT64_MAX, -1, 1e308, "", "/./", "\x01", tree::serverTimestamp(), std::string(300, 'k').c_str()};
     request["id"] = dice.below(50);
     request["write"] = dice.below(50);
     for (std::size_t more = dice.below(3); more > 0; --more) {

@@ -30,14 +30,10 @@ TEST(Value, HasOneNormalForm) {
 
 TEST(Value, StaysNormalWhenANodeIsSet) {
     const std::vector<std::array<const char*, 4>> cases{
-        {"null", "a/b", "1", R"({"a":{"b":1}})"},
-        {R"({"a":{"b":1}})", "a/b", "null", "null"},
-        {R"({"z":5})", "a", "1", R"({"a":1,"z":5})"},
-        {R"({"a":5})", "a/b", "1", R"({"a":{"b":1}})"},
-        {R"({"a":5})", "a/b", "null", R"({"a":5})"},
-        {"[1,2]", "2", "3", "[1,2,3]"},
-        {"[1,2]", "0", "null", R"({"1":2})"},
-        {R"({"1":2})", "0", "1", "[1,2]"},
+        {"null", "a/b", "1", R"({"a":{"b":1}})"},     {R"({"a":{"b":1}})", "a/b", "null", "null"},
+        {R"({"z":5})", "a", "1", R"({"a":1,"z":5})"}, {R"({"a":5})", "a/b", "1", R"({"a":{"b":1}})"},
+        {R"({"a":5})", "a/b", "null", R"({"a":5})"},  {"[1,2]", "2", "3", "[1,2,3]"},
+        {"[1,2]", "0", "null", R"({"1":2})"},         {R"({"1":2})", "0", "1", "[1,2]"},
     };
     for (const auto& [before, path, value, after] : cases) {
         Value node = json(before);
@@ -76,10 +72,10 @@ TEST(Query, OrdersByValueThenKeyAndPicksAStretch) {
         {{.last = 2}, "text yes "},
     };
     for (const auto& [query, expected] : cases) {
+        const Query received = wire::queryOf(wire::get("a", query)).value();
         std::string keys;
-        for (const Child& picked : query.select(node)) keys += picked.key + ' ';
+        for (const Child& picked : received.select(node)) keys += picked.key + ' ';
         EXPECT_EQ(keys, expected);
-        EXPECT_EQ(wire::queryOf(wire::get("a", query)), query);
     }
 }
 

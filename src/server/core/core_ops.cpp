@@ -92,9 +92,9 @@ void Core::answerSignedIn(const Call& call, const std::string& uid) {
     const Identity identity{uid};
     actAs(*call.session(), identity);
     call.answer({{"token", tokens_.issue(identity, environment_.now())}, {"account", accounts().find(uid)}},
-                [this, call, before] {
+                [this, call, before, identity] {
                     const bool stands = before.uid.empty() || !accounts().find(before.uid).is_null();
-                    actAs(*call.session(), stands ? before : Identity());
+                    if (call.session()->identity == identity) actAs(*call.session(), stands ? before : Identity());
                     call.failUnavailable();
                 });
 }
