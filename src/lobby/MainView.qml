@@ -38,6 +38,7 @@ SceneObject {
     anchors.fill: parent
 
     Backdrop { sprite: "backgrounds/lobby" }
+    Plate { width: parent.width; height: 300; color: "#E0140903"; color2: "#00140903" }
     Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 8 + view.spare * 0.14

@@ -58,7 +58,7 @@ TextInputObject {
         onAccepted: field.submit()
         onFocusChanged: {
             field.editing = focus
-            if (focus && field.selectsAllOnFocus) Qt.callLater(selectAll)
+            if (field.selectsAllOnFocus) Qt.callLater(() => line?.focus && line.selectAll())
         }
     }
 }

@@ -23,7 +23,9 @@ SceneObject {
         rimColor: Theme.bronze
 
         Plate {
-            anchors { right: parent.right; top: parent.top; bottom: parent.bottom; margins: 4 }
+            x: track.width - width - 4
+            y: 4
+            height: track.height - 8
             active: meter.share > 0
             width: height + (track.width - 8 - height) * meter.share
             radius: height / 2

@@ -7,6 +7,8 @@ View {
 
     property bool registering: false
     property bool busy: false
+    // The profile dialog has taken the sign-in over.
+    property bool handedOver: false
 
     name: "loginview"
     z: 10
@@ -15,39 +17,38 @@ View {
     Backdrop { name: "closeLoginBkgBtn"; sprite: "backgrounds/loading"; interactable: view.registering }
     Item {
         anchors.centerIn: parent
-        anchors.horizontalCenterOffset: 420
-        width: 840
-        height: 680
+        visible: !view.handedOver
+        width: 720
+        height: panel.y + panel.height
 
-        Sprite { anchors.centerIn: logo; active: view.busy; width: 900; height: 900; opacity: 0.5; sprite: "table/glow" }
-        Sprite { id: logo; name: "loginlogo"; width: 840; height: 560 }
-        Label { y: 580; width: parent.width; display: true; size: 40; shadow: true; tint: Theme.goldLight; text: "لعبة الورق التي تجمع الأصحاب" }
-    }
-    Panel {
-        anchors.centerIn: parent
-        anchors.horizontalCenterOffset: -440
-        width: 700
-        height: buttons.y + buttons.height + (offline.active ? 170 : 60)
+        Sprite { anchors.centerIn: logo; active: view.busy; width: 760; height: 760; opacity: 0.7; sprite: "table/glow" }
+        Panel {
+            id: panel
 
-        Label { y: 36; width: parent.width; height: 90; display: true; size: 48; shadow: true; tint: Theme.goldLight; text: view.registering ? "سجّل عضويتك" : "تفضّل إلى الطاولة" }
-        Sprite { x: 110; y: 132; width: 480; height: 40; sprite: "ornaments/divider" }
-        Label { id: promise; y: 190; active: view.registering; width: parent.width; size: 28; bold: false; text: "تبقى معك عملاتك ومستواك" }
-        SignInButtons { id: buttons; x: 70; y: view.registering ? 230 : 200 }
-        GameButton {
-            id: offline
+            y: logo.height + 4
+            width: parent.width
+            height: buttons.y + buttons.height + (offline.active ? 156 : 50)
 
-            name: "playOfflineBtn"
-            x: 70
-            y: buttons.y + buttons.height + 30
-            width: 560
-            height: 88
-            interactable: !view.busy
-            kind: "wood"
-            size: 28
-            text: "العب ضد الكمبيوتر بلا اتصال"
-            sprite: "icons/robot"
+            Label { y: 30; active: view.registering; width: parent.width; height: 84; display: true; size: 44; shadow: true; tint: Theme.goldLight; text: "سجّل عضويتك" }
+            Label { y: 112; active: view.registering; width: parent.width; size: 28; bold: false; text: "تبقى معك عملاتك ومستواك" }
+            SignInButtons { id: buttons; x: 80; y: view.registering ? 150 : 54 }
+            GameButton {
+                id: offline
+
+                name: "playOfflineBtn"
+                x: 80
+                y: buttons.y + buttons.height + 22
+                width: 560
+                height: 88
+                interactable: !view.busy
+                kind: "wood"
+                size: 28
+                text: "العب ضد الكمبيوتر بلا اتصال"
+                sprite: "icons/robot"
+            }
+            IconButton { name: "closeLoginBtn"; active: view.registering; x: -26; y: -30; kind: "red"; sprite: "icons/close" }
         }
-        IconButton { name: "closeLoginBtn"; active: view.registering; x: -26; y: -30; kind: "red"; sprite: "icons/close" }
+        Sprite { id: logo; name: "loginlogo"; x: -100; width: 920; height: Math.min(view.height - panel.height - 80, 580) }
     }
     Label { name: "versionNo"; anchors { left: parent.left; bottom: parent.bottom; margins: 28 } size: 24; bold: false; tint: Theme.sand }
 }

@@ -79,7 +79,7 @@ Dialog {
         rim: 2
         rimColor: "#90F0BE4E"
 
-        Sprite { x: parent.width - 150; y: 22; width: 126; height: 126; sprite: "lobby/vip" }
+        Sprite { x: parent.width - 150; y: 22; width: 126; height: 126; sprite: "lobby/coins" }
         Label { x: 340; y: 24; width: parent.width - 510; size: 34; align: Text.AlignRight; tint: Theme.goldLight; text: "أنت تلعب كضيف" }
         Label { x: 340; y: 90; width: parent.width - 510; size: 26; bold: false; align: Text.AlignRight; text: "سجّل لتحفظ نقاطك وتغيّر اسمك متى شئت" }
         GameButton { name: "linkGuestBtn"; x: 28; y: 34; width: 290; height: 104; text: "سجل الان" }

@@ -28,9 +28,10 @@ void LiveRecord::showIn(SceneObject& view) {
 void LiveRecord::syncPlayerData() {
     const std::string id = shell_.userId();
     if (id.empty() || id == followedId_) return;
-    // A record holds only the figures that play has changed; the others must not be left from another account.
-    const bool cached = followedId_.empty() && figures_ != Figures{};
-    if (!cached) setFigures(Figures::ofNewAccount());
+    // A record holds only the figures that play has changed, so none may be left from another account. The cache
+    // is emptied whenever the account changes.
+    const Figures cached = Figures::load(shell_.device.preferences());
+    setFigures(cached == Figures{} ? Figures::ofNewAccount() : cached);
     shell_.gate.playerBlocked = false;
     followedId_ = id;
     refSyncPlayerData_ =

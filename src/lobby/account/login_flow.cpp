@@ -15,10 +15,7 @@ LoginFlow::LoginFlow(Shell& shell, ProfileDialogue& profile)
     login_.cancelled.connect(scope_, [this] { signIn_.cancel(); });
     login_.dismissed.connect(scope_, [this] { dismiss(); });
 
-    signIn_.credentialObtained.connect(scope_, [this] {
-        login_.setState(SignInButtons::State::WaitingForServer);
-        profile_.showLoginProfileView(linkWithCurrentAnonUser_);
-    });
+    signIn_.credentialObtained.connect(scope_, [this] { showLoginProfileView(); });
     signIn_.signedIn.connect(scope_, [this](const cloud::Account& account) { onSignedIn(account); });
     signIn_.failed.connect(scope_, [this](const std::string& text) { fail(text); });
     signIn_.signedOut.connect(scope_, [this] {
@@ -27,6 +24,10 @@ LoginFlow::LoginFlow(Shell& shell, ProfileDialogue& profile)
 
     profile.nameConfirmed.connect(scope_, [this](const std::string& name) { setmynamebtnclicked(name); });
     profile.registerRequested.connect(scope_, [this] { linkGuestBtnClicked(); });
+    profile.closed.connect(scope_, [this] {
+        scope_.cancelInvoke("setuserdata2");
+        login_.closeLoginView();
+    });
     shell.notices.registerRequested.connect(scope_, [this] { linkGuestBtnClicked(); });
     shell.openProfileDialogue.connect(scope_, [this] { openProfile(); });
     shell.connection.offlinePageExited.connect(scope_, [this] {
@@ -42,13 +43,11 @@ void LoginFlow::manageuserdata() {
     }
     stored_ = true;
     shell_.userChanged.emit();
-    if (!shell_.user->username.present()) scope_.invoke("setuserdata2", kWelcomeSeconds, [this] { SignOutCloud(); });
+    if (!shell_.user->username.present()) scope_.invoke("signOut", kWelcomeSeconds, [this] { SignOutCloud(); });
 }
 
 void LoginFlow::openProfile() {
-    if (!stored_) return linkGuestBtnClicked();
-    scope_.cancelInvoke("setuserdata2");
-    profile_.openProfileDialogue();
+    stored_ ? profile_.openProfileDialogue() : linkGuestBtnClicked();
 }
 
 void LoginFlow::linkGuestBtnClicked() {
@@ -65,8 +64,12 @@ void LoginFlow::begin(std::optional<cloud::Provider> provider) {
     provider ? signIn_.with(*provider, linkWithCurrentAnonUser_) : signIn_.asGuest();
 }
 
-void LoginFlow::onSignedIn(const cloud::Account& account) {
+void LoginFlow::showLoginProfileView() {
+    login_.handOver();
     profile_.showLoginProfileView(linkWithCurrentAnonUser_);
+}
+
+void LoginFlow::onSignedIn(const cloud::Account& account) {
     if (shell_.userId() != account.id) {
         // Also when a guest's credential turned out to have an account already: nothing of the guest carries over.
         forgetUser(shell_.device);
@@ -74,6 +77,7 @@ void LoginFlow::onSignedIn(const cloud::Account& account) {
         stored_ = linkWithCurrentAnonUser_ = false;
         shell_.userChanged.emit();
     }
+    showLoginProfileView();
     const User user = getuserdata(*shell_.user, account, Edition::Standard, shell_.device.settings());
     profile_.showPicture(user);
     writeRecord({.userx = user, .linkWithCurrentAnonUser = linkWithCurrentAnonUser_});
@@ -95,6 +99,7 @@ void LoginFlow::onwriteplayertranscation(const cloud::Result<cloud::Snapshot>& r
     User& user = shell_.user.emplace(write.userx);
     copyRecord(*result, user);
     if (!result->hasChild("username")) {
+        showLoginProfileView();
         profile_.showPicture(user);
         return profile_.askForName(user);
     }
@@ -114,12 +119,13 @@ void LoginFlow::setuserdata() {
 void LoginFlow::setuserdata2() {
     profile_.closeLoginProfile();
     login_.closeLoginView();
-    linkWithCurrentAnonUser_ = false;
 }
 
 void LoginFlow::fail(const std::string& alertText) {
     shell_.alert.showAlert(alertText);
     cancellogining();
+    // A registration that has left the guest's account behind goes on as a first sign-in.
+    if (!stored_ && login_.registering()) login_.show(false);
     if (alertText == CONNECTION_ERROR) login_.offerOfflinePlay();
 }
 

@@ -45,6 +45,7 @@ void LoginView::closeLoginView() {
 void LoginView::setState(SignInButtons::State state) {
     if (!loginview_.made()) return;
     buttons_->setState(state);
+    loginview_->set("handedOver", false);
     loginview_->set("busy", state != SignInButtons::State::Ready);
 }
 

@@ -16,9 +16,12 @@ public:
     void showAtOnce();
     void show(bool registering);
     void closeLoginView();
+    bool registering() const { return registering_; }
     bool open() const { return loginview_.open(); }
 
     void setState(SignInButtons::State state);
+    // Leaves only the backdrop, for the profile dialog to stand on, until the next state.
+    void handOver() { loginview_->set("handedOver", true); }
     // Lets a new player who cannot reach the server go on to a game against the computer.
     void offerOfflinePlay();
 

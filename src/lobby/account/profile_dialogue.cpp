@@ -44,13 +44,14 @@ void ProfileDialogue::openProfileDialogue() {
 }
 
 void ProfileDialogue::showLoginProfileView(bool closable) {
-    if (profileview_.open()) return;
+    const bool wasOpen = profileview_.open();
+    setClosable(closable);
+    if (wasOpen && !isChangingName_) return;
     profileview_->child("editProfileImageBtn").setActive(false);
     isChangingName_ = false;
     nameBox_->showName("", false);
     nameBox_->setNamestatusText(NameStatus::Loading);
     showPanel(Panel::ChangeName);
-    setClosable(closable);
 
     auto& imageProfile = profileview_->child<Sprite>("imageProfile");
     shell_.pictures.resetImage(imageProfile);
@@ -85,6 +86,7 @@ void ProfileDialogue::closeProfileDialogue() {
     if (!closable_) return;
     shell_.playClicksound();
     closeLoginProfile();
+    closed.emit();
 }
 
 void ProfileDialogue::showPanel(Panel panel) {

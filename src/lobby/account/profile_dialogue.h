@@ -25,6 +25,8 @@ public:
     Signal<std::string> nameConfirmed;
     Signal<> registerRequested;
     Signal<> avatarsRequested;
+    // By the player.
+    Signal<> closed;
 
 private:
     enum class Panel { Guest, Vip, Default, ChangeName };

@@ -10,7 +10,7 @@ const Log kLog("qorva.lobby");
 
 std::string pictureOf(const Notification& notice) {
     if (notice == MaintanceChecker::notice()) return "lobby/maintenance";
-    return notice.btn_action == "register" ? "lobby/vip" : "brand/icon";
+    return notice.btn_action == "register" ? "lobby/coins" : "brand/icon";
 }
 
 }  // namespace

@@ -1,0 +1,154 @@
+#include <QBuffer>
+
+#include "lobby/lobby_fixture.h"
+#include "lobby/shell/display_text.h"
+
+namespace qorva::lobby {
+namespace {
+
+using ShellTest = LobbyTest;
+
+TEST_F(ShellTest, AGameAgainstTheComputerStartsWithTheChosenLengthEvenOffline) {
+    struct Case {
+        const char* game;
+        const char* choice;
+        int totalShots;
+    };
+    signIn();
+    phone.host().reachable = false;
+    for (const Case& each : {Case{"qorva", "", 5}, {"qorva", "OneShotBtn_single", 1}, {"tarneeb", "", 9000}}) {
+        phone.preferences().setString("GameName", each.game);
+        phone.preferences().setInt("social", 1);
+        restart();
+        press("singleButton");
+        EXPECT_EQ(phone.shows("FiveShotBtn_single"), each.totalShots != 9000);
+        if (*each.choice) press(each.choice);
+        press("playSingleBtn");
+        EXPECT_FALSE(phone.tap("playSingleBtn"));
+        ASSERT_TRUE(world.runUntil([&] { return phone.in(scenes::kTable); }));
+        EXPECT_EQ(phone.preferences().getInt("TotalShots"), each.totalShots);
+        EXPECT_EQ(phone.preferences().getInt("social", 1), 0);
+    }
+}
+
+TEST_F(ShellTest, ALogoFliesIntoItsDialogAndHomeAgainAlsoWhenItIsCalledBackEarly) {
+    signIn();
+    const auto distanceTo = [&](const char* place) {
+        return (phone.object("singleLogo_Animater").worldPosition() - phone.object(place).worldPosition()).length();
+    };
+    for (const double stay : {1.0, 0.1}) {
+        press("singleButton");
+        world.run(stay);
+        EXPECT_FALSE(phone.shows("singleLogo_Button"));
+        EXPECT_EQ(distanceTo("singleLogo_Dialogue") < 0.01, stay == 1.0);
+        press("closeSingleDialogue");
+        world.run(1);
+        EXPECT_TRUE(phone.shows("singleLogo_Button"));
+        EXPECT_FALSE(phone.shows("singleLogo_Animater") || phone.shows("singleDialogue"));
+    }
+}
+
+TEST_F(ShellTest, TheNewestAlertGetsItsFullThreeSecondsAndALostGameIsToldOnce) {
+    phone.preferences().setInt("gameIsNotAvailable", 1);
+    restart();
+    EXPECT_EQ(alert(), "عفوا هذا الجيم غير متوفر الان");
+    world.run(1.5);
+    shell().alert.showAlert("second");
+    world.run(2.9);
+    EXPECT_EQ(alert(), "second");
+    world.run(0.2);
+    EXPECT_EQ(alert(), "");
+    restart();
+    EXPECT_EQ(alert(), "");
+}
+
+TEST_F(ShellTest, TheReloadGesturesReloadOnceAndNeverWhileTyping) {
+    Scope scope(world.clock());
+    int loads = 0;
+    phone.open(scenes::kLobby);
+    press("loginguestbtn");
+    ASSERT_TRUE(world.runUntil([&] { return phone.shows("setmynamebtn"); }));
+    phone.device().stage().sceneOpened.connect(scope, [&](const std::string&) { ++loads; });
+    Input& input = phone.device().input();
+
+    phone.type("NameInputText", "R");
+    input.pressKey(Key::R);
+    world.run(4);
+    EXPECT_EQ(loads, 0);
+
+    input.setTouchCount(3);
+    world.run(2);
+    input.setTouchCount(0);
+    world.run(2);
+    EXPECT_EQ(loads, 1);
+    input.pressKey(Key::R);
+    world.run(4);
+    EXPECT_EQ(loads, 2);
+}
+
+TEST_F(ShellTest, TheIndicatorAndTheOfflineGateFollowTheNetworkWithinASecond) {
+    signIn();
+    for (const bool reachable : {false, true}) {
+        phone.host().reachable = reachable;
+        world.run(1.1);
+        EXPECT_EQ(phone.object("onlineDot").interactable(), reachable);
+        EXPECT_EQ(shell().connection.requireOnline(), reachable);
+        EXPECT_EQ(phone.tap("exitofflinepage"), !reachable);
+    }
+}
+
+TEST_F(ShellTest, SettingsAndTheSideMenuOutliveARestart) {
+    signIn();
+    press("settingsButton");
+    EXPECT_FALSE(phone.tap("settingBkg0")) << "the first background starts out chosen";
+    press("settingBkg3");
+    press("settingSoundButton");
+    press("reportEmailBtn");
+    EXPECT_EQ(phone.host().openedUrls.at(0),
+              "mailto:support@qorvagame.example?subject=%D8%A7%D8%A8%D9%84%D8%A7%D8%BA%20%D8%B9%D9%86%20"
+              "%D9%85%D8%B4%D9%83%D9%84%D8%A9&body=");
+    press("closeSettingDialogue");
+    press("toggleSettingMenu");
+
+    restart();
+    EXPECT_TRUE(phone.device().audio().paused());
+    EXPECT_EQ(phone.preferences().getString("PlayBackground"), "3");
+    EXPECT_FALSE(phone.tap("settingsButton"));
+    press("toggleSettingMenu");
+    press("settingsButton");
+    EXPECT_FALSE(phone.tap("settingBkg3"));
+    press("settingSoundButton");
+    EXPECT_FALSE(phone.device().audio().paused());
+}
+
+TEST_F(ShellTest, APictureIsTheLastOneAskedFor) {
+    QBuffer png;
+    QImage red(8, 8, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    red.save(&png, "PNG");
+    phone.host().pages["https://pictures.example/a"] = {{.body = png.data()}, 1};
+    phone.host().pages["https://pictures.example/b"] = {{.body = png.data()}, 1};
+    signIn();
+    auto& image = dynamic_cast<Sprite&>(phone.object("userimage"));
+    const auto show = [&](std::initializer_list<const char*> links) {
+        for (const char* link : links) shell().pictures.fetchImage(image, link);
+        world.run(3);
+        return image.picture().isNull() ? image.sprite() : "downloaded";
+    };
+
+    EXPECT_EQ(show({"https://pictures.example/a", "7"}), "ComputerAvatars/7");
+    EXPECT_EQ(show({"", "seven"}), "ComputerAvatars/7");
+    EXPECT_EQ(show({"https://pictures.example/b"}), "downloaded");
+    EXPECT_EQ(image.scroll(), 0);
+    EXPECT_TRUE(show({"999"}).starts_with("ComputerAvatars/"));
+}
+
+TEST(ShortStr, CutsBetweenCharactersOnly) {
+    const std::string family = "👨‍👩‍👧";
+    EXPECT_EQ(shortStr("0123456789"), "0123456789");
+    EXPECT_EQ(shortStr("0123456789x"), "0123456789.");
+    EXPECT_EQ(shortStr("012345678" + family + "x"), "012345678" + family + ".");
+}
+
+}  // namespace
+}  // namespace qorva::lobby
