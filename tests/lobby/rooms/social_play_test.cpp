@@ -1,0 +1,151 @@
+#include "lobby/rooms/rooms_fixture.h"
+#include "records/exit_counter.h"
+
+namespace qorva::lobby {
+namespace {
+
+using testing::StartsWith;
+
+class SocialGames : public RoomsTest {
+protected:
+    Phone& me = player("Me");
+};
+
+TEST_F(SocialGames, ALonePlayerGetsComputersAfterHalfAMinute) {
+    sim::askForSocialGame(world, me, 6);
+    world.run(29);
+    EXPECT_EQ(seatsShown(me, "social"), (Names{"Me", "", "", ""}));
+    world.run(2);
+    EXPECT_EQ(seatsShown(me, "social"), (Names{"Me", "AI", "AI", "AI"}));
+    EXPECT_FALSE(me.tap("exitRoomButton") || me.tap("closeSocialDialogue"));
+
+    ASSERT_TRUE(reachesTable(me));
+    EXPECT_EQ(gameOf(me).shots, 6);
+    EXPECT_EQ(me.preferences().getInt("social"), 1);
+    EXPECT_EQ(gameOf(me).id, me.preferences().getString("lastgameid"));
+}
+
+TEST_F(SocialGames, FourWhoStayPlayAtOnceAndALeaverIsNotAmongThem) {
+    Phone& leaver = player("Leaver");
+    const std::array others{&player("B"), &player("C"), &player("D")};
+    sim::askForSocialGame(world, leaver);
+    world.run(1);
+    sim::askForSocialGame(world, me);
+    world.run(1);
+    EXPECT_EQ(seatsShown(me, "social"), (Names{"Leaver", "Me", "", ""}));
+    ASSERT_TRUE(leaver.tap("exitRoomButton"));
+    for (Phone* each : others) sim::askForSocialGame(world, *each);
+
+    ASSERT_TRUE(reachesTable(me));
+    EXPECT_EQ(seatsOfGame(me), (Names{"Me", "B", "C", "D"}));
+    EXPECT_TRUE(leaver.in(scenes::kLobby));
+}
+
+TEST_F(SocialGames, ClosingAtAnyPointOfARequestLeavesNoSeatBehind) {
+    me.link().setDelay(0.1);
+    for (double wait = 0; wait < 2.2; wait += 0.1) {
+        ASSERT_TRUE(press(me, "socialButton") && press(me, "playSocialBtn"));
+        world.run(wait);
+        ASSERT_TRUE(me.tap("closeSocialDialogue"));
+        world.run(2);
+        EXPECT_FALSE(node("SocialRooms").exists()) << "closed after " << wait;
+    }
+    EXPECT_FALSE(reachesTable(me, 40));
+}
+
+TEST_F(SocialGames, ANetworkThatDropsAtAnyPointEndsInTheAlertAndTheNextRequestWorks) {
+    me.link().setDelay(0.1);
+    ASSERT_TRUE(press(me, "socialButton"));
+    for (const double wait : {0.0, 0.7, 0.95, 1.2, 1.45, 5.0}) {
+        ASSERT_TRUE(press(me, "playSocialBtn"));
+        world.run(wait);
+        me.link().cut();
+        EXPECT_THAT(nextAlert(me, 55), StartsWith(CONNECTION_ERROR)) << "cut after " << wait;
+        EXPECT_FALSE(me.shows("loadingFramePlay_social") || me.shows("SocialGameDialogue_Loading"));
+        me.link().restore();
+        world.run(15);
+        EXPECT_FALSE(node("SocialRooms").exists()) << "cut after " << wait;
+    }
+    sim::askForSocialGame(world, me);
+    EXPECT_TRUE(reachesTable(me, 40));
+}
+
+TEST_F(SocialGames, TheStakeIsLimitedByTheGrade) {
+    world.server().set("Users/" + idOf(me) + "/grade", 4);
+    ASSERT_TRUE(press(me, "socialButton") && press(me, "increasecoins") && press(me, "increasecoins"));
+    EXPECT_FALSE(press(me, "playSocialBtn") || me.tap("increasecoins"));
+    ASSERT_TRUE(press(me, "decreasecoins"));
+    sim::askForSocialGame(world, me);
+    ASSERT_TRUE(reachesTable(me, 40));
+    EXPECT_EQ(gameOf(me).grade, 1);
+}
+
+TEST_F(SocialGames, ABannedPlayerWatchesTheCountdownAndMayAskWhenItEnds) {
+    for (int leave = 0; leave < 3; ++leave) ExitCounter(me.device()).setPlayerExitTimes();
+    ASSERT_TRUE(press(me, "socialButton") && press(me, "playSocialBtn"));
+    world.run(90);
+    EXPECT_NEAR(std::stoi(me.object("timerWaitLastGameEnd").text()), 90, 1);
+    EXPECT_FALSE(node("SocialRooms").exists());
+    world.run(91);
+    EXPECT_FALSE(me.shows("waitLastGameEndView"));
+    sim::askForSocialGame(world, me);
+}
+
+// The app was killed at the table of a social game.
+class UnfinishedGame : public SocialGames {
+protected:
+    void SetUp() override {
+        sim::askForSocialGame(world, me);
+        ASSERT_TRUE(reachesTable(me, 40));
+        game = gameOf(me);
+        reopen(me);
+    }
+
+    std::string path() const { return "QorvaGame/Games/" + game.id.str(); }
+    bool remembered() { return me.preferences().hasKey(kCurrentNetworkGameId); }
+
+    Game game;
+};
+
+TEST_F(UnfinishedGame, IsContinuedAlsoAfterTheNetworkFailedOnTheWay) {
+    me.link().cut();
+    world.run(25);
+    me.link().restore();
+    ASSERT_TRUE(comesTo(me, "continueLastGameView"));
+    me.link().cut();
+    ASSERT_TRUE(press(me, "continueLastGameBtn"));
+    EXPECT_THAT(nextAlert(me, 20), StartsWith(CONNECTION_ERROR));
+    me.link().restore();
+
+    sim::continueLastGame(world, me);
+    EXPECT_EQ(gameOf(me).id, game.id);
+    EXPECT_FALSE(world.server().get(path() + "/exitedPlayers", game.server).exists());
+}
+
+TEST_F(UnfinishedGame, IsAbandonedAsALeaveAndNotOfferedAgain) {
+    ASSERT_TRUE(comesTo(me, "points"));
+    EXPECT_EQ(me.object("points").text(), "ستخسر ٤٠ نقطة فى حالة خروجك من الجلسة");
+    ASSERT_TRUE(press(me, "exitLastGameBtn"));
+    EXPECT_TRUE(world.runUntil(
+        [&] { return world.server().get(path() + "/exitedPlayers/" + idOf(me), game.server).integer() == 1; }, 2));
+    reopen(me);
+    EXPECT_FALSE(comesTo(me, "continueLastGameView", 5));
+}
+
+TEST_F(UnfinishedGame, IsForgottenWhenItIsGone) {
+    world.server().set(path(), nullptr, game.server);
+    EXPECT_FALSE(comesTo(me, "continueLastGameView", 5));
+    EXPECT_FALSE(remembered());
+}
+
+TEST_F(UnfinishedGame, ThatGoesWhileItIsOfferedEndsInTheAlert) {
+    ASSERT_TRUE(comesTo(me, "continueLastGameView"));
+    world.server().set(path(), nullptr, game.server);
+    ASSERT_TRUE(press(me, "continueLastGameBtn"));
+    EXPECT_EQ(nextAlert(me), "عفوا هذا الجيم غير متوفر الان");
+    EXPECT_FALSE(remembered());
+    EXPECT_TRUE(press(me, "socialButton"));
+}
+
+}  // namespace
+}  // namespace qorva::lobby
