@@ -2,14 +2,11 @@
 
 #include <stdexcept>
 
+#include "harness/lobby_steps.h"
 #include "records/consts.h"
 
 namespace qorva::sim {
 namespace {
-
-void press(World& world, Phone& phone, const std::string& name) {
-    if (!world.runUntil([&] { return phone.tap(name); })) throw std::runtime_error("cannot press " + name);
-}
 
 void awaitView(World& world, Phone& phone, const std::string& name) {
     if (!world.runUntil([&] { return phone.shows(name); })) throw std::runtime_error(name + " never shows");

@@ -1,5 +1,7 @@
 #include "lobby/rooms/rooms.h"
 
+#include "records/q_serializer.h"
+
 namespace qorva::lobby {
 namespace {
 
@@ -33,8 +35,8 @@ void Rooms::followRoomLink() {
 }
 
 void Rooms::delayResetloadWithOpenPrivate() {
-    // A friend who is new to the game signs in first.
-    if (shell_.userId().empty()) return;
+    // A friend who is new to the game signs in first, and is stored once they have chosen a name.
+    if (!qSerializer::isUserSaved(shell_.device.preferences(), qSerializer::kMyUser) || shell_.userId().empty()) return;
     endRoomLink();
     std::string code = shell_.device.preferences().getString("onDynamicRoomCodeStr");
     std::erase(code, '/');

@@ -20,12 +20,11 @@ protected:
 
     Phone& player(const std::string& name, Settings settings = {}) {
         Phone& phone = world.addPhone(std::move(settings));
-        phone.launch();
         sim::signInAsGuest(world, phone, name);
         return phone;
     }
 
-    static std::string idOf(Phone& phone) { return phone.device().cloud().auth().currentAccount()->uid; }
+    static std::string idOf(Phone& phone) { return phone.device().cloud().auth().currentAccount()->id; }
     cloud::Snapshot node(const std::string& path) { return world.server().get(Consts::gameNameSuffix + path); }
 
     bool press(Phone& phone, const std::string& name) {

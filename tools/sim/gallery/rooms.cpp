@@ -12,13 +12,10 @@ class Visitor {
 public:
     Visitor(const Gallery& gallery, World& world, const std::string& name)
         : phone(gallery.addPhone(world)), gallery_(gallery), world_(world) {
-        phone.launch();
         signInAsGuest(world, phone, name);
     }
 
-    void tap(const std::string& name) {
-        Gallery::await(world_, name, [&] { return phone.tap(name); });
-    }
+    void tap(const std::string& name) { press(world_, phone, name); }
     void shoot(const std::string& name, double after = 0.6) {
         world_.run(after);
         gallery_.shoot(phone, name);
@@ -85,7 +82,7 @@ void drawPrivate(const Gallery& gallery) {
     Visitor host(gallery, world, "سالم");
     Visitor guest(gallery, world, "ليلى");
     Visitor vip(gallery, world, "Abdulrahman");
-    world.server().set("Users/" + vip.phone.device().cloud().auth().currentAccount()->uid + "/isVIP", true);
+    world.server().set("Users/" + vip.phone.device().cloud().auth().currentAccount()->id + "/isVip", true);
 
     guest.tap("privateButton");
     guest.shoot("private");
