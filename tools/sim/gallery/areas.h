@@ -9,12 +9,13 @@ namespace qorva::sim {
 
 void drawStartup(const Gallery& gallery);
 void drawLobby(const Gallery& gallery);
+void drawRooms(const Gallery& gallery);
 void drawTable(const Gallery& gallery);
 void drawOnline(const Gallery& gallery);
 void drawChat(const Gallery& gallery);
 
 inline constexpr std::pair<const char*, void (*)(const Gallery&)> kAreas[] = {
-    {"startup", drawStartup}, {"lobby", drawLobby}, {"table", drawTable}, {"online", drawOnline}, {"chat", drawChat},
+    {"startup", drawStartup}, {"lobby", drawLobby}, {"rooms", drawRooms}, {"table", drawTable}, {"online", drawOnline}, {"chat", drawChat},
 };
 
 }  // namespace qorva::sim
