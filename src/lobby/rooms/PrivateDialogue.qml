@@ -19,16 +19,7 @@ Dialog {
         name: "privateGameDialogue_GameData"
         anchors.fill: parent
 
-        Label {
-            x: 946
-            y: 366
-            width: 380
-            wrap: true
-            bold: false
-            size: 27
-            tint: Theme.sand
-            text: "أنشئ جلسة وأرسل الكود\nلأصدقائك، أو ادخل\nبكود وصلك من صديق"
-        }
+        Blurb { x: 956; y: 376; text: "أنشئ جلسة وأرسل الكود لأصدقائك، أو ادخل بكود وصلك من صديق" }
         Well {
             x: 20
             y: 6
@@ -79,13 +70,13 @@ Dialog {
             Label {
                 anchors.centerIn: parent
                 anchors.verticalCenterOffset: 16
-                active: !creator.active || start.interactable || dialog.announced
                 width: 400
                 wrap: true
                 shadow: true
                 size: 26
                 tint: Theme.goldLight
-                text: creator.active && !dialog.announced ? "اسحب اللاعبين لترتيبهم\nكل متقابلَين فريق" : "كل متقابلَين فريق"
+                text: !creator.active || dialog.announced ? "كل متقابلَين فريق"
+                    : start.interactable ? "اسحب اللاعبين لترتيبهم\nكل متقابلَين فريق" : "جارى التحميل"
             }
         }
         SceneObject {
@@ -133,12 +124,12 @@ Dialog {
         StartingSoon { active: dialog.announced; x: 956; y: 588 }
     }
 
-    // The creator's page has no logo, and shows only its loading frame, in the middle of the table.
+    // The creator's page has no logo, and shows only its loading frame, small, beside the table.
     LogoPlace {
         mode: "private"
-        x: creator.active ? 290 : 966
-        y: creator.active ? 190 : 6
-        scale: creator.active ? 0.4 : 1
-        opacity: creator.active && (start.interactable || dialog.announced) ? 0 : 1
+        x: creator.active ? 660 : 966
+        y: creator.active ? -100 : 6
+        scale: creator.active ? 0.22 : 1
+        frameOnly: creator.active
     }
 }

@@ -9,6 +9,9 @@ SceneObject {
     property int number
     property string kind
     property bool teams: false
+    // The top and bottom of a name plate in this place.
+    readonly property var colors: !teams ? [Theme.walnutLight, Theme.walnutDark]
+        : stroke.interactable ? ["#1C9C8E", "#0A4F49"] : [Theme.ruby, "#6E1512"]
 
     name: "place" + number + "_" + kind
     width: 220
@@ -17,6 +20,8 @@ SceneObject {
     Plate { x: 20; y: 2; width: 180; height: 180; radius: 90; feather: 18; color: "#A0000000" }
     // Interactable marks the team of seats 1 and 3.
     Sprite {
+        id: stroke
+
         name: "stroke"
         x: 22
         width: 176
@@ -30,6 +35,7 @@ SceneObject {
         property bool taken: false
         property bool mine: false
         property bool movable: false
+        readonly property var colors: parent ? parent.colors : place.colors
 
         name: "avatar" + place.number + "_" + place.kind
         width: place.width
@@ -56,8 +62,8 @@ SceneObject {
             height: 54
             radius: 27
             interactable: false
-            color: interactable ? Theme.goldLight : avatar.taken ? Theme.walnutLight : "#D0140903"
-            color2: interactable ? Theme.goldDark : Theme.walnutDark
+            color: interactable ? Theme.goldLight : avatar.colors[avatar.taken ? 0 : 1]
+            color2: interactable ? Theme.goldDark : avatar.colors[1]
             rim: avatar.mine ? 4 : 2
             rimColor: avatar.mine ? Theme.cream : avatar.taken ? Theme.goldDark : "#50F0BE4E"
 

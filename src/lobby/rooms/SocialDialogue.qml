@@ -24,16 +24,7 @@ Dialog {
         name: "SocialGameDialogue_GameData"
         anchors.fill: parent
 
-        Label {
-            x: 946
-            y: 366
-            width: 380
-            wrap: true
-            bold: false
-            size: 27
-            tint: Theme.sand
-            text: "نجمعك بلاعبين اختاروا\nالمستوى نفسه، ويكمل\nالكمبيوتر المقاعد الفارغة"
-        }
+        Blurb { x: 956; y: 376; text: "نجمعك بلاعبين اختاروا المستوى نفسه، ويكمل الكمبيوتر المقاعد الفارغة" }
         Well {
             x: 20
             y: 6

@@ -205,7 +205,7 @@ void PrivateRoom::HandlePrivateRoomChangesValueChanged(const cloud::Result<cloud
     }
     request_.scope().cancelInvoke("roomGone");
     if (room->childrenCount() == 0) {
-        request_.scope().invoke("roomGone", kRoomGoneSeconds, [this] { setRoomNotExist(); });
+        if (!dialogue_.starting()) request_.scope().invoke("roomGone", kRoomGoneSeconds, [this] { setRoomNotExist(); });
         return;
     }
     const SeatMap seats = seatsOfPrivateRoom(room->value());

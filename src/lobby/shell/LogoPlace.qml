@@ -7,6 +7,7 @@ SceneObject {
     id: place
 
     property string mode  // "single", "social" or "private"
+    property bool frameOnly: false
 
     name: mode + "Logo_Dialogue"
     implicitWidth: 340
@@ -15,6 +16,7 @@ SceneObject {
     Plate {
         anchors.fill: parent
         anchors.margins: 14
+        active: !place.frameOnly
         radius: width / 2
         color: Theme.feltLight
         color2: Theme.feltDark
@@ -27,7 +29,7 @@ SceneObject {
         anchors.fill: parent
         active: false
         fill: 0.7
-        thickness: 9
+        thickness: 9 / place.scale
         tint: Theme.turquoise
     }
 }

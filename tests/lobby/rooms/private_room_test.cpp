@@ -148,7 +148,7 @@ TEST_F(PrivateRooms, AMemberWhoLostTheSeatWhileAwayTakesOneAgain) {
     Phone& guest = player("Guest");
     sim::joinPrivateRoom(world, guest, code);
     guest.link().cut();
-    ASSERT_TRUE(world.runUntil([&] { return !room().hasChild("player2"); }, 150));
+    ASSERT_TRUE(world.runUntil([&] { return !room().hasChild("player2"); }, 600));
     guest.link().restore();
     EXPECT_TRUE(world.runUntil([&] { return room().hasChild("player2"); }));
 

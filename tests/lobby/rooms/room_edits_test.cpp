@@ -68,10 +68,8 @@ TEST(RoomEdits, AStaleOrderNeitherAddsNorLosesAMemberNorAKey) {
     const struct {
         const char *room, *order, *after;
     } cases[] = {
-        {"abc-", "acb-", "acb-"},
-        {"ab--", "a--b", "a--b"},
-        {"abx-", "a-b-", "axb-"},  // x has joined since
-        {"a-c-", "acb-", "ac--"},  // b has left since
+        {"abc-", "acb-", "acb-"}, {"ab--", "a--b", "a--b"}, {"abx-", "a-b-", "axb-"},  // x has joined since
+        {"a-c-", "acb-", "ac--"},                                                      // b has left since
         {"axcd", "dcba", "dcxa"},  // x has taken the seat that b left
     };
     for (const auto& each : cases) {

@@ -73,7 +73,8 @@ TEST_F(SocialGames, ANetworkThatDropsAtAnyPointEndsInTheAlertAndTheNextRequestWo
 TEST_F(SocialGames, TheStakeIsLimitedByTheGrade) {
     world.server().set("Users/" + idOf(me) + "/grade", 4);
     ASSERT_TRUE(press(me, "socialButton") && press(me, "increasecoins") && press(me, "increasecoins"));
-    EXPECT_FALSE(press(me, "playSocialBtn") || me.tap("increasecoins"));
+    world.run(1);
+    EXPECT_FALSE(me.tap("playSocialBtn") || me.tap("increasecoins"));
     ASSERT_TRUE(press(me, "decreasecoins"));
     sim::askForSocialGame(world, me);
     ASSERT_TRUE(reachesTable(me, 40));

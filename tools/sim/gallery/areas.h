@@ -15,7 +15,8 @@ void drawOnline(const Gallery& gallery);
 void drawChat(const Gallery& gallery);
 
 inline constexpr std::pair<const char*, void (*)(const Gallery&)> kAreas[] = {
-    {"startup", drawStartup}, {"lobby", drawLobby}, {"rooms", drawRooms}, {"table", drawTable}, {"online", drawOnline}, {"chat", drawChat},
+    {"startup", drawStartup}, {"lobby", drawLobby},   {"rooms", drawRooms},
+    {"table", drawTable},     {"online", drawOnline}, {"chat", drawChat},
 };
 
 }  // namespace qorva::sim
