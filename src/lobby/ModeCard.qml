@@ -11,6 +11,7 @@ SceneObject {
     property string call: "العب"
     // It needs an account, and a press leads to the sign-in instead.
     property bool locked: false
+    property alias logoWidth: logo.width
     property color light
     property color dark
 
@@ -32,7 +33,7 @@ SceneObject {
         rimColor: "#90F0BE4E"
         gloss: 0.08
 
-        Sprite { name: card.logoName; anchors.centerIn: parent; width: 400; height: 300; sprite: card.sprite }
+        Sprite { id: logo; name: card.logoName; anchors.centerIn: parent; width: 400; height: width * 0.75; sprite: card.sprite }
     }
     Label { x: 24; y: 350; width: parent.width - 48; height: 76; display: true; size: 42; text: card.title; tint: Theme.goldLight; shadow: true }
     Label { x: 24; y: 424; width: parent.width - 48; size: 24; bold: false; text: card.text; tint: Theme.sand }

@@ -86,6 +86,18 @@ TEST_F(ShellTest, TheReloadGesturesReloadOnceAndNeverWhileTyping) {
     EXPECT_EQ(loads, 2);
 }
 
+TEST_F(ShellTest, TheNameFieldStaysAboveAnOnScreenKeyboard) {
+    signIn();
+    press("profileButton");
+    const auto fieldHeightWith = [&](double keyboard) {
+        phone.host().setKeyboardHeightRatio(keyboard);
+        return phone.object("NameInputText").worldPosition().y;
+    };
+    const double resting = fieldHeightWith(0);
+    EXPECT_GT(fieldHeightWith(0.4), resting + 1);
+    EXPECT_EQ(fieldHeightWith(0), resting);
+}
+
 TEST_F(ShellTest, TheIndicatorAndTheOfflineGateFollowTheNetworkWithinASecond) {
     signIn();
     for (const bool reachable : {false, true}) {

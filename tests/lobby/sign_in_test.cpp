@@ -197,6 +197,17 @@ TEST_F(SignInTest, AServerThatGoesAwayBeforeTheNameIsWrittenStoresNobody) {
     EXPECT_EQ(record(id).child("username").text(), "Samir");
 }
 
+TEST_F(SignInTest, AnAvatarThatCannotBeWrittenIsNotKeptAndAnotherCanBeTried) {
+    signIn();
+    world.server().stop();
+    press("profileButton");
+    press("editProfileImageBtn");
+    press("avatar5");
+    EXPECT_EQ(awaitAlert(), CONNECTION_ERROR);
+    EXPECT_EQ(shell().user->photo, "1");
+    EXPECT_TRUE(phone.tap("avatar6"));
+}
+
 TEST_F(SignInTest, ANewPlayerWithoutANetworkCanPlayTheComputerAndSignInLater) {
     phone.host().reachable = false;
     phone.open(scenes::kLobby);

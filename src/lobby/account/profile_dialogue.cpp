@@ -23,6 +23,7 @@ void ProfileDialogue::setup(SceneObject& view) {
         showPanel(Panel::Default);
         nameBox_->openChangeNameProfile();
     });
+    shell_.reloading.connect(scope_, [this] { nameBox_->forceclosekeyboard(); });
     view.onTap(scope_, [this] { closeProfileDialogue(); });
     view.child("closeProfileDialogueBtn").onTap(scope_, [this] { closeProfileDialogue(); });
     view.child("editProfileImageBtn").onTap(scope_, [this] { avatarsRequested.emit(); });

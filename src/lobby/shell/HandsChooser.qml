@@ -53,6 +53,7 @@ SceneObject {
             name: "scoreShotBtn" + chooser.suffix
             active: chooser.offersTotal || chooser.tarneeb
             width: chooser.tarneeb ? 360 : 196
+            enabled: !chooser.tarneeb
             lit: chosen || chooser.tarneeb
             shots: 6
             figure: chooser.tarneeb ? "31" : "25"

@@ -1,5 +1,7 @@
 #include "lobby/shell/hands_chooser.h"
 
+#include <cmath>
+
 #include "platform/engine/tween.h"
 
 namespace qorva::lobby {
@@ -39,9 +41,10 @@ int HandsChooser::shotsToPlay() const {
 }
 
 void HandsChooser::animateShotsButton(SceneObject& btn) {
-    // Moving a hidden button would keep the window drawing.
+    // Every change has the window drawn again, so it goes in steps of half a pixel, and not while hidden.
+    constexpr double kStep = 0.003;
     const auto pulse = [&btn](double scale) {
-        if (btn.activeInHierarchy()) btn.setScale(scale);
+        if (btn.activeInHierarchy()) btn.setScale(std::round((scale - 1) / kStep) * kStep + 1);
     };
     tween::value(scope_, btn, 1, 1.03, pulse, {.loop = tween::Loop::PingPong, .name = "scaling"});
 }
