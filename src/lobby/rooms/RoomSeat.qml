@@ -18,6 +18,7 @@ SceneObject {
     height: 222
 
     Plate { x: 20; y: 2; width: 180; height: 180; radius: 90; feather: 18; color: "#A0000000" }
+    Plate { x: 35; y: 13; width: 150; height: 150; radius: 75; color: Theme.walnutDark }
     // Interactable marks the team of seats 1 and 3.
     Sprite {
         id: stroke

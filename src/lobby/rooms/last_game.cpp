@@ -36,8 +36,7 @@ void LastGame::checkIfThereGameById() {
 
     gameReference(shell_.device, currectNetworkServer_, currectNetworkGameId_).get(check_, [this](const auto& record) {
         if (!record) {
-            if (!isConnectionFailure(record.error())) return;
-            check_.invoke("checkIfThereGameById", kRetrySeconds, [this] { checkIfThereGameById(); });
+            if (isConnectionFailure(record.error())) checkAgainSoon();
         } else if (!record->exists()) {
             entry_.removeCurrentNetworkGameIdKey();
         } else if (!record->hasChild("actions/current action/" + Consts::EARNED_COINS_LIST_TAG)) {
@@ -56,7 +55,7 @@ void LastGame::showContinueLastgameView(const std::string& gameType) {
 
 void LastGame::continuePlayLastGameBtnClicked() {
     shell_.playClicksound();
-    if (!shell_.connection.requireOnline()) return;
+    if (!shell_.connection.requireOnline()) return postpone();
     setContinuing(true);
     entry_.getGameDataById(currectNetworkGameId_, currectNetworkServer_, GameEntry::Origin::LastGame,
                            {.ready = [](const SeatMap&) {}, .failed = [this](auto why) { continueFailed(why); }});
@@ -64,11 +63,23 @@ void LastGame::continuePlayLastGameBtnClicked() {
 
 void LastGame::continueFailed(GameEntry::Failure failure) {
     setContinuing(false);
-    // A bad connection is no reason to count the player as a leaver: the offer stays.
-    if (failure == GameEntry::Failure::Unreachable) shell_.alert.showAlert(CONNECTION_ERROR + " getGameDataById ");
-    if (failure != GameEntry::Failure::Unavailable) return;
-    shell_.alert.showGameIsNotAvailableAtThisTime();
-    exitPlayLastGameBtnClicked();
+    if (failure == GameEntry::Failure::Unreachable) {
+        shell_.alert.showAlert(CONNECTION_ERROR + " getGameDataById ");
+        postpone();
+    } else if (failure == GameEntry::Failure::Unavailable) {
+        shell_.alert.showGameIsNotAvailableAtThisTime();
+        exitPlayLastGameBtnClicked();
+    }
+}
+
+// A bad connection neither makes the player a leaver nor locks the lobby: the offer comes back with the network.
+void LastGame::postpone() {
+    shell_.fades.hide(*continueLastGameView_);
+    checkAgainSoon();
+}
+
+void LastGame::checkAgainSoon() {
+    check_.invoke("checkIfThereGameById", kRetrySeconds, [this] { checkIfThereGameById(); });
 }
 
 void LastGame::exitPlayLastGameBtnClicked() {

@@ -18,6 +18,8 @@ private:
     void showContinueLastgameView(const std::string& gameType);
     void continuePlayLastGameBtnClicked();
     void continueFailed(GameEntry::Failure failure);
+    void postpone();
+    void checkAgainSoon();
     void exitPlayLastGameBtnClicked();
     void setContinuing(bool continuing);
 

@@ -20,20 +20,16 @@ void PlayRequest::begin() {
 }
 
 void PlayRequest::end() {
+    if (mayBeSeated_) entry_.watchForMissedGame();
     scope_.reset();
     onceListening_ = nullptr;
     running_ = mayBeSeated_ = announced_ = false;
 }
 
-void PlayRequest::breakOff() {
-    if (mayBeSeated_) entry_.watchForMissedGame();
-    end();
-}
-
 void PlayRequest::forceClose(const std::string& methodName, const std::string& failure) {
     kLog.info(methodName, " ", failure);
     shell_.alert.showAlert(CONNECTION_ERROR + " " + methodName + " " + failure);
-    breakOff();
+    end();
     events_.forceClosed();
 }
 

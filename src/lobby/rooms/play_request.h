@@ -27,10 +27,9 @@ public:
     PlayRequest(Shell& shell, GameEntry& entry, Events events);
 
     void begin();
-    // Drops the listener and every step that is still under way.
+    // Drops the listener and every step that is still under way. Should the server have seated the user in a game
+    // all the same, that game is offered to be continued.
     void end();
-    // The user is not left without a game in which the server has seated them meanwhile: it is offered to continue.
-    void breakOff();
     void forceClose(const std::string& methodName, const std::string& failure = "");
 
     // Empties a pending node, so that what the next listener finds there answers this request.

@@ -154,6 +154,10 @@ void PrivateRoom::checkPrivateRoomExist(const std::string& roomid) {
         if (!room) return request_.forceClose("checkPrivateRoomExist", room.error().message);
         if (room->childrenCount() == 0) return setRoomNotExist();
         currentPrivateRoomId_ = roomid;
+        // A creator who comes back starts the game that the room was made for.
+        if (room->child("creator").text() == shell_.userId()) {
+            hands_.setShotNumber(static_cast<int>(room->child("selectedShots").integer().value_or(5)));
+        }
         listenForGame([this, roomid] { addPlayerToRoomTranscation(roomid); });
     });
 }
@@ -178,7 +182,6 @@ void PrivateRoom::addPlayerToRoomTranscation(const std::string& roomid) {
 
 void PrivateRoom::setRoomNotExist() {
     const std::string typed = dialogue_.codeField().text();
-    request_.breakOff();
     currentPrivateRoomId_.clear();
     leave();
     dialogue_.codeField().setText(typed);

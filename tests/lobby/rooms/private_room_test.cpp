@@ -78,6 +78,22 @@ TEST_F(PrivateRooms, ALinkKeepsTheUserInItsOwnRoomAndTakesThemOutOfAnother) {
     world.run(5);
     EXPECT_EQ(seatsShown(host, "private"), (Names{"Host", "Other", "", ""}));
     EXPECT_FALSE(node("PrivateRooms/" + otherCode).exists());
+
+    ASSERT_TRUE(press(host, "createGameBtn") && reachesTable(host));
+    EXPECT_EQ(gameOf(host).shots, 1);
+}
+
+TEST_F(PrivateRooms, ACopiedCodeIsPastedAndTheRoomOutlastsARestartOfTheServer) {
+    Phone& guest = player("Guest");
+    ASSERT_TRUE(press(host, "copyCodeBtn"));
+    guest.host().clipboard = host.host().clipboard;
+    ASSERT_TRUE(press(guest, "privateButton") && press(guest, "pasteCodeBtn") && press(guest, "enterRoomBtn"));
+    ASSERT_TRUE(comesTo(guest, "leaveRoomBtn"));
+
+    world.server().restart();
+    world.run(5);
+    ASSERT_TRUE(press(host, "createGameBtn") && reachesTable(guest));
+    EXPECT_EQ(seatsOfGame(guest), (Names{"Host", "Guest", "AI", "AI"}));
 }
 
 TEST_F(PrivateRooms, OfTwoWhoRaceForTheLastSeatOneGetsItAndTheOtherTheAlert) {

@@ -70,6 +70,38 @@ TEST_F(SocialGames, ANetworkThatDropsAtAnyPointEndsInTheAlertAndTheNextRequestWo
     EXPECT_TRUE(reachesTable(me, 40));
 }
 
+TEST_F(SocialGames, AnExitThatComesAfterTheRoomClosedEndsInTheOfferToContinue) {
+    sim::askForSocialGame(world, me);
+    me.link().setDelay(1);
+    ASSERT_TRUE(world.runUntil([&] { return node("GamesPending/" + idOf(me)).exists(); }));
+    ASSERT_TRUE(me.tap("exitRoomButton"));
+    EXPECT_TRUE(comesTo(me, "continueLastGameView"));
+}
+
+TEST_F(SocialGames, TarneebIsAskedForAsSuchAndTheWaitOutlastsAnOutageOfTheServer) {
+    me.preferences().setString("GameName", "tarneeb");
+    me.open(scenes::kLobby);
+    world.run(1);
+    sim::askForSocialGame(world, me);
+    world.run(2);
+    world.server().stop();
+    world.run(15);
+    world.server().start();
+    ASSERT_TRUE(reachesTable(me, 30));
+    EXPECT_EQ(gameOf(me).shots, 9000);
+}
+
+TEST_F(SocialGames, NothingIsAskedForWhileOfflineOrUnderMaintenance) {
+    me.host().reachable = false;
+    world.run(1.1);
+    ASSERT_TRUE(press(me, "socialButton") && press(me, "playSocialBtn") && press(me, "hideNoInternet"));
+    me.host().reachable = true;
+    world.server().set("Maintance/active", true);
+    world.run(15);
+    ASSERT_TRUE(press(me, "closenotificationview") && press(me, "playSocialBtn"));
+    EXPECT_FALSE(comesTo(me, "SocialGameDialogue_Loading", 5));
+}
+
 TEST_F(SocialGames, TheStakeIsLimitedByTheGrade) {
     world.server().set("Users/" + idOf(me) + "/grade", 4);
     ASSERT_TRUE(press(me, "socialButton") && press(me, "increasecoins") && press(me, "increasecoins"));
@@ -116,6 +148,7 @@ TEST_F(UnfinishedGame, IsContinuedAlsoAfterTheNetworkFailedOnTheWay) {
     me.link().cut();
     ASSERT_TRUE(press(me, "continueLastGameBtn"));
     EXPECT_THAT(nextAlert(me, 20), StartsWith(CONNECTION_ERROR));
+    EXPECT_TRUE(press(me, "singleButton"));
     me.link().restore();
 
     sim::continueLastGame(world, me);
