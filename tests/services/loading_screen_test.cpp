@@ -56,7 +56,7 @@ TEST_F(LoadingScreenTest, ANewerSwitchReplacesAPendingOneAndAnUnknownSceneChange
 TEST_F(LoadingScreenTest, OnlyTheFirstRoomLinkReloadsTheLobby) {
     for (const char* link : {"https://example.com/abcd", "https://qorvagame.example.com",
                              "https://qorvagame.example.com/k3x9?from=chat", "https://qorvagame.example.com/zzzz"}) {
-        overlay.OnDynamicLink(link);
+        overlay.OnDynamicLink(QUrl(link));
         world.run(3);
     }
     EXPECT_THAT(opened, ElementsAre("loginpage3"));
