@@ -22,5 +22,7 @@ tree::Object moves(const MovesOptions& options);
 tree::Object idle(const MovesOptions& options);
 // The top-20 query, and a write to one user's coins, among few users and among many.
 tree::Object leaderboard(std::size_t fewUsers, std::size_t manyUsers);
+// Few and many requests for a social game that arrive together. Throws unless each is seated exactly once.
+tree::Object match(std::size_t fewRequests, std::size_t manyRequests);
 
 }  // namespace qorva::load

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "tree/value.h"
+
 namespace qorva::load {
 
 using Clock = std::chrono::steady_clock;
@@ -17,6 +19,10 @@ inline double millisecondsSince(Clock::time_point start) {
 inline double rounded(double figure, int decimals = 2) {
     const double scale = std::pow(10.0, decimals);
     return std::round(figure * scale) / scale;
+}
+
+inline double ratio(const tree::Object& figures, const tree::Object& base, const char* key) {
+    return rounded(figures.at(key).as_double() / base.at(key).as_double());
 }
 
 inline double percentile(std::vector<double>& samples, double share) {

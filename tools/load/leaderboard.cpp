@@ -81,8 +81,10 @@ Object measure(std::size_t users) {
 Object leaderboard(std::size_t fewUsers, std::size_t manyUsers) {
     const Object few = measure(fewUsers);
     const Object many = measure(manyUsers);
-    const auto ratio = [&](const char* key) { return rounded(many.at(key).as_double() / few.at(key).as_double()); };
-    return {{"query_ratio", ratio("query_ms")}, {"write_ratio", ratio("write_ms")}, {"few", few}, {"many", many}};
+    return {{"query_ratio", ratio(many, few, "query_ms")},
+            {"write_ratio", ratio(many, few, "write_ms")},
+            {"few", few},
+            {"many", many}};
 }
 
 }  // namespace qorva::load

@@ -47,6 +47,13 @@ int run(int argc, char** argv) {
     board->add_option("--few", few, "Users in the first run")->check(CLI::Range(20, 10'000'000));
     board->add_option("--many", many, "Users in the second run")->check(CLI::Range(20, 10'000'000));
 
+    std::size_t fewRequests = 1000;
+    std::size_t manyRequests = 10'000;
+    CLI::App* matching = addBenchmark(app, "match", "Few and many requests for a game that arrive together",
+                                      [&] { return match(fewRequests, manyRequests); });
+    matching->add_option("--few", fewRequests, "Requests in the first run")->check(CLI::Range(100, 20'000));
+    matching->add_option("--many", manyRequests, "Requests in the second run")->check(CLI::Range(100, 20'000));
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& shown) {

@@ -97,6 +97,7 @@ void Matchmaker::decide(const Keys& keys, const People& people) {
         if (waiting == requests_.end()) continue;
         const Verdict verdict = judge(waiting->second, seating);
         if (verdict.kind == Verdict::Kind::Postponed && context_.now() - waiting->second.since < kPatience) {
+            waiting->second.wasPostponed = true;
             postponed_.insert(key);
             continue;
         }
@@ -112,7 +113,12 @@ void Matchmaker::decide(const Keys& keys, const People& people) {
 }
 
 Verdict Matchmaker::judge(const Waiting& waiting, Seating& seating) const {
-    return waiting.request ? seating.serve(*waiting.request) : Verdict{Verdict::Kind::Dropped, "it is malformed"};
+    const std::optional<PlayRequest>& request = waiting.request;
+    if (!request) return {Verdict::Kind::Dropped, "it is malformed"};
+    if (waiting.wasPostponed && request->kind == PlayRequest::Kind::Social && !rooms_.roomsOf(request->uid).empty()) {
+        return {Verdict::Kind::Dropped, "its user has chosen another room since"};
+    }
+    return seating.serve(*request);
 }
 
 // A conflict means that somebody joined or left meanwhile. The rounds then shrink until the request at fault is alone

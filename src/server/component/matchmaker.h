@@ -24,6 +24,7 @@ private:
         tree::Value record;
         std::optional<PlayRequest> request;
         std::int64_t since = 0;
+        bool wasPostponed = false;
     };
     using Keys = std::vector<std::string>;
 

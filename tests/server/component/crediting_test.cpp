@@ -1,0 +1,194 @@
+// From a running game to the accounts, and to nothing left behind.
+#include "server/component/venue.h"
+
+namespace qorva::server {
+namespace {
+
+namespace wire = tree::wire;
+using testing::ElementsAre;
+using tree::child;
+using tree::Object;
+using tree::Value;
+
+class Crediting : public ComponentTest {
+protected:
+    std::vector<std::int64_t> coins(const std::string& key = "coins") {
+        flush();
+        return {figure("a", key), figure("b", key), figure("c", key), figure("d", key)};
+    }
+
+    std::string game = socialGame({"a", "b", "c", "d"});
+};
+
+TEST_F(Crediting, CreditsAFinishedGameOnceWithoutAnyScoringRecord) {
+    finish("b", game, {"a", "c"});
+    EXPECT_THAT(coins(), ElementsAre(120, 90, 120, 90));
+    EXPECT_THAT(coins("wins"), ElementsAre(1, 0, 1, 0));
+    EXPECT_THAT(coins("loses"), ElementsAre(0, 1, 0, 1));
+
+    finish("b", game, {"b", "d"});
+    leave("a", game);
+    pass(2 * kSecond);
+    restart();
+    pass(2 * kSecond);
+    EXPECT_THAT(coins(), ElementsAre(120, 90, 120, 90));
+}
+
+TEST_F(Crediting, DoublesASeekAndChargesALeaverEvenOnTheWinningSide) {
+    leave("c", game, 2);
+    EXPECT_THAT(coins(), ElementsAre(100, 100, 100, 100));
+    finish("a", game, {"a", "c", "seeked"});
+    EXPECT_THAT(coins(), ElementsAre(140, 90, 20, 90));
+    EXPECT_THAT(coins("wins"), ElementsAre(1, 0, 0, 0));
+}
+
+TEST_F(Crediting, ChargesLeaversWhenNobodyStayedButNeverBelowNothing) {
+    leave("a", game, 1);
+    leave("b", game, 2);
+    leave("c", game, 3);
+    leave("d", game, -1000);
+    EXPECT_THAT(coins(), ElementsAre(60, 20, 0, 60));
+}
+
+TEST_F(Crediting, ChargesNobodyForLeavingAGameThatMaintenanceEnded) {
+    set(nodes::kMaintenance, true);
+    for (const char* uid : {"a", "b", "c"}) leave(uid, game);
+    set(nodes::kMaintenance, false);
+    restart();
+    leave("d", game);
+    pass(11 * kMinute);
+    EXPECT_THAT(coins(), ElementsAre(100, 100, 100, 100));
+    EXPECT_EQ(leftovers(), "");
+}
+
+TEST_F(Crediting, GivesUpOnAGameOnlyWhenNothingMovesWhileTheServerRuns) {
+    leave("a", game);
+    for (int move = 1; move <= 6; ++move) {
+        post("b", game, nodes::kCurrentAction / "actionId", move);
+        pass(10 * kMinute);
+    }
+    rig.now += 600 * kMinute;
+    restart();
+    pass(10 * kMinute);
+    EXPECT_THAT(coins(), ElementsAre(100, 100, 100, 100));
+
+    pass(35 * kMinute);
+    EXPECT_THAT(coins(), ElementsAre(60, 100, 100, 100));
+    EXPECT_EQ(leftovers(), "");
+}
+
+TEST_F(Crediting, BelievesNeitherAForgedAwardNorAScoringRecord) {
+    arrive({"stranger"});
+    const auto score = [&](std::string_view points) {
+        EXPECT_EQ(app("a").outcome(wire::set(nodes::kScoring / game, Object{{"Points", json(points)}})), "ok");
+        return !read(nodes::kScoring / game).is_null();
+    };
+    const std::string_view honest = R"({"a": 20, "b": -10, "c": 20, "d": -10})";
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(score(honest));
+    for (const Ids& winners : {Ids{"a"}, Ids{"a", "b"}, Ids{"a", "b", "c", "d"}, Ids{"stranger"}})
+        finish("a", game, winners);
+    EXPECT_THAT(coins(), ElementsAre(100, 100, 100, 100));
+
+    finish("a", game, {"a", "c", "stranger"});
+    EXPECT_FALSE(score(R"({"a": 9999, "b": -10, "c": 20, "d": -10})"));
+    EXPECT_FALSE(score(R"({"a": 20, "b": -10, "c": 20, "d": -10, "stranger": 20})"));
+    EXPECT_FALSE(score(R"("nonsense")"));
+    EXPECT_TRUE(score(honest));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::AllOf(testing::HasSubstr("not finished"), testing::HasSubstr("not one team's"),
+                               testing::HasSubstr("not the game's")));
+    EXPECT_THAT(coins(), ElementsAre(120, 90, 120, 90));
+    EXPECT_EQ(figure("stranger"), 100);
+}
+
+TEST_F(Crediting, KeepsTheResultForLatecomersAndThenLeavesNothingButTheNextAnnouncement) {
+    finish("a", game, {"a", "c"});
+    app("a").ask(wire::set(nodes::kScoring / game, json(R"({"Points": {"a": 20, "b": -10, "c": 20, "d": -10}})")));
+    pass(5 * kMinute);
+    EXPECT_NE(rig.connect("d", serverOf(game)).read(nodes::kGames / game / nodes::kCurrentAction / "earnedcoinslist/a"),
+              nullptr);
+
+    const std::string next = socialGame({"a"});
+    pass(6 * kMinute);
+    EXPECT_EQ(gameOf("a"), next);
+    EXPECT_THAT(leftovers(), testing::Not(testing::HasSubstr(game)));
+}
+
+TEST(CreditingRaces, LoseNoWriteOfTheOwnerOfTheOperatorOrOfAnotherGame) {
+    for (int commits = 0; commits < 6; ++commits) {
+        Venue venue;
+        const std::string first = venue.socialGame({"a"});
+        const std::string second = venue.socialGame({"a"});
+        Caller& admin = venue.rig.admin();
+        Caller& other = venue.rig.connect("a", venue.serverOf(second));
+        venue.finish("a", first, {"a", "Computer 3"});
+        other.post(wire::set(nodes::kGames / second / nodes::kCurrentAction / "earnedcoinslist",
+                             json(R"({"a": 1, "Computer 3": 1})")));
+        for (int done = 0; done < commits; ++done) venue.commit();
+        const std::vector<Row> rows = venue.rig.core->beginCommit();
+        venue.app("a").post(wire::set("Users/a/username", "renamed"));
+        const auto gift = admin.post(wire::compareAndSet("Users/a/coins", 100, 1100));
+        venue.rig.core->endCommit(venue.rig.core->store(rows));
+        venue.pass(3 * kSecond);
+
+        EXPECT_EQ(venue.figure("a"), admin.outcomeOf(gift) == "ok" ? 1140 : 140) << commits;
+        EXPECT_EQ(venue.figure("a", "wins"), 2);
+        EXPECT_EQ(venue.read("Users/a/username"), "renamed");
+    }
+}
+
+TEST_F(Crediting, StartsTheWeeklyAndMonthlyBoardsAnewWithoutTouchingAnyUser) {
+    const auto board = [&](const std::string& period) {
+        const std::int64_t start = integerAt(app("a").read(nodes::kPeriodStarts), period + "_timestamp") * 1'000'000;
+        const Value users = app("a").read("Users", {.orderBy = "coins_" + period, .startAt = start, .last = 20});
+        Object shown;
+        for (const tree::Child& user : tree::children(users))
+            shown[user.key] = integerAt(*user.value, "coins_" + period) - start;
+        return Value(shown);
+    };
+    finish("a", game, {"a", "c"});
+    flush();
+    EXPECT_EQ(board("weekly"), json(R"({"a": 20, "b": 0, "c": 20, "d": 0})"));
+
+    // From Friday, 15 January 2027, into Saturday.
+    rig.now += 24 * 60 * kMinute;
+    pass(kSecond);
+    EXPECT_EQ(board("weekly"), Value(Object{}));
+    finish("a", socialGame({"a"}), {"a", "Computer 3"});
+    flush();
+    EXPECT_EQ(board("weekly"), json(R"({"a": 20})"));
+    EXPECT_EQ(board("monthly"), json(R"({"a": 40, "b": 0, "c": 20, "d": 0})"));
+
+    rig.now += 16 * 24 * 60 * kMinute;
+    pass(kSecond);
+    EXPECT_EQ(board("monthly"), Value(Object{}));
+}
+
+TEST(Formulas, MoveTheFiguresOfAnAccount) {
+    struct Case {
+        std::string_view before;
+        Credit credit;
+        std::string_view after;
+    };
+    const std::vector<Case> cases{
+        {R"({"id": "a"})", {20, true}, R"({"coins": 120, "wins": 1, "loses": 0, "level": 1, "levelPercent": 60})"},
+        {R"({"wins": 1, "loses": 1})", {-10}, R"({"level": 2, "levelPercent": 0, "grade": 0})"},
+        {R"({"wins": 19, "grade": 3})", {20, true}, R"({"grade": 4, "level": 5, "levelPercent": 40})"},
+        {R"({"wins": 500})", {20, true}, R"({"grade": 11})"},
+        {R"({"grade": 8, "coins": "30"})", {-40}, R"({"grade": 8, "coins": 0})"},
+        {R"({"coins": 9000000000, "coins_weekly": 7999990, "coins_monthly": 2000500})",
+         {20, true},
+         R"({"coins": 2000000000, "coins_weekly": 7999999, "coins_monthly": 3000020})"},
+        {R"({"coins_weekly": 7000004})", {-10}, R"({"coins_weekly": 7000000})"},
+    };
+    for (const Case& each : cases) {
+        const Object figures = creditedFigures(json(each.before), each.credit, {.week = 7, .month = 3});
+        const Value expected = json(each.after);
+        for (const auto& figure : expected.as_object())
+            EXPECT_EQ(figures.at(figure.key()), figure.value()) << each.before;
+    }
+}
+
+}  // namespace
+}  // namespace qorva::server

@@ -1,0 +1,37 @@
+#include "load/applicant.h"
+
+#include "server/component/decision.h"
+#include "server/component/nodes.h"
+#include "tree/json_text.h"
+
+namespace qorva::load {
+
+namespace nodes = server::nodes;
+namespace wire = tree::wire;
+
+Applicant::Applicant(boost::asio::io_context& io, const server::InstanceAddress& address, Guest guest)
+    : guest_(std::move(guest)), client_(io, address, guest_.token) {
+    client_.onEvent = [this](std::string_view event) {
+        tree::Value node;
+        wire::applyChanges(node, tree::child(tree::parse(event).value(), "changes"));
+        if (!node.is_null()) announcements_.push_back({server::textAt(node, "roomId"), server::textAt(node, "server")});
+    };
+    client_.request(wire::set(nodes::kUsers / guest_.uid,
+                              tree::Object{{"id", guest_.uid}, {"username", "Guest"}, {"photo", "1"}, {"coins", 100}}));
+    client_.request(wire::listen(nodes::kGamesPending / guest_.uid));
+}
+
+void Applicant::ask(int shots) {
+    client_.request(
+        wire::set(nodes::kWaitingPlayers / guest_.uid, tree::Object{{"playerId", guest_.uid},
+                                                                    {"playerName", "Guest"},
+                                                                    {"playerPhoto", "1"},
+                                                                    {"playerGrade", 0},
+                                                                    {"selectedGrade", 0},
+                                                                    {"selectedShots", shots},
+                                                                    {"isComputer", false},
+                                                                    {"isVip", false},
+                                                                    {"timeStamp", tree::serverTimestamp()}}));
+}
+
+}  // namespace qorva::load
