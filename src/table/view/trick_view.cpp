@@ -31,8 +31,9 @@ void TrickView::setcardontable(rules::Play play, int place) {
     SceneObject& spot = tablecardpos_[play.seat];
     SceneObject& object = card.object();
     if (!state_.social()) object.setScale(0);
+    const auto turning = state_.social() ? QEasingCurve::Linear : QEasingCurve::OutBack;
     card.flyTo(spot, {.move = {.time = slow ? 0.4 : 0.2, .delay = 0.01},
-                      .rotate = {.time = slow ? 0.6 : 0.3, .delay = 0.1, .ease = QEasingCurve::OutBack}});
+                      .rotate = {.time = slow ? 0.6 : 0.3, .delay = 0.1, .ease = turning}});
     tween::scaleTo(scope_, object, spot.scale() * 1.3, {.time = 0.4});
     tween::scaleTo(scope_, object, spot.scale(), {.time = 0.4, .delay = 0.4});
     device_.audio().play("sounds/card", {.pitch = slow ? soundPitchslow : soundPitchspeed});

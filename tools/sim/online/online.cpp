@@ -26,7 +26,7 @@ double playGame(const Options& options, std::uint64_t seed, const rules::GameRul
     std::vector<Phone*> phones;
     for (int count = 0; count < options.humans; ++count) {
         phones.push_back(&world.addPhone());
-        phones.back()->link().setDelay(0.01, 0.04);
+        phones.back()->link().setDelay(world.random().real(0, 0.12), 0.04);
     }
     const OnlineParty party = enterGame(world, phones, rules);
 

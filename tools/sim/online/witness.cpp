@@ -11,7 +11,7 @@ namespace {
 using table::ActionKind;
 
 // The time that word of a person's waking may take to reach the other devices.
-constexpr double kWakingSeconds = 0.6;
+constexpr double kWakingSeconds = 1;
 
 void require(bool holds, const char* otherwise) {
     if (!holds) throw std::runtime_error(otherwise);
