@@ -15,7 +15,7 @@ using namespace testing;
 
 QByteArrayList simulate(const QString& arguments) {
     QProcess sim;
-    sim.start(QCoreApplication::applicationDirPath() + "/qorva-sim", ("offline " + arguments).split(' '));
+    sim.start(QCoreApplication::applicationDirPath() + "/qorva-sim", arguments.split(' '));
     sim.waitForFinished(-1);
     EXPECT_EQ(sim.exitCode(), 0) << sim.readAllStandardError().toStdString();
     return sim.readAllStandardOutput().trimmed().split('\n');
@@ -23,15 +23,29 @@ QByteArrayList simulate(const QString& arguments) {
 
 TEST(OfflineSimulator, FinishesGamesOfEveryKindAndASeedGivesTheSameGame) {
     for (const QString kind : {"--hands 1", "--hands 5", "--hands total", "--variant tarneeb --hands total"}) {
-        const auto games = simulate(kind + " --games 8 --seed 40");
+        const auto games = simulate("offline " + kind + " --games 8 --seed 40");
         ASSERT_EQ(games.size(), 8) << kind.toStdString();
-        EXPECT_EQ(simulate(kind + " --seed 47"), QByteArrayList{games.back()});
+        EXPECT_EQ(simulate("offline " + kind + " --seed 47"), QByteArrayList{games.back()});
 
         const auto game = boost::json::parse(games.back().toStdString()).as_object();
         EXPECT_EQ(game.at("seed"), 47);
         const auto& lastHand = game.at("hands").as_array().back();
         EXPECT_EQ(lastHand.at("plays").as_array().size(), 52);
         EXPECT_EQ(game.at("results").at(0).at("totals"), lastHand.at("totals"));
+    }
+}
+
+TEST(OnlineSimulator, FinishesGamesOfEveryKindWithAndWithoutFaultsAndASeedGivesTheSameGame) {
+    for (const auto& [kind, count] : {std::pair{"--humans 4 --hands 1", 8},
+                                      {"--humans 3 --hands 5", 2},
+                                      {"--humans 2 --hands total", 2},
+                                      {"--humans 1 --variant tarneeb", 2}}) {
+        for (const char* faults : {"", " --faults"}) {
+            const QString command = QString("online ") + kind + faults;
+            const auto games = simulate(command + " --seed 1 --games " + QString::number(count));
+            ASSERT_EQ(games.size(), count) << command.toStdString();
+            EXPECT_EQ(simulate(command + " --seed " + QString::number(count)), QByteArrayList{games.back()});
+        }
     }
 }
 

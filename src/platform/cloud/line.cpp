@@ -10,8 +10,8 @@ namespace {
 constexpr double kAttemptSeconds = 12;
 constexpr double kFirstPause = 0.1;
 // A player at a table must be back within moments, so the pause stays short for the first minutes of an outage.
-constexpr double kEagerPause = 1.5;
-constexpr int kEagerTries = 120;
+constexpr double kEagerPause = 1;
+constexpr int kEagerTries = 160;
 constexpr double kLongPause = 6;
 
 }  // namespace
