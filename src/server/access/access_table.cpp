@@ -16,7 +16,7 @@ std::span<const Rule> accessTable() {
         {.pattern = "Users/*",                     .mayRead = owner,            .mayWrite = keepsServerFigures,
          .publicFields = {"username", "photo", "bigPhoto", "id", "coins", "coins_weekly", "coins_monthly"},
          .listed = true},
-        {.pattern = "QorvaGame/Games/*",           .mayRead = seatedOrAbsent,   .mayWrite = playsAtTheTable},
+        {.pattern = "QorvaGame/Games/*",           .mayRead = seatedOrAbsent,   .mayWrite = playsOrDealsRoomsGame},
         {.pattern = "QorvaGame/WaitingPlayers/*",  .mayRead = nobody,           .mayWrite = asksInOwnName,
          .writtenUnseen = true},
         {.pattern = "QorvaGame/GamesPending/*",    .mayRead = owner,            .mayWrite = removes},
@@ -25,6 +25,14 @@ std::span<const Rule> accessTable() {
         {.pattern = "QorvaGame/PrivateRooms/*",    .mayRead = signedIn,         .mayWrite = movesOwnSeatOrReorders,
          .isGuess = outsidePrivateRoom},
         {.pattern = "QorvaGame/Scoring/*",         .mayRead = seatedInRunning,  .mayWrite = anyChange},
+        {.pattern = "QorvaGame/rooms/*",           .mayRead = memberOrOpenRoom, .mayWrite = keepsSharedRoom,
+         .listed = true},
+        {.pattern = "QorvaGame/RoomPending/*",     .mayRead = owner,            .mayWrite = namesOneRoom},
+        {.pattern = "QorvaGame/MyRooms/*",         .mayRead = owner,            .mayWrite = listsRoomsByTheirIds},
+        {.pattern = "QorvaGame/Notifications/*/*", .mayRead = receiver,         .mayWrite = invitesOrDiscards,
+         .listed = true, .writtenUnseen = true},
+        {.pattern = "QorvaGame/Users/*",           .mayRead = signedIn,
+         .listed = true},
     };
     // clang-format on
     return table;

@@ -46,4 +46,13 @@ bool leavesSocialRoom(const Asking& asking, const Change& change);
 bool outsidePrivateRoom(const Asking& asking);
 bool movesOwnSeatOrReorders(const Asking& asking, const Change& change);
 
+// The older room flow
+bool memberOrOpenRoom(const Asking& asking);
+bool keepsSharedRoom(const Asking& asking, const Change& change);
+bool playsOrDealsRoomsGame(const Asking& asking, const Change& change);
+bool namesOneRoom(const Asking& asking, const Change& change);
+bool listsRoomsByTheirIds(const Asking& asking, const Change& change);
+bool receiver(const Asking& asking);
+bool invitesOrDiscards(const Asking& asking, const Change& change);
+
 }  // namespace qorva::server::conditions

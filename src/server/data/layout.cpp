@@ -34,8 +34,6 @@ std::span<const IndexedField> indexedFields() {
         {"Users", "coins_monthly"},
         {"QorvaGame/Users", "username"},
         {"QorvaGame/rooms", "full_grade"},
-        {"QorvaGame/rooms", "id"},
-        {"QorvaGame/Games", "id"},
     });
     return kFields;
 }

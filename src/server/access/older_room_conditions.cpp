@@ -1,0 +1,171 @@
+// The older room flow has no matchmaker: its members' devices keep the room and create the game. So these conditions
+// are all that keeps a player from being seated against their will.
+#include <algorithm>
+#include <array>
+
+#include "server/access/conditions.h"
+#include "tree/wire.h"
+
+namespace qorva::server::conditions {
+namespace {
+
+using tree::child;
+using tree::Path;
+using tree::Value;
+using Members = std::vector<std::string>;
+
+constexpr std::size_t kSeats = 4;
+constexpr std::size_t kMaxMyRooms = 200;
+constexpr std::size_t kMaxInvitationsFromOneSender = 8;
+
+std::string textOf(const Value& value) {
+    return value.is_string() ? std::string(value.get_string()) : "";
+}
+
+bool isAmong(const std::string& key, std::initializer_list<std::string_view> keys) {
+    return std::ranges::count(keys, key) > 0;
+}
+
+bool changesOnly(const Value& before, const Value& after, std::initializer_list<std::string_view> keys) {
+    return std::ranges::all_of(changedKeys(before, after), [&](const std::string& key) { return isAmong(key, keys); });
+}
+
+SharedValue sharedRoom(const Asking& asking, const std::string& id) {
+    return tree::isValidKey(id) ? asking.tree.read(Path("QorvaGame/rooms") / id) : share({});
+}
+
+Members membersOf(const Value& room) {
+    Members members;
+    for (const tree::Child& entry : tree::children(child(room, "players"))) members.push_back(textOf(*entry.value));
+    return members;
+}
+
+bool isMember(const Value& room, const std::string& uid) {
+    return !uid.empty() && std::ranges::count(membersOf(room), uid) > 0;
+}
+
+bool isUser(const Asking& asking, const std::string& uid) {
+    return tree::isValidKey(uid) && asking.tree.exists(Path("Users") / uid);
+}
+
+// Both places can be written by that player alone.
+bool consents(const Asking& asking, const Value& room, const std::string& uid) {
+    return !child(child(room, "accepted"), uid).is_null() ||
+           *asking.tree.read(Path("QorvaGame/RoomPending") / uid / "room/roomid") == child(room, "id");
+}
+
+bool opensRoom(const Asking& asking, const Value& room) {
+    return membersOf(room) == Members{asking.uid} && textOf(child(room, "id")) == asking.key() &&
+           changesOnly({}, room,
+                       {"id", "players", "playersnames", "playersimages", "size", "full", "grade", "full_grade",
+                        "petcoins", "earnedcoins", "selectedShots"});
+}
+
+// Whether the change leaves alone all that the room holds of the other members.
+bool concernsOnly(const Change& change, const std::string& member) {
+    return changesOnly(change.before, change.after,
+                       {"players", "playersnames", "playersimages", "accepted", "full", "full_grade"}) &&
+           std::ranges::all_of(std::array{"playersnames", "playersimages", "accepted"}, [&](const char* map) {
+               return changesOnly(child(change.before, map), child(change.after, map), {member});
+           });
+}
+
+bool addsMember(const Asking& asking, const Change& change) {
+    Members members = membersOf(change.after);
+    const std::string added = members.back();
+    members.pop_back();
+    if (members != membersOf(change.before) || members.size() >= kSeats || isMember(change.before, added)) return false;
+    if (added == asking.uid) return concernsOnly(change, added);
+    return isMember(change.before, asking.uid) && isUser(asking, added) && concernsOnly(change, added) &&
+           child(change.before, "accepted") == child(change.after, "accepted");
+}
+
+bool seatsTheMembers(const Value& players, const Members& members) {
+    return std::ranges::equal(tree::children(players), members, [](const tree::Child& seat, const std::string& uid) {
+        return textOf(child(*seat.value, "playerId")) == uid && child(*seat.value, "isComputer") == false;
+    });
+}
+
+bool dealsRoomsGame(const Asking& asking, const Change& change) {
+    const SharedValue room = sharedRoom(asking, asking.key());
+    const Members members = membersOf(*room);
+    const auto hasConsented = [&](const std::string& uid) { return consents(asking, *room, uid); };
+    if (members.size() != kSeats || !isMember(*room, asking.uid) || !std::ranges::all_of(members, hasConsented)) {
+        return false;
+    }
+    // The id must not be that of a game on another instance, whose scoring it would open to this room.
+    if (asking.tree.exists(runningGame(asking.key()))) return false;
+
+    if (change.below == "id") return textOf(change.after) == asking.key();
+    if (change.below == "server") return textOf(change.after) == tree::wire::kDefaultInstance;
+    if (change.below == "selectedGrade") return change.after == 0;
+    if (change.below == "players") return seatsTheMembers(change.after, members);
+    if (change.below == "actions/current action") {
+        return changesOnly({}, change.after,
+                           {"gamestatus", "turn", "lastroundstartplayer", "handcards", "petcoins", "earnedcoins"});
+    }
+    return isAmong(change.below.text(),
+                   {"type", "selectedShots", "playersnames", "playersimages", "petcoins", "earnedcoins", "timestamp"});
+}
+
+}  // namespace
+
+bool memberOrOpenRoom(const Asking& asking) {
+    const SharedValue room = asking.read();
+    return signedIn(asking) &&
+           (isMember(*room, asking.uid) || !textOf(child(*room, "full_grade")).ends_with("privateroom"));
+}
+
+bool keepsSharedRoom(const Asking& asking, const Change& change) {
+    if (change.before.is_null()) return opensRoom(asking, change.after);
+    const Members before = membersOf(change.before);
+    const Members after = membersOf(change.after);
+    if (after.size() > before.size()) return addsMember(asking, change);
+    if (!isMember(change.before, asking.uid)) return false;
+    if (change.after.is_null()) return asking.tree.exists(Path("QorvaGame/Games") / asking.key());
+
+    Members others = before;
+    std::erase(others, asking.uid);
+    return (after == before || after == others) && concernsOnly(change, asking.uid);
+}
+
+bool playsOrDealsRoomsGame(const Asking& asking, const Change& change) {
+    return asking.tree.exists(asking.node) ? playsAtTheTable(asking, change) : dealsRoomsGame(asking, change);
+}
+
+bool namesOneRoom(const Asking&, const Change& change) {
+    const Value& roomid = tree::at(change.after, "room/roomid");
+    return change.after.is_null() ||
+           (tree::isValidKey(textOf(roomid)) && change.after == tree::Object{{"room", {{"roomid", roomid}}}});
+}
+
+bool listsRoomsByTheirIds(const Asking&, const Change& change) {
+    const auto entries = tree::children(change.after);
+    return (change.after.is_null() || change.after.is_structured()) && entries.size() <= kMaxMyRooms &&
+           std::ranges::all_of(entries, [](const tree::Child& entry) {
+               return textOf(child(*entry.value, "roomid")) == entry.key &&
+                      changesOnly({}, *entry.value, {"roomid", "roomname"});
+           });
+}
+
+bool receiver(const Asking& asking) {
+    return asking.node.parent().back() == asking.uid;
+}
+
+bool invitesOrDiscards(const Asking& asking, const Change& change) {
+    if (change.after.is_null()) return receiver(asking);
+    const Path inbox = asking.node.parent();
+    std::size_t sent = 0;
+    asking.tree.forEachKey(inbox, [&](std::string_view key) {
+        if (textOf(*asking.tree.read(inbox / key / "from")) == asking.uid) ++sent;
+    });
+
+    const auto field = [&](std::string_view key) { return textOf(child(change.after, key)); };
+    const SharedValue room = sharedRoom(asking, field("gameid"));
+    return change.before.is_null() && sent < kMaxInvitationsFromOneSender && field("from") == asking.uid &&
+           field("to") == inbox.back() && isMember(*room, asking.uid) && isMember(*room, inbox.back()) &&
+           field("type") == "roomrequest" && field("title") == "Room request" && field("text").empty() &&
+           changesOnly({}, change.after, {"from", "to", "type", "title", "text", "gameid", "current_timestamp"});
+}
+
+}  // namespace qorva::server::conditions
