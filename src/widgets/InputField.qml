@@ -58,6 +58,7 @@ TextInputObject {
         onAccepted: field.submit()
         onFocusChanged: {
             field.editing = focus
+            if (!focus) deselect()
             if (field.selectsAllOnFocus) Qt.callLater(() => line?.focus && line.selectAll())
         }
     }

@@ -62,7 +62,7 @@ Notification noticeOf(const cloud::PushMessage& message) {
     return notice;
 }
 
-void writenotificationto(Device& device, Scope& scope, const Notification& notif) {
+void writenotificationto(cloud::Database& database, Scope& scope, const Notification& notif) {
     if (notif.to.empty()) return;
     Map record{{"current_timestamp", cloud::serverTimestamp()}};
     const std::pair<const char*, const Text&> fields[] = {
@@ -72,7 +72,7 @@ void writenotificationto(Device& device, Scope& scope, const Notification& notif
     for (const auto& [key, text] : fields) {
         if (text.present()) record[key] = text.str();
     }
-    const auto notices = device.cloud().database().reference(Consts::gameNameSuffix + "Notifications");
+    const auto notices = database.reference(Consts::gameNameSuffix + "Notifications");
     notices.child(notif.to.str()).push().update(scope, std::move(record));
 }
 

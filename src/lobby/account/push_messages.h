@@ -24,6 +24,6 @@ private:
 Notification noticeOf(const cloud::PushMessage& message);
 
 // Leaves a notice in the database for the user `notif.to`. Whether it arrives is not reported.
-void writenotificationto(Device& device, Scope& scope, const Notification& notif);
+void writenotificationto(cloud::Database& database, Scope& scope, const Notification& notif);
 
 }  // namespace qorva::lobby

@@ -12,6 +12,7 @@ SceneObject {
     // The top and bottom of a name plate in this place.
     readonly property var colors: !teams ? [Theme.walnutLight, Theme.walnutDark]
         : stroke.interactable ? ["#1C9C8E", "#0A4F49"] : [Theme.ruby, "#6E1512"]
+    property string vacantText
 
     name: "place" + number + "_" + kind
     width: 220
@@ -80,7 +81,7 @@ SceneObject {
                 anchors.fill: parent
                 anchors.bottomMargin: 3
                 active: !avatar.taken
-                text: "مقعد فارغ"
+                text: place.vacantText
                 size: 23
                 bold: false
                 tint: Theme.sand

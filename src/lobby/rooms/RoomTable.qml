@@ -8,6 +8,7 @@ SceneObject {
 
     property string kind  // the ending of its seats' names: "social" or "private"
     property bool teams: false
+    property string vacantText: "مقعد فارغ"
     default property alias content: felt.data
 
     implicitWidth: 900
@@ -43,9 +44,9 @@ SceneObject {
                 Plate { anchors.fill: parent; anchors.margins: 22; radius: height / 2; rim: 2; rimColor: "#50F0BE4E" }
             }
         },
-        RoomSeat { number: 1; kind: table.kind; teams: table.teams; x: (table.width - width) / 2; y: table.height - height },
-        RoomSeat { number: 2; kind: table.kind; teams: table.teams; x: table.width - width; y: (table.height - height) / 2 },
-        RoomSeat { number: 3; kind: table.kind; teams: table.teams; x: (table.width - width) / 2 },
-        RoomSeat { number: 4; kind: table.kind; teams: table.teams; y: (table.height - height) / 2 }
+        RoomSeat { number: 1; kind: table.kind; teams: table.teams; vacantText: table.vacantText; x: (table.width - width) / 2; y: table.height - height },
+        RoomSeat { number: 2; kind: table.kind; teams: table.teams; vacantText: table.vacantText; x: table.width - width; y: (table.height - height) / 2 },
+        RoomSeat { number: 3; kind: table.kind; teams: table.teams; vacantText: table.vacantText; x: (table.width - width) / 2 },
+        RoomSeat { number: 4; kind: table.kind; teams: table.teams; vacantText: table.vacantText; y: (table.height - height) / 2 }
     ]
 }

@@ -11,11 +11,11 @@ const Log kLog("qorva.rooms");
 constexpr std::string_view kInvalidDomainUriPrefix = "THIS_IS_AN_INVALID_DOMAIN";
 constexpr std::string_view kDomainUriPrefixInvalidError = "Links cannot be shortened until their prefix is set";
 
+}  // namespace
+
 cloud::LinkParts CreateDynamicLinkComponents(const cloud::Links& links, const std::string& privateRoomLink) {
     return {.deepLink = "https://" + links.webDomain() + "/" + privateRoomLink, .domainPrefix = links.domainPrefix()};
 }
-
-}  // namespace
 
 RoomLinks::RoomLinks(Shell& shell, PrivateDialogue& dialogue)
     : shell_(shell),

@@ -5,6 +5,8 @@
 
 namespace qorva::lobby {
 
+cloud::LinkParts CreateDynamicLinkComponents(const cloud::Links& links, const std::string& privateRoomLink);
+
 // How a room's code travels to friends: as a short link through the share sheet, or through the clipboard.
 class RoomLinks {
 public:

@@ -4,6 +4,7 @@
 
 #include "lobby/rooms/game_entry.h"
 #include "lobby/rooms/last_game.h"
+#include "lobby/rooms/older/older_rooms.h"
 #include "lobby/rooms/private_room.h"
 #include "lobby/rooms/social_play.h"
 
@@ -15,6 +16,7 @@ public:
     explicit Rooms(Shell& shell);
 
     GameEntry& entry() { return entry_; }
+    OlderRooms& older() { return older_; }
 
 private:
     SocialPlay& social();
@@ -26,6 +28,7 @@ private:
     Shell& shell_;
     GameEntry entry_;
     LastGame lastGame_;
+    OlderRooms older_{shell_, entry_};
     std::optional<SocialPlay> social_;
     std::optional<PrivateRoom> privateRoom_;
     Scope scope_;

@@ -26,9 +26,12 @@ Dialog {
     GameButton {
         name: "notification_btn"
         anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: deny.active ? 226 : 0
         anchors.bottom: parent.bottom
         width: 420
         height: 108
-        sprite: text === "" ? "icons/check" : ""
+        kind: deny.active ? "green" : "gold"
+        sprite: text === "" || deny.active ? "icons/check" : ""
     }
+    GameButton { id: deny; name: "denyRoomInvite"; x: parent.width / 2 - 436; anchors.bottom: parent.bottom; width: 420; height: 108; kind: "red"; text: "رفض"; sprite: "icons/close" }
 }

@@ -10,6 +10,7 @@ const Log kLog("qorva.lobby");
 
 std::string pictureOf(const Notification& notice) {
     if (notice == MaintanceChecker::notice()) return "lobby/maintenance";
+    if (notice.type == kRoomRequest) return "lobby/mode_private";
     return notice.btn_action == "register" ? "lobby/coins" : "brand/icon";
 }
 
@@ -19,6 +20,7 @@ Notices::Notices(Clock& clock, SceneObject& layer)
     : notificationview_(layer, "lobby/shell/NoticeView.qml",
                         [this](SceneObject& view) {
                             view.child("notification_btn").onTap(scope_, [this] { notificationActionBtnClicked(); });
+                            view.child("denyRoomInvite").onTap(scope_, [this] { answerRoomInvite(false); });
                             view.child("closenotificationview").onTap(scope_, [this] { closenotificationview(); });
                         }),
       scope_(clock) {}
@@ -31,13 +33,20 @@ void Notices::handleNotification(const Notification& not_) {
     view.child("notificationtitle").setText(not_.title.str());
     view.child("notificationtext").setText(not_.text.str());
     view.child("notification_btn").setText(not_.btn_text.str());
+    view.child("denyRoomInvite").setActive(not_.type == kRoomRequest);
 }
 
 void Notices::closenotificationview() {
     if (notificationview_.made()) notificationview_->setActive(false);
 }
 
+void Notices::answerRoomInvite(bool accepted) {
+    closenotificationview();
+    roomInviteAnswered.emit(Notification(currentnot_), accepted);
+}
+
 void Notices::notificationActionBtnClicked() {
+    if (currentnot_.type == kRoomRequest) return answerRoomInvite(true);
     kLog.info("notification action is ", currentnot_.btn_action);
     if (currentnot_.btn_action == "register") registerRequested.emit();
     closenotificationview();
