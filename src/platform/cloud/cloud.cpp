@@ -48,6 +48,13 @@ Database& Cloud::database(std::string_view address) {
     return entry->second;
 }
 
+Database& Cloud::operatorDatabase(std::string_view address, const std::string& operatorToken) {
+    const std::string url = socketAddress(server_, address);
+    Database& database = operatorDatabases_.try_emplace(url, pump_, backend_, url).first->second;
+    database.connection_->actAs(operatorToken);
+    return database;
+}
+
 void Cloud::passOn(const std::string& token, Auth::Change change) {
     token_ = token;
     for (auto& [url, database] : databases_) {

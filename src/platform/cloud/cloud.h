@@ -28,6 +28,8 @@ public:
     Database& database() { return default_; }
     // The instance at "https://HOST/db/NAME" or "https://NAME.DOMAIN/". A bare NAME is one of the default server's.
     Database& database(std::string_view address);
+    // The same instance over a connection of its own, which acts as the operator. No flow of the app has such a token.
+    Database& operatorDatabase(std::string_view address, const std::string& operatorToken);
 
     Auth& auth() { return auth_; }
     Push& push() { return push_; }
@@ -41,6 +43,7 @@ private:
     Pump pump_;
     std::string token_;
     std::map<std::string, Database> databases_;
+    std::map<std::string, Database> operatorDatabases_;
     Database& default_;
     Auth auth_;
     Push push_;

@@ -49,7 +49,7 @@ void Push::requestPermission(Scope& scope, StatusCallback done) {
 
 void Push::enrol() {
     enrolment_.reset();
-    if (auth_.currentAccount()) enrolWith(file_.load());
+    if (tokenRegistrationOnInit && auth_.currentAccount()) enrolWith(file_.load());
 }
 
 // The request is repeated on every new socket, so it has to name the token that the server last gave.

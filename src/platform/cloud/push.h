@@ -40,6 +40,9 @@ public:
     // The app shows messages in its own window, for which no desktop asks the user: this always succeeds.
     void requestPermission(Scope& scope, StatusCallback done);
 
+    // While false, the device asks for no token, and so gets no messages.
+    bool tokenRegistrationOnInit = true;
+
 private:
     void enrol();
     void enrolWith(const std::string& kept);
