@@ -1,5 +1,7 @@
 #include "app/scenes.h"
 
+#include "hub/buttons/hub_buttons.h"
+#include "hub/menu_script.h"
 #include "lobby/qlogin.h"
 #include "records/consts.h"
 #include "table/qorvaplay.h"
@@ -18,6 +20,8 @@ void define(Device& device, const std::string& name, std::string qml) {
 void defineScenes(Device& device) {
     define<lobby::qlogin>(device, scenes::kLobby, "lobby/Lobby.qml");
     define<table::qorvaplay>(device, scenes::kTable, "table/Table.qml");
+    define<hub::MenuScript>(device, scenes::kHubMenu, "hub/Mainmenu.qml");
+    device.shared<hub::HubButtons>();
 }
 
 }  // namespace qorva

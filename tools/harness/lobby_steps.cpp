@@ -12,6 +12,10 @@ void press(World& world, Phone& phone, const std::string& name) {
 
 std::string signInAsGuest(World& world, Phone& phone, const std::string& name) {
     if (!phone.running() || phone.device().stage().sceneName() != scenes::kLobby) phone.open(scenes::kLobby);
+    return finishGuestSignIn(world, phone, name);
+}
+
+std::string finishGuestSignIn(World& world, Phone& phone, const std::string& name) {
     press(world, phone, "loginguestbtn");
     if (!world.runUntil([&] { return phone.shows("setmynamebtn"); })) throw std::runtime_error("no name is asked for");
     phone.type("NameInputText", name);

@@ -75,6 +75,10 @@ void Server::set(const std::string& path, cloud::Value value, const std::string&
     ask(tree::wire::set(path, std::move(value)), instance);
 }
 
+std::string Server::operatorToken() const {
+    return server::Tokens(coreSettings().secret).issue({.privileged = true}, clock_.unixMillis());
+}
+
 int Server::push(boost::json::object message) {
     message["op"] = "push";
     return static_cast<int>(ask(std::move(message)).child("delivered").integer().value());

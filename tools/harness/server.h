@@ -30,6 +30,8 @@ public:
     int push(boost::json::object message);
     // Any request of the protocol, and its answer. Throws when that is an error.
     cloud::Snapshot ask(boost::json::object request, const std::string& instance = "default");
+    // What lets a client act as the operator for the next five minutes.
+    std::string operatorToken() const;
 
     // Killed: connections break, and only what is stored is there at the next start.
     void stop();

@@ -13,10 +13,12 @@ void drawRooms(const Gallery& gallery);
 void drawTable(const Gallery& gallery);
 void drawOnline(const Gallery& gallery);
 void drawChat(const Gallery& gallery);
+void drawHub(const Gallery& gallery);
+void drawOlderRooms(const Gallery& gallery);
 
 inline constexpr std::pair<const char*, void (*)(const Gallery&)> kAreas[] = {
-    {"startup", drawStartup}, {"lobby", drawLobby},   {"rooms", drawRooms},
-    {"table", drawTable},     {"online", drawOnline}, {"chat", drawChat},
+    {"startup", drawStartup}, {"lobby", drawLobby}, {"rooms", drawRooms}, {"table", drawTable},
+    {"online", drawOnline},   {"chat", drawChat},   {"hub", drawHub},     {"older-rooms", drawOlderRooms},
 };
 
 }  // namespace qorva::sim

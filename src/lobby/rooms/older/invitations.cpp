@@ -24,7 +24,8 @@ void Invitations::sendaddroomnotification(const std::string& to, const std::stri
 }
 
 void Invitations::discard(const Notification& invitation) {
-    if (!invitation.id.empty()) nodes::notifications(shell_.device, shell_.userId()).child(invitation.id.str()).remove(scope_);
+    if (!invitation.id.empty())
+        nodes::notifications(shell_.device, shell_.userId()).child(invitation.id.str()).remove(scope_);
 }
 
 void Invitations::listen() {
@@ -54,7 +55,8 @@ void Invitations::receive(const cloud::Snapshot& records) {
 
 void Invitations::showNext() {
     if (waiting_.empty()) return scope_.cancelInvoke("showNext");
-    if (shell_.notices.showing() || std::ranges::any_of(shell_.playDialogs.childObjects(), &SceneObject::active)) return;
+    if (shell_.notices.showing() || std::ranges::any_of(shell_.playDialogs.childObjects(), &SceneObject::active))
+        return;
 
     const Notification invitation = waiting_.front();
     userRecord(shell_.device, invitation.from).child("username").get(scope_, [this, invitation](const auto& name) {

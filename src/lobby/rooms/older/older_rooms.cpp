@@ -64,7 +64,8 @@ void OlderRooms::openaddroompage() {
 
 // A room with invited players goes on waiting behind the closed page; one with nobody else in it is given up.
 void OlderRooms::closeaddroompage() {
-    if (addroomview_.isOpen() && addroomview_.userIsAlone()) membership_.removefromroom(std::string(watch_.currentroomid));
+    if (addroomview_.isOpen() && addroomview_.userIsAlone())
+        membership_.removefromroom(std::string(watch_.currentroomid));
     addroomview_.close();
 }
 
@@ -73,9 +74,10 @@ void OlderRooms::clickonplayersearch(const User& found) {
     search_.closesearchview();
     if (addroomview_.isSeated(found.id)) return;
     // The server lets an invitation through only for a member.
-    membership_.manageroom(watch_.currentroomid, found, [this, to = found.id, roomid = watch_.currentroomid](bool added) {
-        added ? invitations_.sendaddroomnotification(to, roomid) : shell_.alert.showAlert(CONNECTION_ERROR);
-    });
+    membership_.manageroom(
+        watch_.currentroomid, found, [this, to = found.id, roomid = watch_.currentroomid](bool added) {
+            added ? invitations_.sendaddroomnotification(to, roomid) : shell_.alert.showAlert(CONNECTION_ERROR);
+        });
 }
 
 void OlderRooms::roombtnclicked(const std::string& roomid) {

@@ -20,10 +20,9 @@ PlayerSearch::PlayerSearch(Shell& shell)
     : shell_(shell),
       playersearchview_(shell.popups, "lobby/rooms/older/PlayerSearchView.qml",
                         [this](SceneObject& view) { setup(view); }),
-      card_(shell.popups, "lobby/rooms/older/PlayerCard.qml",
-            [this](SceneObject& card) {
-                card.child("closeprofile").onTap(scope_, [&card] { card.setActive(false); });
-            }),
+      card_(
+          shell.popups, "lobby/rooms/older/PlayerCard.qml",
+          [this](SceneObject& card) { card.child("closeprofile").onTap(scope_, [&card] { card.setActive(false); }); }),
       reading_(shell.device.clock()),
       scope_(shell.device.clock()) {}
 

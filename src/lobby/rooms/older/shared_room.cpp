@@ -76,11 +76,10 @@ SeatMap SharedRoom::seats() const {
 }
 
 cloud::Verdict addRoomMember(Value& room, const User& user0, const RoomTerms& terms) {
-
     if (!room.is_object()) {
-        room = tree::Object{{"id", terms.roomid},         {"size", rules::kSeatCount},
-                            {"grade", terms.grade},       {"petcoins", petcoins},
-                            {"earnedcoins", earnedcoins}, {"selectedShots", terms.selectedShots}};
+        room =
+            tree::Object{{"id", terms.roomid},   {"size", rules::kSeatCount},  {"grade", terms.grade},
+                         {"petcoins", petcoins}, {"earnedcoins", earnedcoins}, {"selectedShots", terms.selectedShots}};
     }
     SharedRoom stored(room);
     if (stored.holds(user0.id)) return cloud::Verdict::Commit;

@@ -1,0 +1,7 @@
+import QtQuick
+import "../../widgets"
+
+// The template of the floating button's children.
+IconButton {
+    kind: "gold"
+}

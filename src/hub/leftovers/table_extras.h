@@ -1,0 +1,87 @@
+// Earlier forms of things that the table does.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/device.h"
+#include "table/online/action_reader.h"
+#include "table/online/move_writer.h"
+#include "table/online/protocol/actions.h"
+
+namespace qorva::leftovers {
+
+// Lets the logo flash up every few seconds.
+void animatelogo(Scope& scope, SceneObject& qorvalogoanim, Random& random);
+void playScoreSound(Audio& audio);
+void playScoreAlarmSound(Audio& audio);
+// Loads the scene "loginpage" without the overlay, if the app has one.
+void homebtnclicked(Stage& stage);
+
+// Whether the player has just one card to play; with `onlyFinalCard`, just one card at all.
+bool isOnlyCardAvailableToPlay(const rules::HandState& hand, rules::Seat seat, bool onlyFinalCard);
+// Takes a card out of the hand that holds it, and tells whose that was.
+std::optional<rules::Seat> syncplaytable(rules::Hands& hands, rules::Card card);
+
+void resetExitTimesPrefs(Preferences& preferences);
+
+// Slides the cards aside for a list of chat messages, and back.
+class ChatList {
+public:
+    ChatList(Clock& clock, SceneObject& tablecardsholder, SceneObject& chatscroll);
+
+    void handlechatlist();
+
+private:
+    SceneObject& tablecardsholder_;
+    SceneObject& chatscroll_;
+    const double startX_;
+    const double listHeight_;
+    bool chatopened_ = false;
+    Scope scope_;
+};
+
+// Moves that no table sends any more.
+class OlderMoves {
+public:
+    OlderMoves(Device& device, table::MoveWriter& writer) : device_(device), writer_(writer), scope_(device.clock()) {}
+
+    void addActionToPendingActions(const std::string& key, const Action& action);
+    // A new deal that starts the game over.
+    void restartgamesocial(const table::Actions& actions);
+    // Names the winner of a trick, after a pause.
+    void endroundsocial(const table::GameNode& node, const std::string& winnerId);
+    // Stores a new deal beside the game's seats, where the server takes it from no player.
+    void writegamebytranscation(const cloud::Reference& game, const table::SeatIds& ids, const std::string& lastaction);
+
+    std::map<std::string, Action> pendingActions;
+
+private:
+    Action newDeal(const table::Actions& actions);
+
+    Device& device_;
+    table::MoveWriter& writer_;
+    Scope scope_;
+};
+
+// A watch for a late move that asks the connection-check instance every second. Once that answers, it has the node
+// read anew after the move's time, and reloads the table if that brings no move either. Destroy it when one arrives.
+class OlderEmergency {
+public:
+    OlderEmergency(Device& device, table::ActionReader& reader, Game gametoplay, double interval);
+
+    void syncactionsnow();
+    void returnGame();
+
+private:
+    void delayInvokeSyncAction();
+
+    Device& device_;
+    table::ActionReader& reader_;
+    Game gametoplay_;
+    bool returning_ = false;
+    Scope scope_;
+};
+
+}  // namespace qorva::leftovers
