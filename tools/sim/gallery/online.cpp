@@ -120,6 +120,7 @@ void drawChat(const Gallery& gallery) {
     Phone& phone = evening.phone();
     evening.seatAll();
     evening.playToOwnCard();
+    evening.world.run(0.8);
     for (const auto& [button, name] : {std::pair{"emojiBtn", "emoji-panel"},
                                        {"phrasesBtn", "phrases-panel"},
                                        {"voicePhrasesBtn", "voices-panel"},

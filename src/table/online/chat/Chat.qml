@@ -16,10 +16,11 @@ Item {
 
     anchors.fill: parent
 
+    SceneObject { name: "chatBubbles"; anchors.fill: parent }
+
     ChatButton { name: "emojiBtn"; sprite: "icons/emoji"; place: 0 }
     ChatButton { name: "phrasesBtn"; sprite: "icons/phrases"; place: 1 }
     ChatButton { name: "openclosechatbtn"; sprite: "icons/chat"; place: 2 }
 
-    SceneObject { name: "chatBubbles"; anchors.fill: parent }
     SceneObject { name: "chatPanels"; anchors.fill: parent }
 }
