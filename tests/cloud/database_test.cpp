@@ -187,7 +187,7 @@ TEST_F(DatabaseTest, NoticesASilentLinkButBearsASlowOne) {
     phone.link().setDelay(1.5, 1);
     EXPECT_THAT(newReports(200), IsEmpty());
     phone.link().cut();
-    EXPECT_THAT(newReports(10), ElementsAre("connected=false"));
+    EXPECT_THAT(newReports(18), ElementsAre("connected=false"));
     phone.link().restore();
     EXPECT_THAT(newReports(15), ElementsAre("connected=true"));
 }

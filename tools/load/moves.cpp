@@ -42,7 +42,7 @@ public:
     ~IdleCrowd() { io_.stop(); }
 
 private:
-    static constexpr auto kPingEvery = 2s;  // As the app does.
+    static constexpr auto kPingEvery = 10s;  // As an app at rest does.
     static constexpr auto kTick = 20ms;
 
     void waitForAnswers() {

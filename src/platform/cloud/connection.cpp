@@ -17,6 +17,9 @@ constexpr double kWatchSeconds = 0.5;
 // After this much silence the link is probed at every watch, and it counts as dead when so many probes go unanswered.
 constexpr double kQuietSeconds = 2;
 constexpr int kMaxProbes = 12;
+// With no request or event for a while the app only lies open, and probes seldom: that spares battery and server.
+constexpr double kRestAfterSeconds = 30;
+constexpr double kQuietAtRestSeconds = 10;
 // A connection that nobody has used for this long is closed until it is needed again.
 constexpr double kIdleSeconds = 60;
 // The server would hang up on a longer one.
@@ -71,7 +74,7 @@ std::int64_t Connection::enqueue(tree::Object fields, Request request) {
     }
 
     Request& stored = *requests_.emplace(id, std::make_shared<Request>(std::move(request))).first->second;
-    usedAt_ = pump_.now();
+    usedAt_ = busyAt_ = pump_.now();
     if (line_.isOpen()) {
         transmit(stored);
     } else if (!line_.isStarted()) {
@@ -149,7 +152,7 @@ bool Connection::noteTime(const tree::Value& answer, double sentAt) {
 }
 
 void Connection::onOpened() {
-    heardAt_ = pump_.now();
+    heardAt_ = busyAt_ = pump_.now();
     unansweredProbes_ = 0;
     sendTimed(wire::hello(client_));
     if (!token_.empty()) sendToken();
@@ -192,6 +195,7 @@ void Connection::onAnswer(std::int64_t id, tree::Value answer) {
 }
 
 void Connection::onEvent(const tree::Value& event) {
+    busyAt_ = pump_.now();
     if (tree::child(event, "event") == "push") return pushed.emit(event);
     if (tree::child(event, "event") != "change") return;
     const auto found = requests_.find(tree::asInteger(tree::child(event, "listener")).value_or(0));
@@ -203,10 +207,11 @@ void Connection::onEvent(const tree::Value& event) {
 void Connection::watch() {
     expireRequests();
     if (!requests_.empty()) usedAt_ = pump_.now();
+    const double quietSeconds = heardAt_ - busyAt_ > kRestAfterSeconds ? kQuietAtRestSeconds : kQuietSeconds;
     if (pump_.now() - usedAt_ > kIdleSeconds) {
         scope_.cancelInvoke("watch");
         line_.stop();
-    } else if (line_.isOpen() && pump_.now() - heardAt_ >= kQuietSeconds - kTimeTolerance) {
+    } else if (line_.isOpen() && pump_.now() - heardAt_ >= quietSeconds - kTimeTolerance) {
         probe();
     }
 }

@@ -97,6 +97,7 @@ private:
     std::map<std::int64_t, Errand> errands_;
     bool greeted_ = false;
     double usedAt_ = 0;
+    double busyAt_ = 0;
     double heardAt_ = 0;
     int unansweredProbes_ = 0;
     Line line_;
