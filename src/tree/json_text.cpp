@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <boost/json/basic_parser_impl.hpp>
 #include <charconv>
 #include <cmath>
 
@@ -61,6 +62,41 @@ void write(std::string& out, const Value& value) {
     }
 }
 
+// Builds a value as boost::json::parse does, but reads fractions exactly. Boost.JSON can be off in the last bit, and a
+// value that changes on its way to a client and back would never pass a compare-and-set.
+struct Builder {
+    using Text = json::string_view;
+    using Error = json::error_code;
+    static constexpr std::size_t max_object_size = Object::max_size();
+    static constexpr std::size_t max_array_size = json::array::max_size();
+    static constexpr std::size_t max_key_size = json::string::max_size();
+    static constexpr std::size_t max_string_size = json::string::max_size();
+
+    bool on_document_begin(Error&) { return stack.reset(), true; }
+    bool on_document_end(Error&) { return true; }
+    bool on_object_begin(Error&) { return true; }
+    bool on_object_end(std::size_t size, Error&) { return stack.push_object(size), true; }
+    bool on_array_begin(Error&) { return true; }
+    bool on_array_end(std::size_t size, Error&) { return stack.push_array(size), true; }
+    bool on_key_part(Text part, std::size_t, Error&) { return stack.push_chars(part), true; }
+    bool on_key(Text rest, std::size_t, Error&) { return stack.push_key(rest), true; }
+    bool on_string_part(Text part, std::size_t, Error&) { return stack.push_chars(part), true; }
+    bool on_string(Text rest, std::size_t, Error&) { return stack.push_string(rest), true; }
+    bool on_number_part(Text, Error&) { return true; }  // The whole text is parsed at once.
+    bool on_int64(std::int64_t number, Text, Error&) { return stack.push_int64(number), true; }
+    bool on_uint64(std::uint64_t number, Text, Error&) { return stack.push_uint64(number), true; }
+    bool on_double(double number, Text text, Error&) {
+        std::from_chars(text.data(), text.data() + text.size(), number);
+        return stack.push_double(number), true;
+    }
+    bool on_bool(bool flag, Error&) { return stack.push_bool(flag), true; }
+    bool on_null(Error&) { return stack.push_null(), true; }
+    bool on_comment_part(Text, Error&) { return true; }
+    bool on_comment(Text, Error&) { return true; }
+
+    json::value_stack stack;
+};
+
 }  // namespace
 
 std::string serialise(const Value& value) {
@@ -69,13 +105,14 @@ std::string serialise(const Value& value) {
     return text;
 }
 
-std::optional<Value> parse(std::string_view text, json::storage_ptr storage) {
+std::optional<Value> parse(std::string_view text) {
     json::parse_options options;
     options.max_depth = 2 * kMaxDepth;
+    json::basic_parser<Builder> parser(options);
     json::error_code error;
-    Value value = json::parse(text, error, std::move(storage), options);
-    if (error) return std::nullopt;
-    return value;
+    const std::size_t parsed = parser.write_some(false, text.data(), text.size(), error);
+    if (error || parsed != text.size()) return std::nullopt;
+    return parser.handler().stack.release();
 }
 
 }  // namespace qorva::tree

@@ -14,6 +14,6 @@ namespace qorva::tree {
 std::string serialise(const Value& value);
 
 // Nothing when the text is not JSON in UTF-8, or is nested far deeper than a tree can be.
-std::optional<Value> parse(std::string_view text, boost::json::storage_ptr storage = {});
+std::optional<Value> parse(std::string_view text);
 
 }  // namespace qorva::tree

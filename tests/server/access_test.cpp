@@ -163,6 +163,7 @@ TEST(AccessTable, WritingGames) {
         {"~Games/g/exitedPlayers/bob", "null", ""},
         {"~Games/g/Messages/n", message(140), "bob"},
         {"~Games/g/Messages/n", message(141), ""},
+        {"~Games/g/Messages/n", "{'senderid':'bob','text':'a','junk':'" + std::string(2000, 'x') + "'}", ""},
         {"~Games/g/Messages/m/text", "'edited'", ""},
         {"~Games/g/Messages", "null", ""},
         {"~Games/g/players/1", "@eve", ""},

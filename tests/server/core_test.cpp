@@ -201,6 +201,15 @@ TEST(Limits, OneConnectionCanOnlyCostSoMuch) {
     EXPECT_EQ(ann.read("Users", {.orderBy = "coins", .last = 1}), json(R"({"u99":{"coins":99}})")) << "from the index";
     for (const char* expected : {"ok", "ok", "too-big"}) EXPECT_EQ(ann.outcome(listen("consts")), expected);
 
+    Object paths;
+    while (paths.size() < 65) paths["key" + std::to_string(paths.size())] = 1;
+    EXPECT_EQ(ann.outcome(update("Users/ann", paths)), "too-big");
+
+    Caller& greedy = rig.connect("greedy");
+    greedy.ask(listen("Users", {.orderBy = "coins", .last = 20}));
+    for (int write = 0; write < 200; ++write) rig.admin().ask(set("Users/u1/lastOpen", write));
+    EXPECT_TRUE(greedy.closed) << "its listener is run again for everybody's writes";
+
     Caller& flooder = rig.connect("flooder");
     const auto ping = [&] { return rig.core->receive(flooder.session, R"({"id":1,"op":"ping"})").count(); };
     EXPECT_EQ(ping(), 0);

@@ -123,22 +123,22 @@ TEST_P(OnEachEngine, WritesFailUnseenWhileStorageDoesAndThenWorkAgain) {
     Client client = admin();
     std::string events;
     client.onEvent = [&](std::string_view event) { events += event; };
-    client.demand(listen("consts"));
-    client.demand(set("consts/kept", 1));
+    client.demand(listen("consts/test"));
+    client.demand(set("consts/test/kept", 1));
 
     breakStorage(true);
-    EXPECT_EQ(errorOf(client.ask(set("consts/lost", 1))), Error::Unavailable);
-    EXPECT_EQ(read("consts"), (tree::Object{{"kept", 1}}));
+    EXPECT_EQ(errorOf(client.ask(set("consts/test/lost", 1))), Error::Unavailable);
+    EXPECT_EQ(read("consts/test"), (tree::Object{{"kept", 1}}));
 
     breakStorage(false);
     bool written = false;
     const server::Ticker retry(io, 100ms, [&] {
-        client.request(set("consts/again", 1), [&](const Value& answer) { written |= !errorOf(answer); });
+        client.request(set("consts/test/again", 1), [&](const Value& answer) { written |= !errorOf(answer); });
     });
     runUntil(io, [&] { return written && client.isAnswered(); });
     EXPECT_THAT(events, testing::AllOf(testing::HasSubstr("again"), testing::Not(testing::HasSubstr("lost"))));
     start();
-    EXPECT_EQ(read("consts"), (tree::Object{{"again", 1}, {"kept", 1}}));
+    EXPECT_EQ(read("consts/test"), (tree::Object{{"again", 1}, {"kept", 1}}));
 }
 
 TEST_F(ServerTest, AServerThatLostPostgreSqlToAnotherDoesNotWriteOverIt) {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 #include "tree/json_text.h"
 #include "tree/push_keys.h"
 #include "tree/query.h"
@@ -26,6 +29,18 @@ TEST(Value, HasOneNormalForm) {
         {R"(["\"\\\n\u0000","قرفة"])", R"(["\"\\\n\u0000","قرفة"])"},
     };
     for (const auto& [written, read] : cases) EXPECT_EQ(serialise(json(written)), read) << written;
+}
+
+TEST(Value, FractionsComeBackFromTextToTheLastBit) {
+    std::mt19937_64 random(1);
+    for (int round = 0; round < 2000; ++round) {
+        const double number = std::ldexp(static_cast<double>(random()), static_cast<int>(random() % 400) - 300);
+        const Value alone = normalised(round % 2 == 0 ? number : -number);
+        const Value nested = Object{{"a", alone}};
+        ASSERT_EQ(json(serialise(alone)), alone);
+        ASSERT_EQ(json(serialise(nested)), nested);
+    }
+    for (const char* broken : {"", "1.5 x", "{\"a\":1}}", "[1.5"}) EXPECT_EQ(parse(broken), std::nullopt) << broken;
 }
 
 TEST(Value, StaysNormalWhenANodeIsSet) {

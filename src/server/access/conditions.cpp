@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "tree/json_text.h"
+
 namespace qorva::server::conditions {
 namespace {
 
@@ -10,7 +12,9 @@ using tree::child;
 using tree::Value;
 
 constexpr std::size_t kMaxChatCharacters = 140;
+// Together these keep a game small enough to be read whole, as a player who comes back does.
 constexpr std::size_t kMaxMessagesInGame = 2000;
+constexpr std::size_t kMaxMessageBytes = 1500;
 
 // The keys of a user's record that the server keeps, each with the values that a new record may start with.
 const std::map<std::string, std::vector<Value>>& serverFigures() {
@@ -47,7 +51,8 @@ bool sendsMessage(const Asking& asking, const Change& change) {
     asking.tree.forEachKey(asking.node / "Messages", [&](std::string_view) { ++sent; });
     const Value& text = child(change.after, "text");
     return change.before.is_null() && tree::asText(child(change.after, "senderid")) == asking.uid && text.is_string() &&
-           characters(text.get_string()) <= kMaxChatCharacters && sent < kMaxMessagesInGame;
+           characters(text.get_string()) <= kMaxChatCharacters && sent < kMaxMessagesInGame &&
+           tree::serialise(change.after).size() <= kMaxMessageBytes;
 }
 
 }  // namespace

@@ -70,8 +70,7 @@ std::chrono::milliseconds Core::receive(SessionId id, std::string_view message) 
 
     if (session->identity.privileged) return {};
     const auto cost = static_cast<double>(kMessageOverhead + message.size() + work() - workBefore);
-    return std::chrono::milliseconds(
-        session->traffic.spend({settings_.limits.bytesPerSecond, 1000}, cost, session->lastHeard));
+    return std::chrono::milliseconds(session->traffic.spend(settings_.limits.traffic(), cost, session->lastHeard));
 }
 
 void Core::dispatch(const Call& call, tree::Value& request) {

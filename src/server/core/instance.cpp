@@ -1,8 +1,5 @@
 #include "server/core/instance.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "server/access/access.h"
 
 namespace qorva::server {
@@ -12,18 +9,11 @@ Refusal denied(const tree::Path& path) {
     return {Error::PermissionDenied, "no access to '" + path.text() + "'"};
 }
 
-// A fraction need not come back to the last bit from being written and parsed again.
-bool isAsExpected(const tree::Value& value, const tree::Value& expected) {
-    if (value == expected) return true;
-    if (value.is_number() && expected.is_number() && (value.is_double() || expected.is_double())) {
-        const auto number = value.to_number<double>();
-        return std::abs(number - expected.to_number<double>()) <= std::abs(number) * 1e-12 + 1e-300;
+// Each edit of one record, and each record, costs work that the size of a message does not show.
+void limitParts(const Session& session, std::size_t parts, const Limits& limits) {
+    if (parts > limits.partsOfWrite && !session.identity.privileged) {
+        throw Refusal(Error::TooBig, "too many paths or records in one write");
     }
-    const std::vector<tree::Child> parts = tree::children(value);
-    return !parts.empty() && parts.size() == tree::children(expected).size() &&
-           std::ranges::all_of(parts, [&](const tree::Child& part) {
-               return isAsExpected(*part.value, tree::child(expected, part.key));
-           });
 }
 
 }  // namespace
@@ -69,6 +59,7 @@ void Instance::write(const Call& call, WriteRequest request, std::int64_t now) {
     const Receipts::History history = number ? receipts_.historyOf(*number) : Receipts::History();
     if (history.appliedAt) return acknowledge(call, number, *history.appliedAt);
 
+    limitParts(session, request.edits.size(), limits_);
     for (const Edit& edit : request.edits) {
         if (!Access(tree_, session.identity).mayAimAt(edit.path)) throw denied(edit.path);
         countGuess(session, edit.path, now);
@@ -82,7 +73,7 @@ void Instance::write(const Call& call, WriteRequest request, std::int64_t now) {
     for (const Edit& condition : request.conditions) {
         // Its outcome would tell what any node holds.
         if (!session.identity.privileged) throw denied(condition.path);
-        if (!isAsExpected(*tree_.read(condition.path), condition.value)) {
+        if (*tree_.read(condition.path) != condition.value) {
             return call.answer({{"error", tree::wire::nameOf(Error::Conflict)}});
         }
     }
@@ -95,6 +86,7 @@ void Instance::write(const Call& call, WriteRequest request, std::int64_t now) {
 
 void Instance::apply(const Session& session, WriteRequest request, std::int64_t now) {
     const std::vector<RecordChange> changes = tree_.plan(std::move(request.edits));
+    limitParts(session, changes.size(), limits_);
     for (const RecordChange& change : changes) {
         if (!Access(tree_, session.identity).mayChange(change)) throw denied(change.path);
         if (change.text.size() > limits_.recordBytes && !session.identity.privileged) {

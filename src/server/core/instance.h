@@ -27,7 +27,8 @@ public:
 
     Listeners& listeners() { return listeners_; }
     Vault& vault() { return vault_; }
-    std::uint64_t bytesParsed() const { return tree_.bytesParsed(); }
+    // For requests; the listeners answer for their own share.
+    std::uint64_t bytesParsed() const { return tree_.bytesParsed() - listeners_.bytesParsed(); }
 
 private:
     void countGuess(const Session& session, const tree::Path& path, std::int64_t now);

@@ -13,6 +13,9 @@ namespace {
 
 using tree::Value;
 
+// How far beyond its share a connection may get through what its listeners cost.
+constexpr std::int64_t kMaxDebtMs = 20'000;
+
 // `changes` is the inside of an event's "changes" object. It is built as text, which a record already is.
 void append(std::string& changes, std::string_view path, std::string_view text) {
     if (!changes.empty()) changes += ',';
@@ -33,6 +36,23 @@ std::string difference(const SharedValue& before, const Value& after) {
     return changes;
 }
 
+// For a query without "last" on a node whose children are records: each child is in or out by itself.
+std::string admittedChanges(const tree::Path& node, const tree::Query& query, std::span<const RecordChange> changes) {
+    const auto isIn = [&](const Value& child) {
+        return !child.is_null() && query.admits(tree::at(child, query.orderBy));
+    };
+    std::string text;
+    for (const RecordChange& change : changes) {
+        if (change.path.parent() != node) continue;
+        if (isIn(*change.after)) {
+            append(text, change.path.back(), change.text);
+        } else if (isIn(*change.before)) {
+            append(text, change.path.back(), "null");
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 auto Listeners::of(SessionId session) {
@@ -48,7 +68,7 @@ void Listeners::add(Key key, const tree::Path& path, const tree::Query& query, S
         throw Refusal(Error::TooBig, "too many listeners");
     }
     Listener& listener = listeners_[key] = {key, path, query, nullptr, ++generations_};
-    if (!seesAll(listener)) listener.shown = std::move(value);
+    if (!followsRecords(listener)) listener.shown = std::move(value);
     byPath_[path.text()][key] = &listener;
 }
 
@@ -86,10 +106,12 @@ void Listeners::notify(std::span<const RecordChange> changes) {
     }
     for (const auto& [path, text] : touched) {
         for (Listener* listener : byPath_.find(path)->second | std::views::values) {
-            if (!listener->shown && seesAll(*listener)) {
+            if (listener->shown || !followsRecords(*listener)) {
+                refresh(*listener);
+            } else if (listener->query.selectsAll()) {
                 send(*listener, text, nullptr);
             } else {
-                refresh(*listener);
+                send(*listener, admittedChanges(listener->path, listener->query, changes), nullptr);
             }
         }
     }
@@ -99,28 +121,40 @@ void Listeners::review(SessionId session) {
     for (Listener& listener : of(session) | std::views::values) refresh(listener);
 }
 
-bool Listeners::seesAll(const Listener& listener) const {
-    return listener.query.selectsAll() &&
+bool Listeners::followsRecords(const Listener& listener) const {
+    return (listener.query.selectsAll() || (!listener.query.last && holdsRecords(listener.path))) &&
            Access(tree_, sessions_.find(listener.key.first)->identity).seesAll(listener.path);
 }
 
-void Listeners::refresh(Listener& listener) {
-    const bool whole = seesAll(listener);
-    if (whole && !listener.shown) return;
+// The listener's connection pays for the reading, not the writer's, and is closed when it cannot.
+SharedValue Listeners::viewOf(const Listener& listener, Session& session) {
+    const std::uint64_t parsedBefore = tree_.bytesParsed();
     SharedValue view;
     try {
-        const Access access(tree_, sessions_.find(listener.key.first)->identity);
-        view = access.read(listener.path, listener.query, limits_.readBytes);
+        view = Access(tree_, session.identity).read(listener.path, listener.query, limits_.readBytes);
     } catch (const Refusal&) {
-        // The view has outgrown what may be read at once. The client learns that when it listens again.
-        return sessions_.close(*sessions_.find(listener.key.first));
+        sessions_.close(session);  // The client learns that its view has grown too big when it listens again.
     }
-    if (!view) view = share(nullptr);
-    const SharedValue before = std::exchange(listener.shown, whole ? nullptr : view);
-    if (const std::string changes = difference(before, *view); !changes.empty()) send(listener, changes, before);
+    const std::uint64_t cost = tree_.bytesParsed() - parsedBefore;
+    bytesParsed_ += cost;
+    if (!session.identity.privileged &&
+        session.traffic.spend(limits_.traffic(), static_cast<double>(cost), session.lastHeard) > kMaxDebtMs) {
+        sessions_.close(session);
+    }
+    return view ? view : share(nullptr);
+}
+
+void Listeners::refresh(Listener& listener) {
+    Session& session = *sessions_.find(listener.key.first);
+    const bool follows = followsRecords(listener);
+    if (session.closing || (follows && !listener.shown)) return;
+    const SharedValue view = viewOf(listener, session);
+    const SharedValue before = std::exchange(listener.shown, follows ? nullptr : view);
+    send(listener, difference(before, *view), before);
 }
 
 void Listeners::send(const Listener& listener, const std::string& changes, SharedValue shownBefore) {
+    if (changes.empty()) return;
     std::string event = R"({"event":"change","listener":)" + std::to_string(listener.key.second) + R"(,"changes":{)";
     event.reserve(event.size() + changes.size() + 2);
     event.append(changes).append("}}");

@@ -33,9 +33,11 @@ public:
     // After the session's identity has changed.
     void review(SessionId session);
 
+    std::uint64_t bytesParsed() const { return bytesParsed_; }
+
 private:
-    // Most listeners see their whole node, and are simply passed the records that change. One with a query, or with
-    // part of its node hidden, keeps what it was last shown, and is told how its view now differs from that.
+    // Most listeners see their whole node, and are simply passed the records that change. One with part of its node
+    // hidden, or with a query that must be run again, keeps what it was last shown and is told how its view differs.
     struct Listener {
         Key key;
         tree::Path path;
@@ -45,7 +47,8 @@ private:
     };
 
     auto of(SessionId session);
-    bool seesAll(const Listener& listener) const;
+    bool followsRecords(const Listener& listener) const;
+    SharedValue viewOf(const Listener& listener, Session& session);
     void refresh(Listener& listener);
     void send(const Listener& listener, const std::string& changes, SharedValue shownBefore);
 
@@ -55,6 +58,7 @@ private:
     std::map<Key, Listener> listeners_;
     std::map<std::string, std::map<Key, Listener*>, std::less<>> byPath_;
     std::uint64_t generations_ = 0;
+    std::uint64_t bytesParsed_ = 0;
 };
 
 }  // namespace qorva::server

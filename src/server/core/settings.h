@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "server/core/rate_limit.h"
+
 namespace qorva::server {
 
 // A rate of 0 is no limit.
@@ -17,10 +19,13 @@ struct Limits {
     std::size_t unsentBytes = 8 << 20;
     std::size_t uncommittedBytes = 64 << 20;
     std::size_t listenersPerConnection = 64;
+    std::size_t partsOfWrite = 64;
     std::int64_t silenceMs = 60'000;
     double bytesPerSecond = 1 << 20;   // Of one connection: what it sends, and what the server reads for it.
     double guestsPerHour = 120;        // From one address.
     double roomGuessesPerMinute = 60;  // From one address, and by one user.
+
+    Rate traffic() const { return {bytesPerSecond, 1000}; }
 };
 
 struct CoreSettings {

@@ -1,5 +1,6 @@
 #include "server/data/layout.h"
 
+#include <algorithm>
 #include <array>
 
 namespace qorva::server {
@@ -21,6 +22,12 @@ std::size_t depthFor(const tree::Path& path) {
 std::optional<std::size_t> recordDepth(const tree::Path& path) {
     const std::size_t depth = depthFor(path);
     return depth <= path.size() ? std::optional(depth) : std::nullopt;
+}
+
+bool holdsRecords(const tree::Path& path) {
+    // These are the keys under which records lie deeper than under others.
+    return std::ranges::all_of(std::array{"actions", "Games"},
+                               [&](const char* key) { return recordDepth(path / key) == path.size() + 1; });
 }
 
 bool isHot(const tree::Path& record) {

@@ -14,6 +14,9 @@ namespace qorva::server {
 // How many keys of `path` name the record it lies in; nothing when the path ends above the records.
 std::optional<std::size_t> recordDepth(const tree::Path& path);
 
+// Whether every child of the node is exactly one record.
+bool holdsRecords(const tree::Path& path);
+
 // Whether the record is read at every move of a game, and so worth keeping parsed.
 bool isHot(const tree::Path& record);
 
