@@ -67,7 +67,7 @@ public:
     // All that is stored under "QorvaGame" of any instance, but for the search store.
     std::string leftovers();
 
-    Rig rig{{.silenceMs = 1000 * 60 * kMinute}};
+    Rig rig{{.silenceMs = 1000 * 60 * kMinute, .roomGuessesPerMinute = 0}};
 
 private:
     void start();
