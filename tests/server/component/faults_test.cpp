@@ -74,6 +74,27 @@ TEST_P(AtEveryCommit, AFaultSeatsNobodyTwiceAndNeitherLosesNorDoublesACoin) {
     }
 }
 
+// The second makes every decision that the first makes, at the same moment or a commit or more later.
+TEST(TwoComponents, MakeEachDecisionOnceBetweenThem) {
+    for (int lag = 0; lag < 6; ++lag) {
+        SCOPED_TRACE(lag);
+        Venue venue;
+        venue.arrive({"a", "b", "c", "d", "lone"});
+        for (const char* uid : {"a", "b", "c", "d"}) venue.ask(uid);
+        venue.ask("lone", {{"selectedShots", 5}});
+        for (int done = 0; done < lag; ++done) venue.commit();
+        Instances instances(*venue.rig.core);
+        const Component second(instances, venue.rig.core->environment());
+        venue.pass(2 * kSecond);
+        EXPECT_THAT(venue.tables(), ElementsAre(Ids{"a", "b", "c", "d"}));
+        EXPECT_EQ(tree::children(venue.read(nodes::kSocialRooms)).size(), 1U);
+
+        venue.finish("a", venue.gameOf("a"), {"a", "c"});
+        venue.pass(2 * kSecond);
+        EXPECT_EQ(venue.figure("a"), 120);
+    }
+}
+
 class ThreeProcesses : public testing::Test {
 protected:
     ThreeProcesses() {
