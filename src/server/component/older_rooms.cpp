@@ -34,16 +34,16 @@ void OlderRooms::tick() {
     }
 }
 
-// A game's seats are written once, when it is created.
 void OlderRooms::gamesChanged(const Value& changes) {
+    std::set<std::string> ids;
     for (const tree::Child& change : tree::children(changes)) {
-        const tree::Path path(change.key);
-        if (path.empty()) {
-            for (const tree::Child& game : tree::children(*change.value)) adopt(game.key);
-        } else if (!change.value->is_null() && (path.size() == 1 || path[1] == "players")) {
-            adopt(path[0]);
+        if (const tree::Path path(change.key); path.empty()) {
+            for (const tree::Child& game : tree::children(*change.value)) ids.insert(game.key);
+        } else if (!change.value->is_null()) {
+            ids.insert(path[0]);
         }
     }
+    for (const std::string& id : ids) adopt(id);
 }
 
 void OlderRooms::adopt(const std::string& id) {

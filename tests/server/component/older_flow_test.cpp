@@ -73,10 +73,11 @@ TEST_F(OlderFlow, GivesADevicesGameItsPointsCreditsItAndClearsItAway) {
     EXPECT_EQ(leftovers(), "");
 }
 
-TEST_F(OlderFlow, DropsAGameThatTakesTheIdOfAnother) {
+TEST_F(OlderFlow, DropsAGameWithoutPlayersOrWithTheIdOfAnother) {
     const std::string id = socialGame({"victim"});
     const Value entry = read(nodes::kRunningGames / id);
     set(nodes::kGames / id, olderGame(id));
+    set(nodes::kGames / "empty/type", "Private");
     EXPECT_EQ(read(nodes::kGames), nullptr);
     EXPECT_EQ(read(nodes::kRunningGames / id), entry);
 }
