@@ -18,7 +18,8 @@ std::string getPlayingServerLink(const Settings& settings, std::string_view serv
     if (std::string own = settings.text("instance." + name); !own.empty()) return own;
 
     const std::string domain = settings.text("database_domain");
-    if (domain.empty()) return settings.server() + "/db/" + (name.empty() ? "default" : name);
+    // The older rooms' games lie on the default instance, which is never under the domain.
+    if (domain.empty() || name == "default") return settings.server() + "/db/" + (name.empty() ? "default" : name);
     const char* scheme = environment(settings) == Environment::Test ? "https://t" : "https://";
     return scheme + name + (domain.starts_with('.') ? "" : ".") + domain + (domain.ends_with('/') ? "" : "/");
 }

@@ -14,6 +14,8 @@ public:
 
     // Drops whatever was going on and plays on from the state as it now stands.
     void resume();
+    // Gathers the cards and deals the next hand.
+    void newround();
 
     // Each comes after the state has changed.
     Signal<> dealt;
@@ -35,7 +37,6 @@ private:
     void calculatetable();
     void scoreHand();
     void endGame(rules::GameEnd end);
-    void newround();
     void startthenewround();
 
     Device& device_;

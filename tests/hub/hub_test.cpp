@@ -100,6 +100,17 @@ TEST_F(Hub, LeadsToTarneebWithOtherPeople) {
     EXPECT_TRUE(reaches(scenes::kHubMenu));
 }
 
+TEST_F(Hub, LeadsToTarneebInAPrivateRoom) {
+    launchHub(world, phone);
+    for (const char* button : {"profileButton", "logingmailbtn", "setmynamebtn"}) press(button);
+    openFromHub(world, phone, "tarneeb");
+    sim::createPrivateRoom(world, phone);
+    press("createGameBtn");
+    ASSERT_TRUE(reaches(scenes::kTable));
+    EXPECT_EQ(sim::tableOf(phone).state().rules.gameName, rules::GameName::TARNEEB);
+    EXPECT_EQ(sim::tableOf(phone).state().currentGameType, table::GameType::PRIVATE);
+}
+
 TEST_F(Hub, ThePlayButtonRunsOnlyTheActionOfTheGameShown) {
     launchHub(world, phone);
     signInAtHub(world, phone, "Karim");

@@ -2,6 +2,7 @@
 
 #include "harness/hub_steps.h"
 #include "harness/person.h"
+#include "harness/room_steps.h"
 #include "harness/table_seat.h"
 #include "lobby/qlogin.h"
 #include "records/consts.h"
@@ -152,7 +153,11 @@ TEST_F(OlderRoomFlow, MyRoomsListsEachRoomOnceAndLeadsBackIntoIt) {
 TEST_F(OlderRoomFlow, AnInvitationAndARoomOutlastARestartAndAnOutage) {
     phones[3]->kill();
     openRoomAndInvite({1, 2, 3});
-    accept({1, 2});
+    accept({1});
+    phones[2]->link().cut();
+    accept({2});
+    world.run(40);
+    phones[2]->link().restore();
     phones[1]->link().cut();
     phones[3]->switchOn();
     phones[3]->launch();
@@ -161,6 +166,12 @@ TEST_F(OlderRoomFlow, AnInvitationAndARoomOutlastARestartAndAnOutage) {
     world.run(20);
     phones[1]->link().restore();
     EXPECT_TRUE(allReach({1}, atTable));
+
+    phones[0]->kill();
+    phones[0]->switchOn();
+    phones[0]->launch();
+    sim::continueLastGame(world, *phones[0]);
+    EXPECT_EQ(sim::tableOf(*phones[0]).state().gametoplay.id, roomid);
 }
 
 TEST_F(OlderRoomFlow, TheSearchFindsNamesByTheirBeginningAndShowsEightCharacters) {

@@ -53,6 +53,7 @@ TEST_F(RecordsTest, AServerNameNeverLeadsOutsideTheDomain) {
 
     settings.set("database_domain", ".games.example.com");
     EXPECT_EQ(HelpFunctions::getPlayingServerLink(settings, "s"), "https://s.games.example.com/");
+    EXPECT_EQ(HelpFunctions::getPlayingServerLink(settings, "default"), settings.server() + "/db/default");
     for (const char* name : {"evil.org/", "evil.org#", "a@evil.org:1/", "evil.org\\", "evil。org？"}) {
         const QUrl link(QString::fromStdString(HelpFunctions::getPlayingServerLink(settings, name)));
         EXPECT_TRUE(link.host().endsWith(".games.example.com")) << name;

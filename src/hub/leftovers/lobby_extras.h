@@ -5,11 +5,33 @@
 #include <string>
 #include <vector>
 
+#include "lobby/rooms/private_dialogue.h"
 #include "lobby/rooms/room_seats.h"
+#include "lobby/rooms/social_play.h"
 #include "lobby/rooms/stake_selector.h"
 #include "services/share_app.h"
 
 namespace qorva::leftovers {
+
+inline void hideSocialViewForTest(lobby::SocialPlay& social) {
+    social.exitsocialpage();
+}
+
+inline void showEnterCode(lobby::PrivateDialogue& dialogue) {
+    dialogue.codeField().setActive(true);
+}
+
+inline void hideEnterCode(lobby::PrivateDialogue& dialogue) {
+    dialogue.codeField().setActive(false);
+}
+
+inline void imonline(lobby::Connectivity& connection) {
+    connection.hideNoInternet();
+}
+
+inline void imoffline(lobby::Connectivity& connection) {
+    connection.showNoInternet();
+}
 
 // Sets the stake level to the class of the user's cached grade.
 void forceChooseLevelForPlayerSocialDialogue(const lobby::Shell& shell, lobby::StakeSelector& selector);

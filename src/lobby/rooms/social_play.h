@@ -20,11 +20,11 @@ public:
     ~SocialPlay();
 
     void openSocialDialogue();
+    void exitsocialpage();
     int PetGradeIndex() const { return stake_.PetGradeIndex(); }
 
 private:
     void closeSocialDialogue();
-    void exitsocialpage();
     void showWaiting(bool waiting);
     void refreshButtons();
     void setMyPLayerInFirstPlaceSocialView();

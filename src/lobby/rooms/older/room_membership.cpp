@@ -52,7 +52,12 @@ void RoomMembership::checkifthereroom() {
 
 void RoomMembership::addplayertoaccepted(const std::string& roomid) {
     const cloud::Reference accepted = nodes::sharedRooms(shell_.device).child(roomid + "/accepted/" + shell_.userId());
-    accepted.set(scope_, "true", succeeded<std::monostate>);
+    accepted.set(scope_, "true", [this, roomid](const cloud::Status& written) {
+        if (succeeded(written) || !isConnectionFailure(written.error())) return;
+        scope_.invoke("addplayertoaccepted", 1, [this, roomid] {
+            if (watch_.currentroomid == roomid) addplayertoaccepted(roomid);
+        });
+    });
 }
 
 void RoomMembership::removefromroom(const std::string& roomid) {

@@ -35,7 +35,7 @@ void RoomWatch::setroompendingdata(const std::string& roomid) {
     const cloud::Reference pending = nodes::roomPending(shell_.device, shell_.userId()).child("room/roomid");
     pending.set(steps_, tree::Value(roomid), [this, roomid](const cloud::Status& written) {
         if (succeeded(written)) return readgetroomid();
-        if (isConnectionFailure(written.error())) setroompendingdata(roomid);
+        if (isConnectionFailure(written.error())) retry([this, roomid] { setroompendingdata(roomid); });
     });
 }
 
@@ -82,8 +82,8 @@ void RoomWatch::writegamebytranscation(const SharedRoom& room) {
     // Not among the steps, which end as soon as the new game is reported.
     nodes::sharedRoomGame(shell_.device, room.id).transact(scope_, create, [this, roomid = room.id](const auto& game) {
         if (succeeded(game)) return nodes::sharedRooms(shell_.device).child(roomid).remove(scope_);
-        if (roomid != currentroomid || !isConnectionFailure(game.error())) return;
-        steps_.invoke("readroomfull", kRetrySeconds, [this, roomid] { readroomfull(roomid); });
+        if (roomid == currentroomid && isConnectionFailure(game.error()))
+            retry([this, roomid] { readroomfull(roomid); });
     });
 }
 
@@ -109,6 +109,10 @@ void RoomWatch::HandlegamereadyChanged(const cloud::Snapshot& record) {
     entry_.setCurrentNetworkGameIdKey(game->id, game->server);
     entry_.setgamedata(gametoplay, enablelastgameset);
     end();
+}
+
+void RoomWatch::retry(Scope::Call step) {
+    steps_.invoke("retry", kRetrySeconds, std::move(step));
 }
 
 void RoomWatch::giveUp(std::string roomid) {

@@ -37,6 +37,7 @@ private:
     void HandlereadroomfullChanged(const std::string& roomid, const cloud::Result<cloud::Snapshot>& record);
     void HandlegamereadyChanged(const cloud::Snapshot& record);
     void writegamebytranscation(const SharedRoom& room);
+    void retry(Scope::Call step);
     void giveUp(std::string roomid);
 
     Shell& shell_;
