@@ -46,7 +46,8 @@ TEST_F(OfflineGameTest, TheTrumpWaitsForThePlayerAndThenMustBeLed) {
     EXPECT_THAT(moves, IsEmpty());
 
     ASSERT_TRUE(phone.tap("sleepobj"));
-    ASSERT_TRUE(phone.tap("diamondicon"));
+    EXPECT_FALSE(input().drag(phone.object("spadeicon"), {}));
+    ASSERT_TRUE(input().drag(phone.object("diamondicon"), {}));
     world.step();
     EXPECT_EQ(text("dialog1"), "دينارى");
     EXPECT_EQ(text("orderselectedlbl"), "7");

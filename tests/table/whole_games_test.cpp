@@ -134,11 +134,10 @@ TEST(RealTable, AOneHandGameIsPlayedToItsResultsWithRealClicks) {
 
     app.twin().object("endgameview").setActive(true);
     const QPoint closeCelebration = app.pointOf(app.twin().object("closeSeekView")) + QPoint(0, 25);
-    const QPoint leave = app.pointOf(app.twin().object("exitendgamebtn"));
-    app.awaitLog("opened scene " + scenes::kLobby, 2, [&] {
-        app.click({closeCelebration, leave});
-        app.wait(3);
-    });
+    const QPoint restart = app.pointOf(app.twin().object("GameResultRestartGame"));
+    app.awaitLog("opened scene " + scenes::kTable, 2, [&] { app.click({closeCelebration, restart}); });
+    app.pressKey("Escape");
+    EXPECT_EQ(app.exitCode(), 0);
     EXPECT_EQ(app.count("warning file:") + app.count("warning qrc:"), 0);
 }
 

@@ -34,11 +34,14 @@ void measureSimulator() {
 std::vector<double> framesPerSecondOfEachDeal(const std::vector<RealApp::Line>& log) {
     std::vector<double> rates;
     double dealEnd = 0;
+    double lastFrame = 0;
     for (const auto& [seconds, text] : log) {
         if (text.find(kDealt) != std::string::npos) {
             rates.push_back(0);
             dealEnd = seconds + kDealSeconds;
         } else if (seconds < dealEnd && text.find("Frame rendered") != std::string::npos) {
+            // Now and then a frame is followed at once by one that draws nothing new.
+            if (seconds - std::exchange(lastFrame, seconds) < 0.002) continue;
             rates.back() += 1 / kDealSeconds;
         }
     }

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "harness/lobby_steps.h"
 #include "records/consts.h"
-#include "records/q_serializer.h"
 
 namespace qorva::sim {
 namespace {
@@ -58,9 +58,8 @@ RealApp::~RealApp() {
 // The app starts from the twin's files: those of a player who has signed in before.
 void RealApp::prepareProfile() {
     twin_.device().stage().resize(kScreen);
-    qSerializer::Save(twin_.preferences(), qSerializer::kMyUser, User("Salma", {}, "salma", 0));
-    twin_.launch();
-    world_.runUntil([this] { return twin_.in(scenes::kLobby); });
+    signInAsGuest(world_, twin_, "Salma");
+    world_.run(1);
 
     const std::filesystem::path profile = home_.filePath("qorva/profiles/default").toStdString();
     std::filesystem::create_directories(profile);

@@ -17,6 +17,8 @@ Display::~Display() {
 }
 
 void Display::chooseRenderer() {
+    // The frames are paced by the clock already; Qt would wait another 5 ms before drawing each.
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) return;
     if (!QDir("/dev/dri").entryList({"renderD*"}, QDir::System | QDir::Readable).isEmpty()) return;
     // Emulated OpenGL takes three times the memory and twice as long to the first picture.

@@ -1,4 +1,5 @@
 import QtQuick
+import Qorva
 import "../../widgets"
 
 ChoicePanel {
@@ -24,5 +25,5 @@ ChoicePanel {
             }
         }
     }
-    GameButton { name: "passbtn"; anchors.horizontalCenter: parent.horizontalCenter; y: 232; width: 382; height: 98; kind: "red"; size: 40; text: "باص" }
+    GameButton { name: "passbtn"; anchors.horizontalCenter: parent.horizontalCenter; y: 232; width: 382; height: 98; pointer: SceneObject.Drag; kind: "red"; size: 40; text: "باص" }
 }

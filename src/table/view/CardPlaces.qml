@@ -59,7 +59,7 @@ Item {
                     SceneObject {
                         required property int index
                         readonly property real reach: seat.index === 2 ? 150 : 112
-                        rotation: [0, -76, 92, 76][seat.index] + (index - 6) * (seat.index === 2 ? 3 : 4.5)
+                        rotation: [0, -76, 97, 76][seat.index] + (index - 6) * (seat.index === 2 ? 3 : 4.5)
                         x: seat.at.x + reach * Math.sin(rotation * Math.PI / 180)
                         y: seat.at.y - reach * Math.cos(rotation * Math.PI / 180)
                         scale: 0.34

@@ -23,7 +23,7 @@ ChoicePanel {
                 name: modelData[0]
                 width: 176
                 height: 230
-                pointer: SceneObject.Button
+                pointer: SceneObject.Drag
                 scale: pressed ? 0.93 : 1
 
                 Sprite { width: 176; height: 176; sprite: "suits/token_" + suit.modelData[1]; tint: suit.interactable ? "white" : "#5C524A" }

@@ -6,7 +6,10 @@ BidView::BidView(Device& device, SceneObject& scene) : orderview_(scene.child("o
     for (int value = rules::kLowestBid; value <= rules::kHighestBid; ++value) {
         order(value).onTap(scope_, [this, value] { tapped.emit(value); });
     }
-    orderview_.child("passbtn").onTap(scope_, [this] { tapped.emit(rules::kPass); });
+    SceneObject& pass = orderview_.child("passbtn");
+    pass.onTap(scope_, [this] { tapped.emit(rules::kPass); });
+    // A press on it counts wherever it is released.
+    pass.dragEnded.connect(scope_, [this](Vec2) { tapped.emit(rules::kPass); });
 }
 
 void BidView::showorderview(const rules::Auction& auction) {

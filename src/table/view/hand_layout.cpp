@@ -27,7 +27,10 @@ HandLayout::HandLayout(Device& device, SceneObject& scene, const TableState& sta
         card.object().held.connect(scope_, [this, &card](bool held) { showHeld(card, held); });
         card.object().tapped.connect(scope_, [this, &card] { tapped.emit(card.card()); });
     }
-    stage_.resized.connect(scope_, [this] {
+    // A window that keeps its shape only zooms the scene.
+    stage_.resized.connect(scope_, [this, shape = stage_.root().size()]() mutable {
+        if (shape == stage_.root().size()) return;
+        shape = stage_.root().size();
         recalculateCardHoldersPositions(static_cast<int>(sorted().size()));
         cards_.snapToPlaces();
         if (!scope_.isInvoking("rearrangemypaper")) managecounters();

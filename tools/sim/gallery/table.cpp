@@ -39,16 +39,18 @@ struct Sitting {
 void drawAHand(const Gallery& gallery) {
     Sitting at(gallery, {GameName::QORVA, 5});
     table::qorvaplay& table = tableOf(at.phone);
-    at.shoot("deal", 0.3);
+    at.shoot("deal", 0.33);
 
     auto auction = sampleDeal(GameName::QORVA, 1);
     for (const rules::Call call : {rules::Call(7), kPass, rules::Call(8)}) auction.call(*auction.turn(), call);
     playFrom(table, auction);
     at.shoot("bidding", 3);
-    at.phone.tap("order8");
-    at.await("tarneebview");
+
+    auction = sampleDeal(GameName::QORVA, table::kLocalSeat);
+    for (const rules::Call call : {rules::Call(7), kPass, kPass, kPass}) auction.call(*auction.turn(), call);
+    playFrom(table, auction);
     at.shoot("trump", 1);
-    at.phone.tap("spadeicon");
+    at.phone.tap("hearticon");
     at.shoot("opening-lead", 1);
 
     const rules::HandState& hand = table.state().hand;
