@@ -59,6 +59,8 @@ RealApp::~RealApp() {
 void RealApp::prepareProfile() {
     twin_.device().stage().resize(kScreen);
     signInAsGuest(world_, twin_, "Salma");
+    // The twin's date is not today's, and a guest is reminded to register on every new day.
+    twin_.preferences().deleteKey("lastRegisterPopUp");
     world_.run(1);
 
     const std::filesystem::path profile = home_.filePath("qorva/profiles/default").toStdString();

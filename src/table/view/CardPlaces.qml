@@ -39,7 +39,8 @@ Item {
             SceneObject {
                 name: "tablecardpos" + (seat.index + 1)
                 x: places.middle.x + seat.way.x * 290 * places.trickScale
-                y: places.middle.y + seat.way.y * 176 * places.trickScale
+                // A little low, since later cards nudge the earlier ones upwards.
+                y: places.middle.y + 8 + seat.way.y * 176 * places.trickScale
                 scale: places.trickScale
                 rotation: [-2, 7, 3, -8][seat.index]
             }
