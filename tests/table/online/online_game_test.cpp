@@ -181,6 +181,17 @@ TEST_F(OnlineTable, ASleeperGetsShortTurnsUntilTheyWake) {
     EXPECT_EQ(nextOwnTurnTime(), 16);
 }
 
+TEST_F(OnlineTable, ABidderWhomAnotherDeviceHasJustMarkedAwayStillGetsAFullTurn) {
+    gather(1);
+    openAtOwnLead(Due::Trump);
+    phone().link().setDelay(0.2);
+    party.set("onlinestatus/players/" + party.ids[0], false);
+    world.run(0.35);
+    ASSERT_TRUE(phone().tap("spadeicon") || phone().tap("hearticon") || phone().tap("clubsicon"));
+    ASSERT_TRUE(world.runUntil([&] { return party.node().due() == Due::Card; }, 2));
+    EXPECT_EQ(party.node().duration, 16);
+}
+
 TEST_F(OnlineTable, ALeaverIsCountedOnceReplacedAndCharged) {
     gather(2);
     openAtOwnLead();

@@ -33,13 +33,13 @@ protected:
         party.set(OnlineParty::kCurrentAction, game.node);
     }
 
-    // Opens the tables on the first card of a hand that seat 0 has bid for.
-    void openAtOwnLead() {
-        advance([](StoredGame& game) {
+    // Opens the tables on a hand that seat 0 has bid for, at its first card or another of that seat's moves.
+    void openAtOwnLead(Due due = Due::Card) {
+        advance([due](StoredGame& game) {
             game["lastroundstartplayer"] = game.ids[0];
             game.playUntil(Due::Bid);
             for (const Call call : {Call(7), rules::kPass, rules::kPass, rules::kPass}) game.bid(call);
-            game.playUntil(Due::Card);
+            game.playUntil(due);
         });
         openTables();
         world.run(1);
