@@ -67,14 +67,18 @@ void LastGame::continueFailed(GameEntry::Failure failure) {
         shell_.alert.showAlert(CONNECTION_ERROR + " getGameDataById ");
         postpone();
     } else if (failure == GameEntry::Failure::Unavailable) {
-        shell_.alert.showGameIsNotAvailableAtThisTime();
-        exitPlayLastGameBtnClicked();
+        ifNotGameStillAvailableAtServer();
     }
+}
+
+void LastGame::ifNotGameStillAvailableAtServer() {
+    shell_.alert.showGameIsNotAvailableAtThisTime();
+    exitPlayLastGameBtnClicked();
 }
 
 // A bad connection neither makes the player a leaver nor locks the lobby: the offer comes back with the network.
 void LastGame::postpone() {
-    shell_.fades.hide(*continueLastGameView_);
+    hideContinueLastgameView();
     checkAgainSoon();
 }
 
@@ -85,7 +89,7 @@ void LastGame::checkAgainSoon() {
 void LastGame::exitPlayLastGameBtnClicked() {
     writeExitGamebytranscation(shell_.device, scope_, currectNetworkServer_, currectNetworkGameId_, shell_.userId());
     entry_.removeCurrentNetworkGameIdKey();
-    shell_.fades.hide(*continueLastGameView_);
+    hideContinueLastgameView();
 }
 
 void LastGame::setContinuing(bool continuing) {

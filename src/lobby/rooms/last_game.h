@@ -16,8 +16,10 @@ public:
 
 private:
     void showContinueLastgameView(const std::string& gameType);
+    void hideContinueLastgameView() { shell_.fades.hide(*continueLastGameView_); }
     void continuePlayLastGameBtnClicked();
     void continueFailed(GameEntry::Failure failure);
+    void ifNotGameStillAvailableAtServer();
     void postpone();
     void checkAgainSoon();
     void exitPlayLastGameBtnClicked();

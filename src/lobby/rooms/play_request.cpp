@@ -8,6 +8,15 @@ namespace {
 
 const Log kLog("qorva.rooms");
 
+std::string kindOf(const cloud::Error& failure) {
+    switch (failure.code) {
+        case cloud::ErrorCode::WriteCanceled: return "WriteCanceled";
+        case cloud::ErrorCode::Disconnected: return "Disconnected";
+        case cloud::ErrorCode::NetworkError: return "NetworkError";
+        default: return "True - " + failure.message;
+    }
+}
+
 }  // namespace
 
 PlayRequest::PlayRequest(Shell& shell, GameEntry& entry, Events events)
@@ -90,9 +99,12 @@ void PlayRequest::addToWaitingPlayersList(const WaitingPlayer& player, const std
         request["players"] = *player.players;
         request["roomId"] = privateRoomId.str();
     }
-    nodes::waitingPlayers(shell_.device).push().set(scope_, request, [this, methodName](const cloud::Status& written) {
-        if (!written) forceClose(methodName, written.error().message);
-    });
+    const auto OnAddToWaitingPlayersList = [this, methodName](const cloud::Status& written) {
+        if (written) return;
+        kLog.info(kindOf(written.error()));
+        forceClose(methodName, written.error().message);
+    };
+    nodes::waitingPlayers(shell_.device).push().set(scope_, request, OnAddToWaitingPlayersList);
 }
 
 void PlayRequest::expectGameWithin(double seconds, const std::string& methodName) {

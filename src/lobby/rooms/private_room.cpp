@@ -39,7 +39,7 @@ PrivateRoom::PrivateRoom(Shell& shell, GameEntry& entry, std::function<int()> st
       links_(shell, dialogue_),
       request_(shell, entry,
                {.announced = [this] { onAnnounced(); },
-                .finalSeats = [this](const SeatMap& seats) { seats_.show(seats); },
+                .finalSeats = [this](const SeatMap& seats) { handleSyncPrivateRoomPlayers(seats); },
                 .forceClosed = [this] { leave(); }}),
       scope_(shell.device.clock()) {
     SceneObject& view = dialogue_.view();
@@ -50,7 +50,7 @@ PrivateRoom::PrivateRoom(Shell& shell, GameEntry& entry, std::function<int()> st
     view.child("enterRoomBtn").onTap(scope_, [this] { enterCodeBtnCliked(); });
     view.child("createGameBtn").onTap(scope_, [this] { createPrivateGame(); });
     dialogue_.codeField().submitted.connect(scope_, [this](const std::string&) { enterCodeBtnCliked(); });
-    seats_.orderHasChanged.connect(scope_, [this] { managePrivateRoom(); });
+    seats_.orderHasChanged.connect(scope_, [this] { orderHasChanged(); });
 }
 
 PrivateRoom::~PrivateRoom() {
@@ -81,7 +81,7 @@ void PrivateRoom::closePrivateDialogue() {
 }
 
 void PrivateRoom::leave() {
-    request_.end();
+    unsubcribePrivateGameDelegate();
     takingSeat_ = false;
     RemovePlayerFromPrivateRoomTranscation(std::exchange(currentPrivateRoomId_, {}));
     seats_.setDragingChangeOrder(false);
@@ -89,11 +89,18 @@ void PrivateRoom::leave() {
     dialogue_.setPrivateDialogueUi();
 }
 
+void PrivateRoom::unsubcribePrivateGameDelegate() {
+    kLog.info("unsubcribePrivateGameDelegate-------------");
+    unsubcribePrivateRoomChanges();
+    request_.end();
+}
+
 bool PrivateRoom::mayGoOnline() {
     return shell_.connection.requireOnline() && !shell_.gate.needsUpdateOrBlocked() && !shell_.userId().empty();
 }
 
 void PrivateRoom::createPrivateRoom() {
+    kLog.info("createPrivateRoom");
     const bool guest = shell_.user && shell_.user->accountType == "Guest";
     if (guest && shell_.device.settings().flag("onlyUserCanCreatePrivateRoomEnabled")) {
         shell_.alert.showAlert("عفوا يجب ان تكون عضو مسجل حتى تستطيع انشاء جلسة خاصة ");
@@ -114,12 +121,14 @@ void PrivateRoom::listenForGame(PlayRequest::Step next) {
 }
 
 void PrivateRoom::createPrivateRoomTransction(const std::string& roomId) {
+    kLog.info("createPrivateRoomTransction ");
     currentPrivateRoomId_ = roomId;
     const auto body = [roomId, me = getMyPrivateRoomPlayer()](auto& room) { return createRoom(room, roomId, me); };
     const auto done = [this, roomId, request = request_.scope().lifetime()](const auto& created) {
         if (cameTooLate(request, roomId)) return;
         if (created) return enterRoom(true);
         if (!created.failedWith(cloud::ErrorCode::Aborted)) {
+            kLog.info("True - ", created.error().message);
             return request_.forceClose("createPrivateRoomTransction", created.error().message);
         }
         createPrivateRoomTransction(getRandomId(shell_.device.random()));
@@ -135,6 +144,7 @@ bool PrivateRoom::cameTooLate(const Lifetime& request, const std::string& roomid
 }
 
 void PrivateRoom::enterCodeBtnCliked() {
+    kLog.info("entercodebtnclicked");
     if (request_.running()) return;
     shell_.playClicksound();
     if (!mayGoOnline()) return;
@@ -150,9 +160,18 @@ void PrivateRoom::enterCodeBtnCliked() {
 }
 
 void PrivateRoom::checkPrivateRoomExist(const std::string& roomid) {
+    kLog.info("checkifthereroom ");
     nodes::privateRoom(shell_.device, roomid).get(request_.scope(), [this, roomid](const auto& room) {
-        if (!room) return request_.forceClose("checkPrivateRoomExist", room.error().message);
-        if (room->childrenCount() == 0) return setRoomNotExist();
+        kLog.info("checkifthereroom in ");
+        if (!room) {
+            kLog.info("JOIN ROOM - task failed ");
+            return request_.forceClose("checkPrivateRoomExist", room.error().message);
+        }
+        kLog.info("checkifthereroom task.IsCompleted ");
+        if (room->childrenCount() == 0) {
+            kLog.info("JOIN ROOM - snapshot.ChildrenCount 0");
+            return setRoomNotExist();
+        }
         currentPrivateRoomId_ = roomid;
         // A creator who comes back starts the game that the room was made for.
         if (room->child("creator").text() == shell_.userId()) {
@@ -163,12 +182,15 @@ void PrivateRoom::checkPrivateRoomExist(const std::string& roomid) {
 }
 
 void PrivateRoom::addPlayerToRoomTranscation(const std::string& roomid) {
+    kLog.info("addPlayerToRoomTranscation");
     takingSeat_ = true;
     const auto body = [me = getMyPrivateRoomPlayer()](auto& room, auto& report) { return joinRoom(room, me, report); };
     const auto done = [this, roomid, request = request_.scope().lifetime()](const auto& joined, const auto& report) {
+        kLog.info("add player to room transaction result");
         if (cameTooLate(request, roomid)) return;
         takingSeat_ = false;
         if (!joined && !joined.failedWith(cloud::ErrorCode::Aborted)) {
+            kLog.info("addPlayerToRoomTranscation True - ", joined.error().message);
             return request_.forceClose("checkPrivateRoomExist", joined.error().message);
         }
         if (report.outcome == JoinOutcome::NoRoom) return setRoomNotExist();
@@ -192,13 +214,24 @@ void PrivateRoom::enterRoom(bool asCreator) {
     seats_.setDragingChangeOrder(asCreator);
     seats_.show(asCreator ? SeatMap{getMyPrivateRoomPlayer()} : SeatMap{});
     if (asCreator) {
+        kLog.info("openloadingCreateRoomdialogue");
         dialogue_.openloadingCreateRoomdialogue(currentPrivateRoomId_);
     } else {
         dialogue_.openloadingFromCodeEnterdialogue();
     }
-    request_.scope().keep(nodes::privateRoom(shell_.device, currentPrivateRoomId_).onValue([this](const auto& room) {
+    registerPrivateRoomChanges();
+}
+
+void PrivateRoom::registerPrivateRoomChanges() {
+    kLog.info("registerPrivateRoomChanges");
+    refPrivateRoomChanges_ = nodes::privateRoom(shell_.device, currentPrivateRoomId_).onValue([this](const auto& room) {
         HandlePrivateRoomChangesValueChanged(room);
-    }));
+    });
+}
+
+void PrivateRoom::unsubcribePrivateRoomChanges() {
+    if (refPrivateRoomChanges_) kLog.info("unsubcribePrivateRoomChanges");
+    refPrivateRoomChanges_.reset();
 }
 
 void PrivateRoom::HandlePrivateRoomChangesValueChanged(const cloud::Result<cloud::Snapshot>& room) {
@@ -212,21 +245,33 @@ void PrivateRoom::HandlePrivateRoomChangesValueChanged(const cloud::Result<cloud
         return;
     }
     const SeatMap seats = seatsOfPrivateRoom(room->value());
-    seats_.show(seats);
+    handleSyncPrivateRoomPlayers(seats);
     // The server frees the seat of a member who has been away for a while. One who comes back takes a seat again.
     if (!findSeat(seats, userId_) && !takingSeat_) addPlayerToRoomTranscation(currentPrivateRoomId_);
 }
 
-void PrivateRoom::managePrivateRoom() {
+void PrivateRoom::handleSyncPrivateRoomPlayers(const SeatMap& players) {
+    kLog.info("handleSyncPrivateRoomPlayers");
+    seats_.show(players);
+}
+
+void PrivateRoom::orderHasChanged() {
+    kLog.info("orderHasChanged login");
+    managePrivateRoom(seats_.order());
+}
+
+void PrivateRoom::managePrivateRoom(const SeatMap& orderedPlayers) {
+    kLog.info("managePrivateRoom ");
     shell_.logos.showLoadingFrame_Play();
-    const auto body = [order = seats_.order()](cloud::Value& room) { return reorderRoom(room, order); };
+    const auto body = [orderedPlayers](cloud::Value& room) { return reorderRoom(room, orderedPlayers); };
     nodes::privateRoom(shell_.device, currentPrivateRoomId_).transact(request_.scope(), body, [this](const auto& done) {
-        if (!done) kLog.info("managePrivateRoom ", done.error().message);
+        if (!done) kLog.info("True - ", done.error().message);
         if (!dialogue_.starting()) shell_.logos.hideLoadingFrame_Play();
     });
 }
 
 void PrivateRoom::createPrivateGame() {
+    kLog.info("createPrivateGame");
     shell_.playClicksound();
     if (!mayGoOnline()) return;
     seats_.setDragingChangeOrder(false);
@@ -245,6 +290,7 @@ void PrivateRoom::createPrivateGame() {
 }
 
 void PrivateRoom::onAnnounced() {
+    unsubcribePrivateRoomChanges();
     currentPrivateRoomId_.clear();
     seats_.setDragingChangeOrder(false);
     dialogue_.showAnnounced();
@@ -252,8 +298,10 @@ void PrivateRoom::onAnnounced() {
 
 void PrivateRoom::RemovePlayerFromPrivateRoomTranscation(const std::string& roomid) {
     if (roomid.empty()) return;
-    nodes::privateRoom(shell_.device, roomid).transact(scope_, [userId = userId_](cloud::Value& room) {
-        return leaveRoom(room, userId);
+    kLog.info("RemovePlayerFromPrivateRoomTranscation");
+    const auto body = [userId = userId_](cloud::Value& room) { return leaveRoom(room, userId); };
+    nodes::privateRoom(shell_.device, roomid).transact(scope_, body, [](const auto& left) {
+        if (left.failedWith(cloud::ErrorCode::Aborted)) kLog.info("Not Existed At Room");
     });
 }
 

@@ -30,6 +30,7 @@ public:
 private:
     void closePrivateDialogue();
     void leave();
+    void unsubcribePrivateGameDelegate();
 
     void createPrivateRoom();
     void createPrivateRoomTransction(const std::string& roomId);
@@ -41,8 +42,12 @@ private:
     bool cameTooLate(const Lifetime& request, const std::string& roomid);
 
     void enterRoom(bool asCreator);
+    void registerPrivateRoomChanges();
+    void unsubcribePrivateRoomChanges();
     void HandlePrivateRoomChangesValueChanged(const cloud::Result<cloud::Snapshot>& room);
-    void managePrivateRoom();
+    void handleSyncPrivateRoomPlayers(const SeatMap& players);
+    void orderHasChanged();
+    void managePrivateRoom(const SeatMap& orderedPlayers);
     void createPrivateGame();
     void onAnnounced();
     void RemovePlayerFromPrivateRoomTranscation(const std::string& roomid);
@@ -61,6 +66,7 @@ private:
     // The room in which the user sits, or is about to.
     std::string currentPrivateRoomId_;
     bool takingSeat_ = false;
+    Subscription refPrivateRoomChanges_;
     Scope scope_;
 };
 

@@ -27,12 +27,24 @@ RoomLinks::RoomLinks(Shell& shell, PrivateDialogue& dialogue)
     dialogue.view().child("shareCodeBtn").onTap(scope_, [this] { shareCodeBtnClicked(); });
     dialogue.view().child("copyCodeBtn").onTap(scope_, [this] { copyToClipbaord(); });
     dialogue.view().child("pasteCodeBtn").onTap(scope_, [this] { pasteFromClipbaord(); });
+    enterCodelbl_.edited.connect(scope_, [](const std::string& text) { kLog.info("dATA ", text); });
+    enterCodelbl_.focusChanged.connect(scope_, [](bool editing) {
+        if (editing) return;
+        kLog.info("save or send multiText");
+        kLog.info("closekeyboardEnterCode");
+    });
 }
 
 void RoomLinks::shareCodeBtnClicked() {
+    kLog.info("share code Btn Clicked");
     shell_.playClicksound();
+    CreateAndDisplayShortLinkAsync();
+}
+
+void RoomLinks::CreateAndDisplayShortLinkAsync() {
     cloud::Links& links = shell_.device.cloud().links();
     if (links.domainPrefix() == kInvalidDomainUriPrefix) return kLog.info(kDomainUriPrefixInvalidError);
+    kLog.info("appIdentifier: ", shell_.device.settings().text("store_id"));
     links.shorten(scope_, CreateDynamicLinkComponents(links, privateRoomIdLbl_.text()), [this](const auto& link) {
         if (!link) return kLog.info("Short link creation failed ", link.error().message);
         kLog.info("Generated short link ", *link);

@@ -14,6 +14,7 @@ public:
 
 private:
     void shareCodeBtnClicked();
+    void CreateAndDisplayShortLinkAsync();
     void copyToClipbaord();
     void pasteFromClipbaord();
 

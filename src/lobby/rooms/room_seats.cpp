@@ -3,10 +3,17 @@
 #include <algorithm>
 
 #include "lobby/shell/display_text.h"
+#include "platform/engine/log.h"
 #include "platform/engine/tween.h"
 
 namespace qorva::lobby {
 namespace {
+
+const Log kLog("qorva.rooms");
+
+void setPlayerVipStatus(bool isVip, SceneObject& place) {
+    place.child("namebkg").setInteractable(isVip);
+}
 
 Sprite& pictureOf(SceneObject& avatar) {
     return avatar.child<Sprite>("userimage");
@@ -44,7 +51,7 @@ void RoomSeats::fill(Avatar& avatar, const std::optional<WaitingPlayer>& player)
     object.set("taken", player.has_value());
     object.set("mine", player && player->id == shell_.userId());
     object.child("username").setText(player ? shortStr(player->username) : "");
-    object.child("namebkg").setInteractable(player && player->isVip);
+    setPlayerVipStatus(player && player->isVip, object);
     if (samePicture) return;
 
     Sprite& picture = pictureOf(object);
@@ -80,6 +87,7 @@ void RoomSeats::drop(SceneObject& avatar, Vec2 point) {
     // The game may have been announced in the middle of the drag.
     if (target == places_.end() || !dragingEnabled_) return avatar.setPosition({0, 0});
 
+    kLog.info("Dropped object was: ", avatar.name(), " on ", (*target)->name());
     const int to = static_cast<int>(target - places_.begin());
     std::swap(avatars_[from], avatars_[to]);
     settle(from, 0.2, QEasingCurve::InOutExpo);

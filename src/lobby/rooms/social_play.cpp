@@ -123,6 +123,10 @@ void SocialPlay::HandlegetRoomIdValueChanged(const cloud::Result<cloud::Snapshot
     const std::string roomId = pending->child("roomId").text();
     if (!tree::isValidKey(roomId) || roomId == currentSocialRoomId_) return;
     currentSocialRoomId_ = roomId;
+    registerSocialRoomChanges(roomId);
+}
+
+void SocialPlay::registerSocialRoomChanges(const std::string& roomId) {
     refSocialRoomChanges_ = nodes::socialRoom(shell_.device, roomId).onValue([this](const auto& room) {
         HandleSocialRoomChangesValueChanged(room);
     });

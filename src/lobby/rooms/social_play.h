@@ -33,6 +33,7 @@ private:
     void playsocial();
     void getRoomSync();
     void HandlegetRoomIdValueChanged(const cloud::Result<cloud::Snapshot>& pending);
+    void registerSocialRoomChanges(const std::string& roomId);
     void HandleSocialRoomChangesValueChanged(const cloud::Result<cloud::Snapshot>& room);
     void forceStartSocialGameAfterDelay();
     WaitingPlayer ownRequest() const;
