@@ -1,3 +1,5 @@
+#include "app/app.h"
+
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -24,7 +26,7 @@ bool hasDisplay() {
                                [](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
 }
 
-int play(const CommandLine& commandLine, const Settings& settings, Profile& profile) {
+int play(const CommandLine& commandLine, const Settings& settings, Profile& profile, const EventLoop& loop) {
     DesktopHost host(settings);
     cloud::DesktopBackend cloudBackend(settings, [&host](const std::string& url) { return host.openUrl(url); });
     QmlRuntime runtime(QmlRuntime::Compile::InBackground);
@@ -53,10 +55,10 @@ int play(const CommandLine& commandLine, const Settings& settings, Profile& prof
 
     StartupSceneManager::start(device, commandLine.edition);
     window.show();
-    return QGuiApplication::exec();
+    return loop(device);
 }
 
-int run(int argc, char** argv) {
+int run(int argc, char** argv, const EventLoop& loop) {
     const CommandLine commandLine = parseCommandLine(QStringList(argv, argv + argc));
     if (!commandLine.answer.empty()) {
         std::cout << commandLine.answer << '\n';
@@ -75,20 +77,21 @@ int run(int argc, char** argv) {
     const QGuiApplication application(argc, argv);
     QGuiApplication::setDesktopFileName("qorva");
     Profile profile(commandLine.profile);
-    if (profile.claim()) return play(commandLine, settings, profile);
+    if (profile.claim()) return play(commandLine, settings, profile, loop);
     if (!commandLine.link.empty() && profile.handOver(commandLine.link)) return 0;
     throw std::runtime_error("The profile \"" + commandLine.profile +
                              "\" is in use; a further player needs --profile NAME.");
 }
 
 }  // namespace
-}  // namespace qorva
 
-int main(int argc, char** argv) {
+int runApp(int argc, char** argv, const EventLoop& loop) {
     try {
-        return qorva::run(argc, argv);
+        return run(argc, argv, loop);
     } catch (const std::exception& error) {
         std::cerr << "qorva: " << error.what() << '\n';
         return 2;
     }
 }
+
+}  // namespace qorva

@@ -28,7 +28,15 @@ void collectEnabled(const SceneObject& parent, std::vector<SceneObject*>& found)
 }  // namespace
 
 Person::Person(World& world, Phone& phone, Habits habits)
-    : phone_(phone), habits_(habits), random_(world.random()()), scope_(world.clock()) {
+    : device_([&phone] { return phone.running() ? &phone.device() : nullptr; }),
+      habits_(habits),
+      random_(world.random()()),
+      scope_(world.clock()) {
+    scope_.start(play());
+}
+
+Person::Person(Device& device, Habits habits)
+    : device_([&device] { return &device; }), habits_(habits), random_(device.random()()), scope_(device.clock()) {
     scope_.start(play());
 }
 
@@ -47,8 +55,8 @@ Routine Person::play() {
 
 std::vector<SceneObject*> Person::choices() {
     std::vector<SceneObject*> enabled;
-    if (phone_.running() && phone_.device().stage().sceneName() == scenes::kTable) {
-        collectEnabled(*phone_.device().stage().scene(), enabled);
+    if (Device* device = device_(); device && device->stage().sceneName() == scenes::kTable) {
+        collectEnabled(*device->stage().scene(), enabled);
     }
     return enabled;
 }
@@ -59,7 +67,7 @@ void Person::press(const std::vector<SceneObject*>& choices) {
     for (SceneObject* each : choices) {
         if (each->name() == "sleepobj" || (each->name() == "passbtn" && random_.chance(0.6))) chosen = each;
     }
-    phone_.device().input().tap(*chosen);
+    device_()->input().tap(*chosen);
 }
 
 }  // namespace qorva::sim

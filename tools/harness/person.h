@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "harness/world.h"
@@ -19,13 +20,16 @@ public:
 
     Person(World& world, Phone& phone, Habits habits);
     Person(World& world, Phone& phone) : Person(world, phone, Habits()) {}
+    // At a device that runs by itself, outside any World.
+    Person(Device& device, Habits habits);
 
 private:
     Routine play();
     std::vector<SceneObject*> choices();
     void press(const std::vector<SceneObject*>& choices);
 
-    Phone& phone_;
+    // Null while the app is not running.
+    std::function<Device*()> device_;
     Habits habits_;
     Random random_;
     Scope scope_;

@@ -4,9 +4,8 @@
 
 #include "app/scenes.h"
 #include "harness/headless.h"
+#include "harness/screen.h"
 #include "harness/world.h"
-#include "platform/engine/text_input.h"
-#include "services/loading_screen.h"
 
 namespace qorva::sim {
 namespace {
@@ -59,39 +58,24 @@ void Phone::setClockError(double seconds) {
 }
 
 bool Phone::in(const std::string& scene) {
-    return running() && device_->stage().sceneName() == scene && !LoadingScreen::Instance(*device_).covering();
+    return running() && screen::scene(*device_) == scene;
 }
 
 SceneObject& Phone::object(std::string_view name) {
-    SceneObject* found = lookUp(name);
-    if (!found) throw std::logic_error("nothing on the screen is named " + std::string(name));
-    return *found;
+    if (!running()) throw std::logic_error("the app is not running");
+    return screen::object(*device_, name);
 }
 
 bool Phone::shows(std::string_view name) {
-    const SceneObject* found = lookUp(name);
-    return found && found->activeInHierarchy();
+    return running() && screen::shows(*device_, name);
 }
 
 bool Phone::tap(std::string_view name) {
-    return running() && std::ranges::any_of(device_->stage().root().subtree(), [&](SceneObject* each) {
-               return each->name() == name && device_->input().tap(*each);
-           });
+    return running() && screen::tap(*device_, name);
 }
 
 void Phone::type(std::string_view name, const std::string& text) {
-    auto& field = dynamic_cast<TextInput&>(object(name));
-    field.setEditing(true);
-    field.enter(QString::fromStdString(text));
-}
-
-SceneObject* Phone::lookUp(std::string_view name) {
-    if (!running()) return nullptr;
-    SceneObject* found = nullptr;
-    for (SceneObject* each : device_->stage().root().subtree()) {
-        if (each->name() == name && (!found || each->activeInHierarchy() || !found->activeInHierarchy())) found = each;
-    }
-    return found;
+    screen::type(*device_, name, text);
 }
 
 }  // namespace qorva::sim

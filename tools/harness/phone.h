@@ -49,8 +49,6 @@ public:
     void type(std::string_view name, const std::string& text);
 
 private:
-    SceneObject* lookUp(std::string_view name);
-
     World& world_;
     Settings settings_;
     QTemporaryDir folder_;

@@ -12,8 +12,6 @@ namespace qorva::sim {
 namespace {
 
 constexpr QSize kScreen(1280, 720);
-// Far more than a whole game takes on a busy machine.
-constexpr int kPatienceMillis = 400'000;
 
 void end(QProcess& process) {
     process.terminate();
@@ -21,6 +19,27 @@ void end(QProcess& process) {
 }
 
 }  // namespace
+
+QProcessEnvironment environmentAt(const QString& home) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "QML_DISABLE_DISK_CACHE"}) {
+        environment.remove(name);
+    }
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"}) {
+        environment.insert(name, home);
+    }
+    environment.insert("QT_QUICK_BACKEND", "software");
+    environment.insert("QT_XCB_GL_INTEGRATION", "none");
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    environment.insert("QT_MESSAGE_PATTERN", "%{time process} %{type} %{message}");
+    return environment;
+}
+
+int exitCodeOf(QProcess& process) {
+    process.waitForFinished(kPatienceMillis);
+    const bool ended = process.state() == QProcess::NotRunning && process.exitStatus() == QProcess::NormalExit;
+    return ended ? process.exitCode() : -1;
+}
 
 RealApp::RealApp(bool logFrames) : twin_(world_.addPhone()) {
     screen_.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
@@ -30,18 +49,8 @@ RealApp::RealApp(bool logFrames) : twin_(world_.addPhone()) {
     }
     prepareProfile();
 
-    environment_ = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_QUICK_BACKEND", "QML_DISABLE_DISK_CACHE"}) {
-        environment_.remove(name);
-    }
-    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"}) {
-        environment_.insert(name, home_.path());
-    }
+    environment_ = environmentAt(home_.path());
     environment_.insert("DISPLAY", ":" + screen_.readLine().trimmed());
-    environment_.insert("QT_QUICK_BACKEND", "software");
-    environment_.insert("QT_XCB_GL_INTEGRATION", "none");
-    environment_.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    environment_.insert("QT_MESSAGE_PATTERN", "%{time process} %{type} %{message}");
     if (logFrames) environment_.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop=true");
 
     app_.setProcessEnvironment(environment_);
@@ -140,11 +149,6 @@ double RealApp::residentMegabytes() const {
     double kilobytes = 0;
     status >> kilobytes;
     return kilobytes / 1024;
-}
-
-int RealApp::exitCode() {
-    app_.waitForFinished(kPatienceMillis);
-    return app_.state() == QProcess::NotRunning && app_.exitStatus() == QProcess::NormalExit ? app_.exitCode() : -1;
 }
 
 }  // namespace qorva::sim

@@ -10,6 +10,14 @@
 
 namespace qorva::sim {
 
+// Far more than a whole game takes on a busy machine.
+inline constexpr int kPatienceMillis = 400'000;
+
+// For an app that keeps all its files in `home`, draws in software and meets nothing of the user's desktop.
+QProcessEnvironment environmentAt(const QString& home);
+// Waits for the process to end by itself; -1 when it does not, or crashes.
+int exitCodeOf(QProcess& process);
+
 // The real `qorva` on a virtual screen, with the software renderer and no server, worked by real clicks and keys.
 // A simulated phone of the same size tells where the controls are, and the developer log what came of pressing them.
 // Whatever does not happen in time throws.
@@ -43,7 +51,7 @@ public:
 
     double residentMegabytes() const;
     // Waits for the app to end by itself.
-    int exitCode();
+    int exitCode() { return exitCodeOf(app_); }
 
 private:
     void prepareProfile();

@@ -3,8 +3,7 @@
 
 #include "load/applicant.h"
 #include "load/benchmarks.h"
-#include "load/postgres.h"
-#include "load/server_process.h"
+#include "load/cluster.h"
 #include "server/component/venue.h"
 
 namespace qorva::server {
@@ -97,32 +96,8 @@ TEST(TwoComponents, MakeEachDecisionOnceBetweenThem) {
 
 class ThreeProcesses : public testing::Test {
 protected:
-    ThreeProcesses() {
-        start("games1");
-        for (const char* other : {"games2", "default"}) {
-            std::filesystem::copy(folders["games1"].path() / "secret", folders[other].path());
-        }
-        start("games2");
-        start("default");
-    }
-
-    // Kills the one that runs, and keeps its port.
-    void start(const std::string& instance) {
-        std::vector<std::string> options{"--instances", instance, "--postgres", postgres.url()};
-        std::optional<load::ServerProcess>& server = servers[instance];
-        if (server) {
-            options.insert(options.end(), {"--port", server->address().port});
-            server->stop(SIGKILL);
-        }
-        for (const std::string remote : {"games1", "games2"}) {
-            if (instance == "default")
-                options.insert(options.end(), {"--remote", remote + '=' + servers[remote]->url()});
-        }
-        server.emplace(folders[instance].path(), load::withoutRateLimits(options));
-    }
-
     Value demand(const std::string& instance, const std::string& token, const tree::Object& request) {
-        return child(load::Client(io, servers[instance]->address(instance), token).demand(request), "value");
+        return child(load::Client(io, servers[instance].address(instance), token).demand(request), "value");
     }
 
     struct Seated {
@@ -132,7 +107,7 @@ protected:
     };
 
     Seated seatFour() {
-        const InstanceAddress address = servers["default"]->address();
+        const InstanceAddress address = servers["default"].address();
         std::deque<load::Applicant> four;
         for (const load::Guest& guest : load::Client(io, address).makeGuests(4))
             four.emplace_back(io, address, guest).ask(1);
@@ -163,7 +138,7 @@ protected:
     }
 
     std::vector<std::int64_t> coinsOnceCredited(const Seated& seated) {
-        load::Client admin(io, servers["default"]->address(), servers["default"]->operatorToken());
+        load::Client admin(io, servers["default"].address(), servers["default"].operatorToken());
         bool settled = false;
         admin.onEvent = [&](std::string_view) { settled = true; };
         settled =
@@ -177,9 +152,7 @@ protected:
         return coins;
     }
 
-    load::Postgres postgres;
-    std::map<std::string, load::TempFolder> folders;
-    std::map<std::string, std::optional<load::ServerProcess>> servers;
+    load::Cluster servers;
     boost::asio::io_context io;
 };
 
@@ -188,15 +161,15 @@ TEST_F(ThreeProcesses, SeatAndCreditAcrossInstancesWhileEachOfThemIsKilled) {
     const Seated second = seatFourOn("games2");
 
     // A game ends while the component is dead.
-    servers["default"]->stop(SIGKILL);
+    servers["default"].stop(SIGKILL);
     finish(first);
-    start("default");
+    servers.start("default");
     EXPECT_THAT(coinsOnceCredited(first), ElementsAre(120, 90, 120, 90));
 
     // New games pass a dead instance by, and its own game is credited once it is back.
-    servers["games2"]->stop(SIGKILL);
+    servers["games2"].stop(SIGKILL);
     for (int game = 0; game < 2; ++game) EXPECT_NE(seatFour().server, "games2");
-    start("games2");
+    servers.start("games2");
     finish(second);
     EXPECT_THAT(coinsOnceCredited(second), ElementsAre(120, 90, 120, 90));
     EXPECT_THAT(coinsOnceCredited(first), ElementsAre(120, 90, 120, 90));
@@ -206,13 +179,13 @@ TEST_F(ThreeProcesses, MoveAGameWhoseInstanceDiesBeforeItIsStored) {
     seatFourOn("games2");
     seatFourOn("games1");
     // It is the turn of games2, which hangs, and dies once the game has been given to it.
-    kill(servers["games2"]->id(), SIGSTOP);
-    load::Client admin(io, servers["default"]->address(), servers["default"]->operatorToken());
+    kill(servers["games2"].id(), SIGSTOP);
+    load::Client admin(io, servers["default"].address(), servers["default"].operatorToken());
     admin.demand(wire::listen(nodes::kRunningGames));
     bool wasGiven = false;
     admin.onEvent = [&](std::string_view event) {
         if (event.find("\"games2\"") != std::string_view::npos && !std::exchange(wasGiven, true))
-            servers["games2"]->stop(SIGKILL);
+            servers["games2"].stop(SIGKILL);
     };
     const Seated moved = seatFour();
     EXPECT_TRUE(wasGiven);

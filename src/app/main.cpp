@@ -1,0 +1,7 @@
+#include <QGuiApplication>
+
+#include "app/app.h"
+
+int main(int argc, char** argv) {
+    return qorva::runApp(argc, argv, [](qorva::Device&) { return QGuiApplication::exec(); });
+}
