@@ -14,5 +14,6 @@ SceneObject {
 
     SceneObject { name: "popups"; anchors.fill: parent }
 
+    OfflineBadge {}
     Alert {}
 }

@@ -26,8 +26,20 @@ void qlogin::InitializeCloud() {
     shell_.gate.updateChecker.registerUpdateCheckerChanges();
     shell_.gate.maintanceChecker.registerMaintanceCheckerChanges();
     LoadingScreen::Instance(shell_.device).setupDynamicLinking();
+    watchServer();
     shell_.cloudDependencyChecked = true;
     shell_.servicesReady.emit();
+}
+
+// The badge probes only while the database is out of reach, or every idle lobby would cost the server a new
+// connection each second.
+void qlogin::watchServer() {
+    const auto follow = [this, &badge = shell_.scene.child("offlineBadge")](const auto& connected) {
+        offlineinfo_.reset();
+        badge.setOpacity(0);
+        if (connected && !connected->isTrue()) offlineinfo_.emplace(shell_.device, badge);
+    };
+    scope_.keep(shell_.device.cloud().database().reference(cloud::kConnected).onValue(follow));
 }
 
 void qlogin::pollReloadGesture() {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include "lobby/account/account.h"
 #include "lobby/menu/main_menu.h"
 #include "lobby/rooms/rooms.h"
 #include "lobby/shell/shell.h"
 #include "lobby/single_play.h"
 #include "platform/device.h"
+#include "services/offline_info.h"
 
 namespace qorva::lobby {
 
@@ -19,9 +22,11 @@ public:
 
 private:
     void InitializeCloud();
+    void watchServer();
     void pollReloadGesture();
 
     Shell shell_;
+    std::optional<offlineinfo> offlineinfo_;
     Account account_{shell_};
     MainMenu menu_{shell_};
     SinglePlay singlePlay_{shell_};

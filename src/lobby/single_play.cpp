@@ -7,17 +7,13 @@ SinglePlay::SinglePlay(Shell& shell)
       hands_(shell),
       singleDialogue_(shell.playDialogs, "lobby/SingleDialogue.qml", [this](SceneObject& view) { setup(view); }),
       scope_(shell.device.clock()) {
-    shell.scene.child("singleButton").onTap(scope_, [this] {
-        shell_.openPlayDialogue(*singleDialogue_, PlayMode::Single);
-    });
+    shell.scene.child("singleButton").onTap(scope_, [this] { openSingleDialogue(); });
 }
 
 void SinglePlay::setup(SceneObject& dialogue) {
     hands_.attach(dialogue);
     dialogue.child("playSingleBtn").onTap(scope_, [this] { playcomputer(); });
-    dialogue.child("closeSingleDialogue").onTap(scope_, [this] {
-        shell_.closePlayDialogue(*singleDialogue_, PlayMode::Single);
-    });
+    dialogue.child("closeSingleDialogue").onTap(scope_, [this] { closeSingleDialogue(); });
 }
 
 void SinglePlay::playcomputer() {

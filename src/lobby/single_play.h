@@ -12,6 +12,8 @@ public:
 
 private:
     void setup(SceneObject& dialogue);
+    void openSingleDialogue() { shell_.openPlayDialogue(*singleDialogue_, PlayMode::Single); }
+    void closeSingleDialogue() { shell_.closePlayDialogue(*singleDialogue_, PlayMode::Single); }
     void playcomputer();
 
     Shell& shell_;

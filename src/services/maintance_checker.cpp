@@ -17,6 +17,12 @@ void MaintanceChecker::registerMaintanceCheckerChanges() {
     refMaintanceCheckerChanges_ = node.onValue([this](const auto& e2) { HandleMaintanceCheckerValueChanged(e2); });
 }
 
+void MaintanceChecker::unsubcribeMaintanceCheckerChanges() {
+    if (!refMaintanceCheckerChanges_) return;
+    kLog.info("unsubcribe refMaintanceCheckerChanges");
+    refMaintanceCheckerChanges_.reset();
+}
+
 void MaintanceChecker::HandleMaintanceCheckerValueChanged(const cloud::Result<cloud::Snapshot>& e2) {
     if (!e2) return kLog.error(e2.error().message);
     if (!e2->exists()) return;

@@ -16,7 +16,10 @@ public:
     MaintanceChecker(Device& device, ShowNotice handleNotification)
         : device_(device), handleNotification_(std::move(handleNotification)) {}
 
+    ~MaintanceChecker() { unsubcribeMaintanceCheckerChanges(); }
+
     void registerMaintanceCheckerChanges();
+    void unsubcribeMaintanceCheckerChanges();
     // Shows the notice again every time that the answer is yes.
     bool isGameInMaintanceMode();
 

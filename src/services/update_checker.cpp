@@ -18,6 +18,12 @@ void UpdateChecker::registerUpdateCheckerChanges() {
     refUpdateCheckerChanges_ = node.onValue([this](const auto& e2) { HandleUpdateCheckerValueChanged(e2); });
 }
 
+void UpdateChecker::unsubcribeUpdateCheckerChanges() {
+    if (!refUpdateCheckerChanges_) return;
+    kLog.info("unsubcribe refUpdateCheckerChanges");
+    refUpdateCheckerChanges_.reset();
+}
+
 void UpdateChecker::HandleUpdateCheckerValueChanged(const cloud::Result<cloud::Snapshot>& e2) {
     if (!e2) return kLog.error(e2.error().message);
     if (!e2->exists()) return;

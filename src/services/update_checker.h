@@ -13,7 +13,10 @@ public:
     UpdateChecker(Device& device, std::function<void()> showAppNeedsUpdateView)
         : device_(device), showAppNeedsUpdateView_(std::move(showAppNeedsUpdateView)) {}
 
+    ~UpdateChecker() { unsubcribeUpdateCheckerChanges(); }
+
     void registerUpdateCheckerChanges();
+    void unsubcribeUpdateCheckerChanges();
     // Shows the update view when the answer is yes.
     bool gameNeedsUpdate();
     // Opens the app's store page, or its download page on a system that has no store.

@@ -3,6 +3,7 @@
 #include <QMatrix4x4>
 #include <numbers>
 
+#include <algorithm>
 #include "platform/engine/log.h"
 #include "platform/engine/tween.h"
 
@@ -10,10 +11,6 @@ namespace qorva::effects {
 namespace {
 
 const Log kLog("qorva.effects");
-
-void pulse(Scope& scope, SceneObject& object, double factor, double time) {
-    tween::scaleTo(scope, object, object.scale() * factor, {.time = time, .loop = tween::Loop::PingPong});
-}
 
 // A turn about the vertical axis, seen from the front, only narrows the object.
 class VerticalTurn : public QQuickTransform {
@@ -39,6 +36,16 @@ private:
 
 }  // namespace
 
+void pulse(Scope& scope, SceneObject& object, double factor, double time) {
+    // Every change has the window drawn again, so the edges move by half a pixel at a time, and not while hidden.
+    const double steps = std::max(std::round(object.width() * std::abs(factor - 1)), 1.0);
+    const auto grow = [&object, rest = object.scale(), factor, steps](double share) {
+        if (object.activeInHierarchy())
+            object.setScale(rest * std::lerp(1.0, factor, std::round(share * steps) / steps));
+    };
+    tween::value(scope, object, 0, 1, grow, {.time = time, .loop = tween::Loop::PingPong, .name = "scaling"});
+}
+
 void AnimateButtonslogo(Scope& scope, SceneObject& object) {
     if (object.tweens().count() == 0) pulse(scope, object, 0.97, 1);
 }
@@ -57,8 +64,10 @@ void forceStop(SceneObject& object) {
 
 void Rotate(Scope& scope, SceneObject& object) {
     auto* turn = new VerticalTurn(object);  // owned by the object
-    tween::value(scope, object, 0, 360, [turn](double angle) { turn->setAngle(angle); },
-                 {.speed = 100, .loop = tween::Loop::Repeat});
+    const auto spin = [turn, &object](double angle) {
+        if (object.activeInHierarchy()) turn->setAngle(angle);
+    };
+    tween::value(scope, object, 0, 360, spin, {.speed = 100, .loop = tween::Loop::Repeat});
 }
 
 void fadeinouttaptoplay(Scope& scope, SceneObject& object) {

@@ -9,6 +9,8 @@
 // object's tweens are stopped.
 namespace qorva::effects {
 
+// Scales the object by `factor` and back, `time` seconds each way, in a tween named "scaling".
+void pulse(Scope& scope, SceneObject& object, double factor, double time);
 // Pulses to 0.97 and back, 1 s each way, unless something already animates the object.
 void AnimateButtonslogo(Scope& scope, SceneObject& object);
 // Pulses to 0.97 and back, 2 s each way.

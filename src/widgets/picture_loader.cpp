@@ -8,6 +8,9 @@ namespace {
 
 const Log kLog("qorva.pictures");
 
+constexpr const char* kRolling = "texturing";
+constexpr const char* kSettling = "texturingBack";
+
 }  // namespace
 
 namespace rawAnimator {
@@ -17,14 +20,22 @@ void animateimage(Sprite& element, double Value) {
 }
 
 void startScroll(Scope& scope, Sprite& element, Random& random) {
+    if (element.tweens().has(kRolling)) return;
+    element.tweens().stop(kSettling);
     tween::value(scope, element, 0, random.between(500, 599), [&element](double y) { animateimage(element, y); },
-                 {.speed = 10, .ease = QEasingCurve::InOutBounce, .loop = tween::Loop::Repeat});
+                 {.speed = 10, .ease = QEasingCurve::InOutBounce, .loop = tween::Loop::Repeat, .name = kRolling});
+}
+
+void stopScroll(Sprite& element) {
+    element.tweens().stop(kRolling);
+    element.tweens().stop(kSettling);
 }
 
 void easeBack(Scope& scope, Sprite& element) {
-    element.tweens().stopAll();
+    stopScroll(element);
+    if (element.scroll() == 0) return;
     tween::value(scope, element, element.scroll(), 0, [&element](double y) { animateimage(element, y); },
-                 {.time = 1, .ease = QEasingCurve::OutBack});
+                 {.time = 1, .ease = QEasingCurve::OutBack, .name = kSettling});
 }
 
 }  // namespace rawAnimator

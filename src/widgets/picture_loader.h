@@ -14,8 +14,11 @@ namespace rawAnimator {
 inline constexpr std::string_view kPlaceholder = "avatar";
 
 void animateimage(Sprite& element, double Value);
+// One that is rolling already goes on undisturbed.
 void startScroll(Scope& scope, Sprite& element, Random& random);
-// Stops every tween of the element and lets the picture settle over a second.
+// Leaves the picture where it is.
+void stopScroll(Sprite& element);
+// Ends the roll and lets the picture settle over a second.
 void easeBack(Scope& scope, Sprite& element);
 
 }  // namespace rawAnimator

@@ -109,6 +109,20 @@ TEST_F(ShellTest, TheIndicatorAndTheOfflineGateFollowTheNetworkWithinASecond) {
     }
 }
 
+TEST_F(ShellTest, ABadgeTellsOfASilentServerAndAHealthyOneIsNotProbed) {
+    signIn();
+    EXPECT_EQ(phone.host().requests, 0);
+
+    phone.host().pages.clear();
+    world.server().stop();
+    world.run(3);
+    EXPECT_EQ(phone.object("offlineBadge").opacity(), 1);
+    EXPECT_TRUE(shell().connection.isOnline());
+
+    world.server().start();
+    EXPECT_TRUE(world.runUntil([&] { return phone.object("offlineBadge").opacity() == 0; }, 30));
+}
+
 TEST_F(ShellTest, SettingsAndTheSideMenuOutliveARestart) {
     signIn();
     press("settingsButton");
@@ -152,6 +166,9 @@ TEST_F(ShellTest, APictureIsTheLastOneAskedFor) {
     EXPECT_EQ(show({"", "seven"}), "ComputerAvatars/7");
     EXPECT_EQ(show({"https://pictures.example/b"}), "downloaded");
     EXPECT_EQ(image.scroll(), 0);
+    EXPECT_EQ(show({"7"}), "ComputerAvatars/7");
+    EXPECT_EQ(show({"https://pictures.example/missing"}), "ComputerAvatars/7");
+    EXPECT_EQ(image.tweens().count(), 0) << "a failed download comes to rest";
     EXPECT_TRUE(show({"999"}).starts_with("ComputerAvatars/"));
 }
 

@@ -180,6 +180,18 @@ TEST_F(SignInTest, EveryFailureEndsInItsAlertWithTheButtonsUsableAgain) {
     EXPECT_FALSE(signIn().empty());
 }
 
+TEST_F(SignInTest, WithNoProviderSetUpTheButtonsSaySoAndNoGuestIsAskedToRegister) {
+    phone.browser().notSetUp = {Provider::Facebook, Provider::Google};
+    restart();
+    EXPECT_EQ(text("logingmailbtn"), "جوجل: غير متاح");
+    press("loginfacebtn");
+    EXPECT_EQ(awaitAlert(), FACEBOOK_ERROR_INIT);
+    signIn();
+    phone.setClockError(2 * 24 * 3600);
+    restart();
+    EXPECT_FALSE(phone.shows("notificationview"));
+}
+
 TEST_F(SignInTest, AServerThatGoesAwayBeforeTheNameIsWrittenStoresNobody) {
     phone.open(scenes::kLobby);
     press("loginguestbtn");

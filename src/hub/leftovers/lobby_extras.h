@@ -80,6 +80,7 @@ struct StorePages {
 
     void opencoinspage() const { showCoins(true); }
     void closecoinspage() const { showCoins(false); }
+    void closetopplayers() const { closecoinspage(); }
     void opengiftsview() const { view.child("giftsview").setActive(true); }
     void closegiftsview() const { view.child("giftsview").setActive(false); }
     void showCoins(bool shown) const;

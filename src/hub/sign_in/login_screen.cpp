@@ -8,7 +8,7 @@ namespace qorva::hub {
 using lobby::NameStatus;
 
 LoginScreen::LoginScreen(Device& device, SceneObject& scene)
-    : buttons(device.clock(), scene),
+    : buttons(device, scene),
       nameBox(device.clock(), scene),
       loginview_(scene.child("loginview")),
       profileButton_(scene.child("profileButton")),

@@ -2,6 +2,7 @@
 
 #include "lobby/account/register_reminder.h"
 #include "lobby/shell/display_text.h"
+#include "widgets/effects.h"
 
 namespace qorva::lobby {
 
@@ -22,10 +23,7 @@ Account::Account(Shell& shell)
     for (SceneObject* button : mainView_.findWithTag("opensProfile")) {
         button->onTap(scope_, [this] { shell_.openProfileDialogue.emit(); });
     }
-    mainView_.child("coinsButton").onTap(scope_, [this] {
-        shell_.playClicksound();
-        shell_.fades.show(*CoinsDialogue_);
-    });
+    mainView_.child("coinsButton").onTap(scope_, [this] { openCoinsDialogue(); });
 }
 
 void Account::start() {
@@ -38,15 +36,28 @@ void Account::showUser() {
     mainView_.set("signedIn", !user.id.empty());
     mainView_.child("username").setText(shortStr(user.username));
     mainView_.child("profileButtonStroke").setInteractable(user.isVIP);
-    shell_.pictures.fetchImage(mainView_.child<Sprite>("userimage"), user.photo);
+    setUserImages();
+}
+
+void Account::setUserImages() {
+    shell_.pictures.fetchImage(mainView_.child<Sprite>("userimage"), shell_.user->photo);
+    profile_.refreshPicture();
 }
 
 void Account::setupCoinsDialogue(SceneObject& view) {
     liveRecord_.showIn(view);
-    view.child("closeCoinsDialogue").onTap(scope_, [this, &view] {
-        shell_.playClicksound();
-        shell_.fades.hide(view);
-    });
+    effects::Rotate(scope_, view.child("spinningCoin"));
+    view.child("closeCoinsDialogue").onTap(scope_, [this] { closeCoinsDialogue(); });
+}
+
+void Account::openCoinsDialogue() {
+    shell_.playClicksound();
+    shell_.fades.show(*CoinsDialogue_);
+}
+
+void Account::closeCoinsDialogue() {
+    shell_.playClicksound();
+    shell_.fades.hide(*CoinsDialogue_);
 }
 
 }  // namespace qorva::lobby

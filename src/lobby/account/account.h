@@ -18,7 +18,10 @@ public:
 
 private:
     void showUser();
+    void setUserImages();
     void setupCoinsDialogue(SceneObject& view);
+    void openCoinsDialogue();
+    void closeCoinsDialogue();
 
     Shell& shell_;
     SceneObject& mainView_;

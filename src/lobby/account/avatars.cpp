@@ -27,6 +27,7 @@ void Avatars::setup(SceneObject& view) {
 }
 
 void Avatars::openAvatarsDialogue() {
+    kLog.info("openAvatarsDialogue");
     if (avatarsview_.active()) return;
     avatarsview_->child("loadingUploadAvatars").setActive(false);
     shell_.playClicksound();
@@ -72,6 +73,7 @@ void Avatars::onWritten(const std::string& picture) {
 }
 
 void Avatars::closeAvatarsDialogue() {
+    kLog.info("closeAvatarsDialogue");
     if (avatarsview_.open()) shell_.fades.hide(*avatarsview_);
 }
 

@@ -59,9 +59,13 @@ void LoginFlow::linkGuestBtnClicked() {
 
 void LoginFlow::begin(std::optional<cloud::Provider> provider) {
     if (!shell_.connection.requireOnline()) return login_.offerOfflinePlay();
-    logininggame_ = true;
-    login_.setState(provider ? SignInButtons::State::WaitingForBrowser : SignInButtons::State::WaitingForServer);
+    showLoginLoading(provider ? SignInButtons::State::WaitingForBrowser : SignInButtons::State::WaitingForServer);
     provider ? signIn_.with(*provider, linkWithCurrentAnonUser_) : signIn_.asGuest();
+}
+
+void LoginFlow::showLoginLoading(SignInButtons::State state) {
+    logininggame_ = true;
+    login_.setState(state);
 }
 
 void LoginFlow::showLoginProfileView() {

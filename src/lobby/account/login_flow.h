@@ -23,6 +23,7 @@ private:
     void openProfile();
     void linkGuestBtnClicked();
     void begin(std::optional<cloud::Provider> provider);
+    void showLoginLoading(SignInButtons::State state);
     void showLoginProfileView();
     void onSignedIn(const cloud::Account& account);
     void setmynamebtnclicked(const std::string& name);

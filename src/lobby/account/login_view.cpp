@@ -1,6 +1,7 @@
 #include "lobby/account/login_view.h"
 
 #include "lobby/shell/display_text.h"
+#include "widgets/effects.h"
 
 namespace qorva::lobby {
 
@@ -12,7 +13,7 @@ LoginView::LoginView(Shell& shell)
 void LoginView::setup(SceneObject& view) {
     view.child("versionNo").setText(appVersionText());
     view.child("loginlogo").setSprite(shell_.gameName == rules::GameName::QORVA ? "brand/logo" : "brand/logo_tarneeb");
-    buttons_.emplace(shell_.device.clock(), view);
+    buttons_.emplace(shell_.device, view);
     buttons_->chosen.connect(scope_, [this](auto provider) { chosen.emit(provider); });
     buttons_->cancelled.connect(scope_, [this] { cancelled.emit(); });
     for (const char* name : {"closeLoginBkgBtn", "closeLoginBtn", "playOfflineBtn"}) {
@@ -46,7 +47,12 @@ void LoginView::setState(SignInButtons::State state) {
     if (!loginview_.made()) return;
     buttons_->setState(state);
     loginview_->set("handedOver", false);
-    loginview_->set("busy", state != SignInButtons::State::Ready);
+    const bool busy = state != SignInButtons::State::Ready;
+    loginview_->set("busy", busy);
+    SceneObject& loginlogo = loginview_->child("loginlogo");
+    effects::forceStop(loginlogo);
+    loginlogo.setScale(1);
+    if (busy) effects::AnimateDialoguesLogo(scope_, loginlogo);
 }
 
 void LoginView::offerOfflinePlay() {

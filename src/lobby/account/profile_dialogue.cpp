@@ -1,18 +1,20 @@
 #include "lobby/account/profile_dialogue.h"
 
 #include "lobby/account/user_record.h"
+#include "platform/engine/log.h"
 
 namespace qorva::lobby {
+namespace {
+
+const Log kLog("qorva.account");
+
+}  // namespace
 
 ProfileDialogue::ProfileDialogue(Shell& shell, LiveRecord& liveRecord)
     : shell_(shell),
       liveRecord_(liveRecord),
       profileview_(shell.popups, "lobby/account/ProfileView.qml", [this](SceneObject& view) { setup(view); }),
-      scope_(shell.device.clock()) {
-    shell.userChanged.connect(scope_, [this] {
-        if (profileview_.active()) showPicture(*shell_.user);
-    });
-}
+      scope_(shell.device.clock()) {}
 
 void ProfileDialogue::setup(SceneObject& view) {
     liveRecord_.showIn(view);
@@ -39,7 +41,7 @@ void ProfileDialogue::openProfileDialogue() {
     nameBox_->showName(user.username, !isGuest(user));
     nameBox_->setNamestatusText(isGuest(user) ? NameStatus::None : NameStatus::EnterName);
     showPicture(user);
-    showPanel(isGuest(user) ? Panel::Guest : Panel::Vip);
+    manageProfileState(user);
     setClosable(true);
     shell_.fades.show(*profileview_);
 }
@@ -65,6 +67,10 @@ void ProfileDialogue::showPicture(const User& user) {
     profileview_->child("profileStroke").setInteractable(user.isVIP);
 }
 
+void ProfileDialogue::refreshPicture() {
+    if (profileview_.active()) showPicture(*shell_.user);
+}
+
 void ProfileDialogue::askForName(const User& user) {
     profileview_->child("editProfileImageBtn").setActive(true);
     nameBox_->showeditnamelogin(user.username);
@@ -73,7 +79,7 @@ void ProfileDialogue::askForName(const User& user) {
 void ProfileDialogue::showAccepted(const User& user, NameStatus status) {
     nameBox_->showName(user.username, false);
     nameBox_->setNamestatusText(status);
-    if (isChangingName_) showPanel(Panel::Vip);
+    if (isChangingName_) manageProfileState(user);
 }
 
 void ProfileDialogue::closeLoginProfile() {
@@ -85,9 +91,14 @@ void ProfileDialogue::closeLoginProfile() {
 
 void ProfileDialogue::closeProfileDialogue() {
     if (!closable_) return;
+    kLog.info("closeProfileDialogue");
     shell_.playClicksound();
     closeLoginProfile();
     closed.emit();
+}
+
+void ProfileDialogue::manageProfileState(const User& user) {
+    showPanel(isGuest(user) ? Panel::Guest : Panel::Vip);
 }
 
 void ProfileDialogue::showPanel(Panel panel) {

@@ -18,6 +18,8 @@ public:
     // The look of a sign-in in progress. A first sign-in cannot be closed; a registration can.
     void showLoginProfileView(bool closable);
     void showPicture(const User& user);
+    // Shows the local user's picture, if the dialog is open.
+    void refreshPicture();
     void askForName(const User& user);
     void showAccepted(const User& user, NameStatus status);
     void closeLoginProfile();
@@ -32,6 +34,7 @@ private:
     enum class Panel { Guest, Vip, Default, ChangeName };
 
     void setup(SceneObject& view);
+    void manageProfileState(const User& user);
     void showPanel(Panel panel);
     void setClosable(bool closable);
     void closeProfileDialogue();

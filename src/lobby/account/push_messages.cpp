@@ -26,15 +26,22 @@ PushMessages::PushMessages(Shell& shell) : shell_(shell), scope_(shell.device.cl
 
 void PushMessages::InitializeCloudmessaging() {
     cloud::Push& push = shell_.device.cloud().push();
-    scope_.keep(push.onMessage(
-        [this](const cloud::PushMessage& message) { shell_.notices.handleNotification(noticeOf(message)); }));
-    scope_.keep(push.onToken([this](const std::string& token) {
-        currentmessagingtoken_ = token;
-        writemessagingtokingbytranscation();
-    }));
+    scope_.keep(push.onMessage([this](const cloud::PushMessage& message) { OnMessageReceived(message); }));
+    scope_.keep(push.onToken([this](const std::string& token) { OnTokenReceived(token); }));
+    kLog.info("messaging initialised");
     push.requestPermission(scope_, [](const cloud::Status& status) {
+        if (status.failedWith(cloud::ErrorCode::Cancelled)) return kLog.info("RequestPermission canceled.");
         kLog.info("RequestPermission ", status ? "completed" : "encounted an error. " + status.error().message);
     });
+}
+
+void PushMessages::OnMessageReceived(const cloud::PushMessage& message) {
+    shell_.notices.handleNotification(noticeOf(message));
+}
+
+void PushMessages::OnTokenReceived(const std::string& token) {
+    currentmessagingtoken_ = token;
+    writemessagingtokingbytranscation();
 }
 
 void PushMessages::writemessagingtokingbytranscation() {

@@ -15,6 +15,8 @@ public:
 
 private:
     void InitializeCloudmessaging();
+    void OnMessageReceived(const cloud::PushMessage& message);
+    void OnTokenReceived(const std::string& token);
 
     Shell& shell_;
     std::string currentmessagingtoken_;

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include "lobby/account/sign_in_buttons.h"
 #include "lobby/account/user_record.h"
 
 namespace qorva::lobby {
@@ -43,7 +44,7 @@ void PopUpregisterIfGuest(Shell& shell) {
     const std::int64_t now = shell.device.clock().unixMillis();
     if (!preferences.hasKey(kLastReminder)) return preferences.setString(kLastReminder, packed(now));
     if (DayDiff(localDate(now), unpackedDate(preferences.getString(kLastReminder))) <= 0) return;
-    if (!shell.user || !isGuest(*shell.user)) return;
+    if (!shell.user || !isGuest(*shell.user) || !canRegister(shell.device.cloud().auth())) return;
     preferences.setString(kLastReminder, packed(now));
     shell.notices.handleNotification(reminder());
 }

@@ -7,6 +7,7 @@
 namespace qorva::lobby {
 
 // Asks a guest to register, at most once a day and not on the day of the first start.
+// Where no provider is set up there is nothing to ask for.
 void PopUpregisterIfGuest(Shell& shell);
 
 // The days between two dates in either order, on a calendar whose months all have 30.

@@ -1,5 +1,7 @@
 #include "lobby/account/sign_in_buttons.h"
 
+#include "widgets/effects.h"
+
 namespace qorva::lobby {
 namespace {
 
@@ -12,11 +14,24 @@ constexpr std::pair<const char*, std::optional<cloud::Provider>> kButtons[] = {
 
 }  // namespace
 
-SignInButtons::SignInButtons(Clock& clock, SceneObject& view) : group_(view.child("buttonsLoginView")), scope_(clock) {
+bool canRegister(const cloud::Auth& auth) {
+    return auth.isConfigured(cloud::Provider::Facebook) || auth.isConfigured(cloud::Provider::Google);
+}
+
+SignInButtons::SignInButtons(Device& device, SceneObject& view)
+    : group_(view.child("buttonsLoginView")), scope_(device.clock()) {
     for (const auto& [name, provider] : kButtons) {
         group_.child(name).onTap(scope_, [this, provider = provider] { chosen.emit(provider); });
     }
     group_.child("cancelSignInBtn").onTap(scope_, [this] { cancelled.emit(); });
+    showAvailability(device.cloud().auth());
+}
+
+void SignInButtons::showAvailability(const cloud::Auth& auth) {
+    for (const auto& [name, provider] : kButtons) {
+        if (provider) group_.child(name).set("available", auth.isConfigured(*provider));
+    }
+    if (!canRegister(auth)) effects::AnimateButtonslogo(scope_, group_.child("loginguestbtn"));
 }
 
 void SignInButtons::setState(State state) {

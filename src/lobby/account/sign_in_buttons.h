@@ -3,10 +3,12 @@
 #include <functional>
 #include <optional>
 
-#include "platform/cloud/account.h"
-#include "platform/engine/scene_object.h"
+#include "platform/device.h"
 
 namespace qorva::lobby {
+
+// Whether any provider whose button is shown has been set up.
+bool canRegister(const cloud::Auth& auth);
 
 // The four ways to sign in (SignInButtons.qml), and what stands in for them while one is under way.
 class SignInButtons {
@@ -14,7 +16,7 @@ public:
     enum class State { Ready, WaitingForBrowser, WaitingForServer };
 
     // `view` holds the buttons somewhere below it.
-    SignInButtons(Clock& clock, SceneObject& view);
+    SignInButtons(Device& device, SceneObject& view);
 
     void setState(State state);
     void offerGuest(bool offered) { group_.child("loginguestbtn").setActive(offered); }
@@ -25,6 +27,9 @@ public:
     Signal<> cancelled;
 
 private:
+    // Plays down the providers that are not set up. Their buttons still answer, with the provider's alert.
+    void showAvailability(const cloud::Auth& auth);
+
     SceneObject& group_;
     Scope scope_;
 };

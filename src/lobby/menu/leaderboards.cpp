@@ -16,17 +16,19 @@ void Leaderboards::setup(SceneObject& view) {
     view.child("cupModeGeneral").onTap(scope_, [this] { selectCupMode(CupMode::General); });
     view.child("cupModeWeek").onTap(scope_, [this] { selectCupMode(CupMode::Week); });
     view.child("cupModeMonth").onTap(scope_, [this] { selectCupMode(CupMode::Month); });
-    view.child("closeCupView").onTap(scope_, [this, &view] {
-        view.setActive(false);
-        reads_.reset();
-        showUsers({});
-        shell_.playClicksound();
-    });
+    view.child("closeCupView").onTap(scope_, [this] { closeCupView(); });
 }
 
 void Leaderboards::openCupView(CupMode mode) {
     cupView_->setActive(true);
     selectCupMode(mode);
+}
+
+void Leaderboards::closeCupView() {
+    cupView_->setActive(false);
+    reads_.reset();
+    showUsers({});
+    shell_.playClicksound();
 }
 
 void Leaderboards::selectCupMode(CupMode mode) {

@@ -17,6 +17,7 @@ public:
 
 private:
     void setup(SceneObject& view);
+    void closeCupView();
     void selectCupMode(CupMode mode);
     void getTopUsers(CupMode mode, cloud::Query query);
     void handleCupPlayers(const cloud::Snapshot& answer, CupMode mode);

@@ -46,10 +46,7 @@ SettingsDialogue::SettingsDialogue(Shell& shell)
 void SettingsDialogue::setup(SceneObject& view) {
     view.child("versionNo").setText(appVersionText());
     for (SceneObject* button : view.findWithTag("settingBkgButton")) {
-        button->onTap(scope_, [this, button] {
-            preferences_.setString("PlayBackground", button->text());
-            setSettingBkgBtnSelected();
-        });
+        button->onTap(scope_, [this, button] { setBackgroundBtnClicked(button->text()); });
     }
     view.child("settingSoundButton").onTap(scope_, [this] { toggleSoundBtnClicked(); });
     view.child("ClearCache").onTap(scope_, [this, &view] {
@@ -57,10 +54,7 @@ void SettingsDialogue::setup(SceneObject& view) {
         shell_.device.pictures().clear();
         view.child("ClearCache").setInteractable(false);
     });
-    view.child("closeSettingDialogue").onTap(scope_, [this, &view] {
-        shell_.playClicksound();
-        shell_.fades.hide(view);
-    });
+    view.child("closeSettingDialogue").onTap(scope_, [this] { closeSettingDialogue(); });
     setupContacts(view);
 }
 
@@ -83,6 +77,16 @@ void SettingsDialogue::openSettingDialogue() {
     SettingDialogue_->child("ClearCache").setInteractable(true);
     setSettingBkgBtnSelected();
     setSoundStatus();
+}
+
+void SettingsDialogue::closeSettingDialogue() {
+    shell_.playClicksound();
+    shell_.fades.hide(*SettingDialogue_);
+}
+
+void SettingsDialogue::setBackgroundBtnClicked(const std::string& bkgName) {
+    preferences_.setString("PlayBackground", bkgName);
+    setSettingBkgBtnSelected();
 }
 
 void SettingsDialogue::setSettingBkgBtnSelected() {

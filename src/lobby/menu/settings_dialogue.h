@@ -16,6 +16,8 @@ public:
 private:
     void setup(SceneObject& view);
     void setupContacts(SceneObject& view);
+    void closeSettingDialogue();
+    void setBackgroundBtnClicked(const std::string& bkgName);
     void setSettingBkgBtnSelected();
     void setSoundStatus();
     void toggleSoundBtnClicked();

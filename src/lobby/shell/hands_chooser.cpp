@@ -1,8 +1,6 @@
 #include "lobby/shell/hands_chooser.h"
 
-#include <cmath>
-
-#include "platform/engine/tween.h"
+#include "widgets/effects.h"
 
 namespace qorva::lobby {
 namespace {
@@ -41,12 +39,7 @@ int HandsChooser::shotsToPlay() const {
 }
 
 void HandsChooser::animateShotsButton(SceneObject& btn) {
-    // Every change has the window drawn again, so it goes in steps of half a pixel, and not while hidden.
-    constexpr double kStep = 0.003;
-    const auto pulse = [&btn](double scale) {
-        if (btn.activeInHierarchy()) btn.setScale(std::round((scale - 1) / kStep) * kStep + 1);
-    };
-    tween::value(scope_, btn, 1, 1.03, pulse, {.loop = tween::Loop::PingPong, .name = "scaling"});
+    effects::pulse(scope_, btn, 1.03, 1);
 }
 
 }  // namespace qorva::lobby

@@ -47,8 +47,14 @@ void Notices::answerRoomInvite(bool accepted) {
 
 void Notices::notificationActionBtnClicked() {
     if (currentnot_.type == kRoomRequest) return answerRoomInvite(true);
-    kLog.info("notification action is ", currentnot_.btn_action);
-    if (currentnot_.btn_action == "register") registerRequested.emit();
+    if (currentnot_.btn_action.present()) return performNotificationAction(currentnot_.btn_action);
+    kLog.info("notification action is null so just close it ");
+    closenotificationview();
+}
+
+void Notices::performNotificationAction(const std::string& action) {
+    kLog.info("notification action is ", action);
+    if (action == "register") registerRequested.emit();
     closenotificationview();
 }
 

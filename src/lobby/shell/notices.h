@@ -24,6 +24,7 @@ public:
 
 private:
     void notificationActionBtnClicked();
+    void performNotificationAction(const std::string& action);
     void answerRoomInvite(bool accepted);
 
     LazyView notificationview_;

@@ -1,17 +1,9 @@
 #include "lobby/shell/player_pictures.h"
 
 #include "platform/engine/resources.h"
-#include "platform/engine/tween.h"
 #include "widgets/picture_loader.h"
 
 namespace qorva::lobby {
-namespace {
-
-auto scroller(Sprite& image) {
-    return [&image](double value) { rawAnimator::animateimage(image, value); };
-}
-
-}  // namespace
 
 void PlayerPictures::fetchImage(Sprite& image, const Text& link) {
     if (link.empty()) return;
@@ -19,9 +11,8 @@ void PlayerPictures::fetchImage(Sprite& image, const Text& link) {
 
     hasPlayerAttachedToGame ? stopLoadingImage(image) : startLoadingImage(image);
     replaceRequest(image, device_.pictures().fetch(scope_, link, [this, &image](const PictureResult& result) {
-        if (!result.error.empty()) return;
         stopLoadingImage(image);
-        image.setPicture(result.picture);
+        if (result.error.empty()) image.setPicture(result.picture);
     }));
 }
 
@@ -41,25 +32,17 @@ void PlayerPictures::showAvatar(Sprite& image, std::string name) {
 
 void PlayerPictures::resetImage(Sprite& image) {
     replaceRequest(image, {});
-    image.tweens().stop("texturing");
-    image.tweens().stop("texturingBack");
+    rawAnimator::stopScroll(image);
     image.setScroll(0);
     image.setSprite(rawAnimator::kPlaceholder);
 }
 
 void PlayerPictures::startLoadingImage(Sprite& image) {
-    if (image.tweens().has("texturing")) return;
-    image.tweens().stop("texturingBack");
-    tween::value(scope_, image, 0, device_.random().between(500, 599), scroller(image),
-                 {.speed = 10, .ease = QEasingCurve::InOutBounce, .loop = tween::Loop::Repeat, .name = "texturing"});
+    rawAnimator::startScroll(scope_, image, device_.random());
 }
 
 void PlayerPictures::stopLoadingImage(Sprite& image) {
-    image.tweens().stop("texturing");
-    image.tweens().stop("texturingBack");
-    if (image.scroll() == 0) return;
-    tween::value(scope_, image, image.scroll(), 0, scroller(image),
-                 {.time = 1, .ease = QEasingCurve::OutBack, .name = "texturingBack"});
+    rawAnimator::easeBack(scope_, image);
 }
 
 void PlayerPictures::replaceRequest(Sprite& image, const TaskHandle& request) {

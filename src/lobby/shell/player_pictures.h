@@ -16,7 +16,7 @@ public:
 
     explicit PlayerPictures(Device& device) : device_(device), scope_(device.clock()) {}
 
-    // An empty link changes nothing. A download that fails leaves the placeholder rolling.
+    // An empty link changes nothing. After a download that fails, the sprite comes to rest on what it showed.
     void fetchImage(Sprite& image, const Text& link);
     static bool checkIfImageIsAvatar(const Text& imgLink) { return imgLink.str().find('/') == std::string::npos; }
     // An empty link, or a number beyond the packaged ones, gives a random avatar.

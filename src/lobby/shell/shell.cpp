@@ -1,10 +1,13 @@
 #include "lobby/shell/shell.h"
 
+#include "platform/engine/log.h"
 #include "records/consts.h"
 #include "services/loading_screen.h"
 
 namespace qorva::lobby {
 namespace {
+
+const Log kLog("qorva.lobby");
 
 rules::GameName chosenGame(const Preferences& preferences) {
     return preferences.getString("GameName", "qorva") == "qorva" ? rules::GameName::QORVA : rules::GameName::TARNEEB;
@@ -54,6 +57,7 @@ void Shell::endgame() {
 
 // The two dialogs with a text field rise above an on-screen keyboard.
 void Shell::keyboardsetup(double heightRatio) {
+    kLog.info("keyboardsetup ", std::lround(heightRatio * scene.height()));
     for (const char* name : {"profileview", "privateGameDialogue"}) {
         if (SceneObject* dialogue = scene.find(name)) dialogue->set("keyboardHeight", heightRatio * scene.height());
     }

@@ -28,9 +28,8 @@ void Portrait::fetchImage(const std::string& link) {
     startLoadingImage();
     download_.stop();
     download_ = device_.pictures().fetch(scope_, link, [this](const PictureResult& result) {
-        if (result.picture.isNull()) return;
         stopLoadingImage();
-        image_.setPicture(result.picture);
+        if (result.error.empty()) image_.setPicture(result.picture);
     });
 }
 

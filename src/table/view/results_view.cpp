@@ -5,6 +5,7 @@
 #include "records/help_functions.h"
 #include "table/view/click_sound.h"
 #include "table/view/score_panel.h"
+#include "widgets/effects.h"
 
 namespace qorva::table {
 namespace {
@@ -78,7 +79,10 @@ void ResultsView::showGameKind() {
 
 void ResultsView::showEndSeekView(bool won, int points) {
     fireworks_.stopSeekExplodeSoundEffect();
-    for (SceneObject* component : endgameview_.findWithTag("seekComponents")) component->setActive(true);
+    for (SceneObject* component : endgameview_.findWithTag("seekComponents")) {
+        component->setActive(true);
+        effects::animategoldendgame(scope_, *component);
+    }
     write("GameResultteam1Coins", plus(4 * points));
     write("GameResultteam2Coins", "-2");
 

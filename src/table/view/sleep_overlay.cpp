@@ -1,5 +1,7 @@
 #include "table/view/sleep_overlay.h"
 
+#include "widgets/effects.h"
+
 namespace qorva::table {
 
 SleepOverlay::SleepOverlay(Device& device, SceneObject& scene)
@@ -10,12 +12,16 @@ SleepOverlay::SleepOverlay(Device& device, SceneObject& scene)
 void SleepOverlay::showSleepView() {
     if (!sleepenable || shown()) return;
     sleepobj_.setActive(true);
+    SceneObject& taptoplay = sleepobj_.child("taptoplay");
+    taptoplay.setOpacity(1);
+    effects::fadeinouttaptoplay(scope_, taptoplay);
     changed.emit(true);
 }
 
 void SleepOverlay::backfromsleep() {
     sleepenable = false;
     sleepobj_.setActive(false);
+    effects::forceStop(sleepobj_.child("taptoplay"));
     changed.emit(false);
 }
 

@@ -60,6 +60,21 @@ void drawFirstSignIn(const Gallery& gallery) {
     visit.shoot("welcome", 2.2);
 }
 
+// As with the default settings.
+void drawWithoutProviders(const Gallery& gallery) {
+    Visit visit{gallery};
+    visit.phone.browser().notSetUp = {cloud::Provider::Facebook, cloud::Provider::Google};
+    visit.phone.open(scenes::kLobby);
+    visit.shoot("login-guest-only");
+    signInAsGuest(visit.world, visit.phone);
+    visit.phone.host().pages.clear();
+    visit.world.server().stop();
+    visit.shoot("main-server-silent", 3);
+    visit.tap("profileButton");
+    visit.tap("linkGuestBtn");
+    visit.shoot("register-unavailable");
+}
+
 void drawMainView(const Gallery& gallery) {
     Visit visit{gallery};
     const std::string id = signInAsGuest(visit.world, visit.phone, "أبو فارس");
@@ -153,7 +168,9 @@ void drawTarneeb(const Gallery& gallery) {
 }  // namespace
 
 void drawLobby(const Gallery& gallery) {
-    for (const auto draw : {drawFirstSignIn, drawMainView, drawLeaderboards, drawNotices, drawTarneeb}) draw(gallery);
+    for (const auto draw :
+         {drawFirstSignIn, drawWithoutProviders, drawMainView, drawLeaderboards, drawNotices, drawTarneeb})
+        draw(gallery);
 }
 
 }  // namespace qorva::sim
