@@ -46,10 +46,6 @@ def deal(rng):
     return mix((0, 0.2, noise(rng, 1800, 0.25, 0.1)), (0, 1, riffle(rng, 20, 0.042)), (0.88, 0.9, card(rng)))
 
 
-def arrange(rng):
-    return mix((0, 0.3, noise(rng, 2600, 0.14, 0.05)), (0.02, 0.7, riffle(rng, 11, 0.02)))
-
-
 def collect(rng):
     return mix((0, 0.6, noise(rng, 1500, 0.14, 0.035)), (0.15, 0.7, riffle(rng, 3, 0.025)))
 
@@ -109,7 +105,7 @@ def signature(rng):
 
 # Name, maker and loudness in decibels: what is heard all the time stays in the background.
 EFFECTS = [
-    *((f.__name__, f, -23) for f in (click, card, deal, arrange, collect, last_cards)),
+    *((f.__name__, f, -23) for f in (click, card, deal, collect, last_cards)),
     *((f.__name__, f, -19) for f in (pop, message, score)),
     *((f.__name__, f, -15) for f in (score_alarm, win, lose, signature)),
     ("explosion_1", lambda rng: firework(rng, 0, 62), -17),

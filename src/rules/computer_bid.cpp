@@ -34,12 +34,14 @@ constexpr std::array<SuitValue, 16> kSuitValues{{
     {0, 4, 1},       // A K Q J
 }};
 
-const SuitValue& valueOf(CardSet suit) {
+// The count of the cards held in one suit.
+Estimate handleordersinglearray(CardSet cards, Suit suit) {
     int honours = 0;
-    for (const Card card : suit) {
+    for (const Card card : cards) {
         if (card.isHonour()) honours |= 1 << (card.value - kJack);
     }
-    return kSuitValues[honours];
+    const SuitValue& value = kSuitValues[honours];
+    return cards.size() >= value.longFrom ? Estimate{cards.size() + value.longBonus, suit} : Estimate{value.shortValue};
 }
 
 Estimate operator+(Estimate first, Estimate second) {
@@ -48,7 +50,8 @@ Estimate operator+(Estimate first, Estimate second) {
 
 Estimate estimateTeam(const HandState& state, Seat seat) {
     const Seat first = teamOf(seat);
-    Estimate team = estimateHand(state.hands[first]) + estimateHand(state.hands[partnerOf(first)]);
+    Estimate team =
+        handleorderMultiplearray(state.hands[first]) + handleorderMultiplearray(state.hands[partnerOf(first)]);
     if (state.auction.isOut(seatAfter(seat)) && state.auction.isOut(seatBefore(seat))) {
         team.tricks = 0;
     } else {
@@ -68,19 +71,14 @@ Call callFor(int estimate, const Auction& auction, Seat seat) {
 
 }  // namespace
 
-Estimate estimateHand(CardSet hand) {
+Estimate handleorderMultiplearray(CardSet hand) {
     Estimate sum;
-    for (const Suit suit : kSuits) {
-        const CardSet cards = hand.ofSuit(suit);
-        const SuitValue& value = valueOf(cards);
-        const bool isLong = cards.size() >= value.longFrom;
-        sum = sum + (isLong ? Estimate{cards.size() + value.longBonus, suit} : Estimate{value.shortValue});
-    }
+    for (const Suit suit : kSuits) sum = sum + handleordersinglearray(hand.ofSuit(suit), suit);
     return sum;
 }
 
 BidChoice chooseorderforplayer(const HandState& state, Seat seat) {
-    Estimate estimate = estimateHand(state.hands[seat]);
+    Estimate estimate = handleorderMultiplearray(state.hands[seat]);
     if (estimate.tricks < kLowestBid) estimate = estimateTeam(state, seat);
     return {callFor(std::min(estimate.tricks, state.auction.ceiling()), state.auction, seat), estimate.longSuit};
 }

@@ -16,7 +16,8 @@ struct Estimate {
     bool operator==(const Estimate&) const = default;
 };
 
-Estimate estimateHand(CardSet hand);
+// The count of one hand.
+Estimate handleorderMultiplearray(CardSet hand);
 
 struct BidChoice {
     Call call;

@@ -19,15 +19,15 @@ public:
           opposing_(state.hands[seatAfter(seat)] | state.hands[seatBefore(seat)]) {}
 
     Card choose() const {
-        if (opensHand(hand_, trick_)) return trumps_.empty() ? hand_.lowest() : pickHonour(trumps_);
-        if (trick_.empty()) return lead();
-        const CardSet following = hand_.ofSuit(trick_.ledSuit());
-        return following.empty() ? ruffOrDiscard() : follow(following);
+        if (opensHand(hand_, trick_)) {
+            return trumps_.empty() ? hand_.lowest() : handleplaysinglearrayfirstcardontable(trumps_);
+        }
+        return trick_.empty() ? handleplaysfirstcardontable() : handleplaymiddlecardontable();
     }
 
 private:
     // Among cards of one suit: one of a strong run of honours, else an honour that cannot be beaten, else the lowest.
-    Card pickHonour(CardSet cards) const {
+    Card handleplaysinglearrayfirstcardontable(CardSet cards) const {
         const Card top = cards.highest();
         const auto holds = [&](int value) { return cards.contains({top.suit, value}); };
         if (holds(kAce) + holds(kKing) + holds(kQueen) >= 2) {
@@ -41,33 +41,45 @@ private:
         return candidate.isHonour() && isitstrongestcard(candidate) ? candidate : cards.lowest();
     }
 
-    Card lead() const {
+    Card handleplaysfirstcardontable() const {
         std::vector<Suit> held;
         for (const Suit suit : {Suit::Spades, Suit::Diamonds, Suit::Hearts, Suit::Clubs}) {
             if (!hand_.ofSuit(suit).empty()) held.push_back(suit);
         }
         const Suit drawn = held[dice_.below(static_cast<int>(held.size()))];
-        return pickHonour(otherteamhavecutter() && !trumps_.empty() ? trumps_ : hand_.ofSuit(drawn));
+        return handleplaysinglearrayfirstcardontable(otherteamhavecutter() && !trumps_.empty() ? trumps_
+                                                                                               : hand_.ofSuit(drawn));
+    }
+
+    Card handleplaymiddlecardontable() const {
+        const CardSet following = hand_.ofSuit(trick_.ledSuit());
+        return following.empty() ? ruffOrDiscard() : follow(following);
     }
 
     Card follow(CardSet cards) const {
-        const Card toBeat = trick_.cards().ofSuit(trick_.ledSuit()).highest();
+        const Card toBeat = getbiggercardonland();
         const CardSet higher = cards.above(toBeat);
-        if (playsLast()) return partnerIsWinning() || higher.empty() ? cards.lowest() : higher.lowest();
+        if (playsLast()) {
+            return isFriendHaveTheBiggestCardOnTableTillNow() || higher.empty() ? cards.lowest() : higher.lowest();
+        }
 
-        const Card picked = pickHonour(cards);
+        const Card picked = handleplaysinglearrayfirstcardontable(cards);
         if (trick_.size() == 2 && !higher.empty()) {
             // Third hand high, but not on top of the partner's honour just below.
             const Card led = trick_.plays.front().card;
             const Card top = cards.highest();
             return led.isHonour() && top.value == led.value + 1 ? cards.lowest() : top;
         }
-        return partnerCannotBeOutranked() || picked.value < toBeat.value ? cards.lowest() : picked;
+        return isFriendHaveTheBiggestCardInHisHand() || picked.value < toBeat.value ? cards.lowest() : picked;
     }
 
     Card ruffOrDiscard() const {
         const auto ruff = cutterplaycases();
-        if (ruff && !partnerCannotBeOutranked() && !partnerIsWinning()) return *ruff;
+        const bool leaveToPartner = isFriendHaveTheBiggestCardInHisHand() || isFriendHaveTheBiggestCardOnTableTillNow();
+        return ruff && !leaveToPartner ? *ruff : getleastcardvalue();
+    }
+
+    Card getleastcardvalue() const {
         const CardSet plain = hand_ - trumps_;
         return (plain.empty() ? hand_ : plain).lowest();
     }
@@ -81,6 +93,8 @@ private:
         return ruffs ? std::optional(useful.lowest()) : std::nullopt;
     }
 
+    Card getbiggercardonland() const { return trick_.cards().ofSuit(trick_.ledSuit()).highest(); }
+
     bool playsLast() const { return trick_.size() == kSeatCount - 1; }
 
     bool isitstrongestcard(Card card) const { return (opposing_ | state_.hands[partnerOf(seat_)]).above(card).empty(); }
@@ -90,10 +104,10 @@ private:
         return teamOf(state_.contract->bidder) == teamOf(seat_) && !opposing_.ofSuit(trump_).empty();
     }
 
-    bool partnerIsWinning() const { return trick_.winner(trump_).seat == partnerOf(seat_); }
+    bool isFriendHaveTheBiggestCardOnTableTillNow() const { return trick_.winner(trump_).seat == partnerOf(seat_); }
 
     // Goes by rank alone, whichever suit the partner played.
-    bool partnerCannotBeOutranked() const {
+    bool isFriendHaveTheBiggestCardInHisHand() const {
         const auto card = trick_.cardOf(partnerOf(seat_));
         return card && opposing_.above({trick_.ledSuit(), card->value}).empty();
     }

@@ -35,8 +35,10 @@ DealFault findDealFault(const Hands& hands) {
     return DealFault::None;
 }
 
-bool checkMaxEightCardsRule(const Deck& deck) {
-    return findDealFault(dealHands(deck)) == DealFault::None;
+bool checkMaxEightCardsRule(const Deck& deck, const Verdicts& verdicts) {
+    const DealFault fault = findDealFault(dealHands(deck));
+    if (verdicts) verdicts(fault);
+    return fault == DealFault::None;
 }
 
 Hands dealHands(const Deck& deck, Seat first) {
@@ -51,11 +53,11 @@ Deck groupedDeck(const Dice& dice) {
     return deck;
 }
 
-Deck randomizeallcardslist(const Dice& dice) {
+Deck randomizeallcardslist(const Dice& dice, const Verdicts& verdicts) {
     while (true) {
         Deck deck = sortedDeck();
         shuffle(deck, dice);
-        if (checkMaxEightCardsRule(deck)) return deck;
+        if (checkMaxEightCardsRule(deck, verdicts)) return deck;
     }
 }
 
@@ -64,12 +66,12 @@ void cutDeck(Deck& deck, int parts) {
     std::swap_ranges(deck.begin(), deck.begin() + length, deck.end() - length);
 }
 
-Deck randomizeallcardslistdivide(Deck deck, const Dice& dice) {
+Deck randomizeallcardslistdivide(Deck deck, const Dice& dice, const Verdicts& verdicts) {
     for (int round = 0; round < kMostCutRounds; ++round) {
         for (int cut = 0; cut < 3; ++cut) cutDeck(deck, 2 + dice.below(4));
-        if (checkMaxEightCardsRule(deck)) return deck;
+        if (checkMaxEightCardsRule(deck, verdicts)) return deck;
     }
-    return randomizeallcardslist(dice);
+    return randomizeallcardslist(dice, verdicts);
 }
 
 }  // namespace qorva::rules

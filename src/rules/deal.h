@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "rules/card.h"
 #include "rules/dice.h"
@@ -15,7 +16,9 @@ enum class DealFault { None, EightOfASuit, NoHonour };
 
 // The fault of the first hand that has one; within a hand the suits are tested first.
 DealFault findDealFault(const Hands& hands);
-bool checkMaxEightCardsRule(const Deck& deck);
+// Hears what the deal rule finds in each deck that is tried.
+using Verdicts = std::function<void(DealFault)>;
+bool checkMaxEightCardsRule(const Deck& deck, const Verdicts& verdicts = {});
 
 // The first block goes to `first`, the others on round the table.
 Hands dealHands(const Deck& deck, Seat first = 0);
@@ -25,12 +28,12 @@ Hands dealHands(const Deck& deck, Seat first = 0);
 Deck groupedDeck(const Dice& dice);
 
 // A full shuffle that passes the deal rule.
-Deck randomizeallcardslist(const Dice& dice);
+Deck randomizeallcardslist(const Dice& dice, const Verdicts& verdicts = {});
 
 // Trades the first and the last 1/parts of the deck.
 void cutDeck(Deck& deck, int parts);
 
 // Cuts three times, and again until the deal rule holds.
-Deck randomizeallcardslistdivide(Deck deck, const Dice& dice);
+Deck randomizeallcardslistdivide(Deck deck, const Dice& dice, const Verdicts& verdicts = {});
 
 }  // namespace qorva::rules

@@ -1,6 +1,7 @@
 #include "table/offline_game.h"
 
 #include "platform/engine/log.h"
+#include "table/deal_log.h"
 
 namespace qorva::table {
 namespace {
@@ -14,6 +15,20 @@ constexpr double computerPlayTime = 0.25;
 constexpr double kComputerTrumpTime = 1.5;
 // From the start of a deal, or of the table, to the first bid.
 constexpr double kDealTime = 1.5;
+
+const char* computerStep(Stage stage) {
+    if (stage == Stage::Bidding) return "playorderforplayer";
+    return stage == Stage::TrumpChoice ? "playtarneebforplayer" : "playcardforplayer";
+}
+
+void logTrick(Card winner, Suit trump) {
+    const std::string suit = rules::suitLetter(winner.suit);
+    if (winner.suit == trump) {
+        kLog.info("CUTTER CASE ----- card is:- ", winner.name(), " / cutter is:-  ", suit);
+    } else {
+        kLog.info("NORMAL CASE ----- card is:- ", winner.name(), " / firstcolor is:-  ", suit);
+    }
+}
 
 double coinsFor(rules::GameEnd end, const TableState& state) {
     const double coins = end.winner == kUs ? 4 : 2;
@@ -37,7 +52,7 @@ OfflineGame::OfflineGame(Device& device, TableState& state, TableViews& views, T
     });
 
     const Seat opener = device_.random().below(rules::kSeatCount);
-    beginHand(rules::randomizeallcardslist(device_.random()), opener);
+    beginHand(rules::randomizeallcardslist(device_.random(), logShuffle), opener);
     state_.shot = 1;
     views_.score.setShotsLbl();
     views_.dealing.stackDeck(hand_.auction.dealer());
@@ -79,7 +94,7 @@ void OfflineGame::manageturn() {
     if (seat == kLocalSeat) return views_.rings.run(kLocalSeat, localCountdown());
 
     const bool namesTrump = hand_.stage() == Stage::TrumpChoice;
-    scope_.invoke("computerplay", namesTrump ? kComputerTrumpTime : computerPlayTime,
+    scope_.invoke(computerStep(hand_.stage()), namesTrump ? kComputerTrumpTime : computerPlayTime,
                   [this] { turns_.decideByComputer(); });
     if (namesTrump) return;
     views_.rings.run(*seat, {.seconds = computerPlayTime, .onTick = [this, seat](double left) { tick(*seat, left); }});
@@ -90,7 +105,7 @@ Countdown OfflineGame::localCountdown() {
     Countdown countdown{
         .seconds = std::max(0.0, (views_.sleep.shown() ? computerPlayTime : playtime) - delayprogressfill),
         .onTick = [this](double left) { tick(kLocalSeat, left); }};
-    if (hand_.stage() == Stage::Bidding) countdown.onTimeout = [this] { turns_.passByTimeout(); };
+    if (hand_.stage() == Stage::Bidding) countdown.onTimeout = [this] { turns_.passorderplayer1(); };
     if (hand_.stage() == Stage::Play) countdown.onTimeout = [this] { turns_.decideByComputer(); };
     return countdown;
 }
@@ -126,7 +141,7 @@ void OfflineGame::apply(Seat seat, Card card) {
 void OfflineGame::calculatetable() {
     const rules::Trick trick = hand_.trick;
     const rules::Play winner = hand_.collect();
-    kLog.info("trick ", hand_.round, " goes to ", winner.card.name());
+    logTrick(winner.card, *hand_.trump);
     views_.trick.wincard(trick, winner);
     std::vector<Card> cards;
     for (const rules::Play& play : trick.plays) cards.push_back(play.card);
@@ -144,7 +159,11 @@ void OfflineGame::scoreHand() {
 
     const auto end = rules::gameEnd(state_.rules, hand_.tricks, state_.totals, handsPlayed, kUs);
     state_.gametoplay.IsSeeked = end && end->ending == rules::Ending::AllTricks;
-    if (!state_.gametoplay.IsSeeked) views_.score.showTricks({});
+    if (state_.gametoplay.IsSeeked) {
+        kLog.info(end->winner == kUs ? "seeeeeeeeeeeked" : "seeeeeeeeeeked");
+    } else {
+        views_.score.showTricks({});
+    }
     if (end) return endGame(*end);
     after("newround", 1.5, &OfflineGame::newround);
     views_.score.setShotsLbl();
@@ -160,14 +179,17 @@ void OfflineGame::endGame(rules::GameEnd end) {
 }
 
 void OfflineGame::newround() {
-    kLog.info("newround");
     views_.newround(rules::seatAfter(hand_.auction.opener));
     after("startthenewround", 0.8, &OfflineGame::startthenewround);
 }
 
 void OfflineGame::startthenewround() {
-    beginHand(rules::randomizeallcardslistdivide(fixedOrder_, device_.random()),
-              rules::seatAfter(hand_.auction.opener));
+    const bool thrownIn = hand_.round == 0;
+    if (thrownIn) kLog.info("randomize");
+    const rules::Deck deck = rules::randomizeallcardslistdivide(fixedOrder_, device_.random(), logCuts);
+    if (!thrownIn) kLog.info("divide");
+    kLog.info("END Randomizing and continue start the new round");
+    beginHand(deck, rules::seatAfter(hand_.auction.opener));
     views_.contract.moveStar(hand_.auction.dealer());
     distributecards();
     after("newplay", kDealTime, &OfflineGame::manageturn);

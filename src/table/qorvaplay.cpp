@@ -1,5 +1,8 @@
 #include "table/qorvaplay.h"
 
+#include <array>
+
+#include "platform/engine/log.h"
 #include "platform/engine/resources.h"
 #include "records/consts.h"
 #include "records/game_hand_off.h"
@@ -9,6 +12,9 @@
 namespace qorva::table {
 namespace {
 
+const Log kLog("qorva.table");
+
+constexpr std::array kGameTypes{"SINGLE", "SOCIAL", "PRIVATE"};
 const std::string kBackgrounds = "PlayBackgrounds/";
 const std::string kDefaultBackground = "5";
 
@@ -23,6 +29,7 @@ qorvaplay::qorvaplay(Device& device, SceneObject& scene)
       share_(device, scene),
       chat_(device, scene, state_, seatIds(views_.seats)),
       scope_(device.clock()) {
+    kLog.info("game type ", kGameTypes[static_cast<int>(state_.currentGameType)]);
     setSoundStatus();
     setBackground();
     bindButtons();
@@ -50,7 +57,7 @@ void qorvaplay::bindButtons() {
     scene_.child("exitGameBtn").onTap(scope_, [this] { exitGameBtnClick(); });
     scene_.child("soundButton").onTap(scope_, [this] { toggleSoundBtnClicked(); });
     scene_.child("GameResultRestartGame").onTap(scope_, [this] { restartGameBtnClicked(); });
-    scene_.child("exitendgamebtn").onTap(scope_, [this] { endgame(); });
+    scene_.child("exitendgamebtn").onTap(scope_, [this] { exitendgamebtnclicked(); });
 }
 
 void qorvaplay::handleKeys() {
@@ -62,6 +69,7 @@ void qorvaplay::handleKeys() {
 void qorvaplay::setBackground() {
     const Text& promoted = state_.gametoplay.promotedBkg;
     const bool isPromoted = state_.currentGameType == GameType::SOCIAL && !promoted.empty();
+    if (isPromoted) kLog.info("promoted background ", promoted.str());
     const std::string chosen =
         kBackgrounds +
         (isPromoted ? promoted.str() : device_.preferences().getString("PlayBackground", kDefaultBackground));
@@ -91,8 +99,13 @@ void qorvaplay::restartGameBtnClicked() {
     restartgame();
 }
 
+void qorvaplay::exitendgamebtnclicked() {
+    kLog.info("exitendgamebtnclicked");
+    endgame();
+}
+
 void qorvaplay::leaveFor(const std::string& scene) {
-    if (std::exchange(leaving_, true)) return;
+    if (std::exchange(endgameint_, true)) return;
     device_.preferences().deleteKey(kCurrentNetworkGameId);
     chat_.forceclosekeyboard();
     if (online_) online_->stop();

@@ -35,6 +35,7 @@ private:
     void toggleSoundBtnClicked();
     void exitGameBtnClick();
     void restartGameBtnClicked();
+    void exitendgamebtnclicked();
     void leaveFor(const std::string& scene);
 
     Device& device_;
@@ -46,7 +47,8 @@ private:
     Chat chat_;
     std::optional<OfflineGame> offline_;
     std::optional<OnlineGame> online_;
-    bool leaving_ = false;
+    // A restart or a leave has begun.
+    bool endgameint_ = false;
     Scope scope_;
 };
 

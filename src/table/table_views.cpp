@@ -1,6 +1,13 @@
 #include "table/table_views.h"
 
+#include "platform/engine/log.h"
+
 namespace qorva::table {
+namespace {
+
+const Log kLog("qorva.table");
+
+}  // namespace
 
 TableViews::TableViews(Device& device, SceneObject& scene, const TableState& state)
     : state(state),
@@ -29,6 +36,7 @@ void TableViews::selectcutter(rules::Contract winningBid, Suit trumpSuit) {
 
 void TableViews::newround(Seat nextOpener) {
     score.checkScoreWarning();
+    kLog.info("newround");
     bids.hideorderview();
     bubbles.hideAfter(1);
     rings.stoploadingcircles();

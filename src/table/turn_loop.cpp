@@ -1,5 +1,7 @@
 #include "table/turn_loop.h"
 
+#include <algorithm>
+
 #include "platform/engine/log.h"
 #include "rules/computer_bid.h"
 #include "rules/computer_play.h"
@@ -87,7 +89,7 @@ void TurnLoop::tap(Choice choice) {
 }
 
 void TurnLoop::decide(Choice choice, bool computer) {
-    if (!currenturn_ || hand_.turn() != currenturn_ || !fitsStage(choice)) return;
+    if (!currenturn_ || hand_.turn() != currenturn_ || !allows(choice, computer)) return;
     const Move move{*currenturn_, choice, computer};
     kLog.info(computer ? "the computer at seat " : "the person at seat ", seatNumber(move.seat), " ",
               std::visit([](auto each) { return describe(each); }, choice));
@@ -95,11 +97,13 @@ void TurnLoop::decide(Choice choice, bool computer) {
     decided.emit(move);
 }
 
-bool TurnLoop::fitsStage(const Choice& choice) const {
+bool TurnLoop::allows(const Choice& choice, bool computer) const {
     if (const auto* card = std::get_if<Card>(&choice)) return hand_.playable(*currenturn_).contains(*card);
     if (const auto* call = std::get_if<Call>(&choice))
         return hand_.stage() == Stage::Bidding && hand_.auction.allows(*call);
-    return hand_.stage() == Stage::TrumpChoice;
+    if (hand_.stage() != Stage::TrumpChoice) return false;
+    // The computer's correction of its wish may end on a suit that a person could not name.
+    return computer || std::ranges::count(hand_.trumpChoice().nameable(), std::get<Suit>(choice)) > 0;
 }
 
 }  // namespace qorva::table

@@ -22,7 +22,7 @@ public:
 
     // These end the open turn, if there is one, for its seat.
     void decideByComputer();
-    void passByTimeout() { decide(rules::kPass, true); }
+    void passorderplayer1() { decide(rules::kPass, true); }
 
     Signal<Move> decided;
     // While it answers true, taps on cards are ignored.
@@ -34,7 +34,7 @@ private:
     void serveLocalPlayer();
     void tap(Choice choice);
     void decide(Choice choice, bool computer);
-    bool fitsStage(const Choice& choice) const;
+    bool allows(const Choice& choice, bool computer) const;
 
     Device& device_;
     const rules::HandState& hand_;

@@ -25,11 +25,12 @@ TEST(ComputerBid, ValuesASuitByItsHonoursAndLength) {
     for (const auto& c : cases) {
         for (int length = 4; length <= 7; ++length) {
             const CardSet suit = cards(c.honours) | shaped({length - cards(c.honours).size()});
-            EXPECT_EQ(estimateHand(suit).tricks, c.atFourToSevenCards[length - 4]) << c.honours << " of " << length;
+            EXPECT_EQ(handleorderMultiplearray(suit).tricks, c.atFourToSevenCards[length - 4])
+                << c.honours << " of " << length;
         }
     }
-    EXPECT_EQ(estimateHand(shaped({6, 0, 1, 6})), (Estimate{6, Clubs}));
-    EXPECT_EQ(estimateHand(cards("sa sq") | shaped({5})).longSuit, std::nullopt);
+    EXPECT_EQ(handleorderMultiplearray(shaped({6, 0, 1, 6})), (Estimate{6, Clubs}));
+    EXPECT_EQ(handleorderMultiplearray(cards("sa sq") | shaped({5})).longSuit, std::nullopt);
 }
 
 // What the next speaker says after these calls.

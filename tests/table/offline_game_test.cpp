@@ -47,6 +47,9 @@ TEST_F(OfflineGameTest, TheTrumpWaitsForThePlayerAndThenMustBeLed) {
 
     ASSERT_TRUE(phone.tap("sleepobj"));
     EXPECT_FALSE(input().drag(phone.object("spadeicon"), {}));
+    // As when a press that began in an earlier hand is released only now.
+    phone.object("spadeicon").dragEnded.emit({});
+    ASSERT_THAT(moves, IsEmpty());
     ASSERT_TRUE(input().drag(phone.object("diamondicon"), {}));
     world.step();
     EXPECT_EQ(text("dialog1"), "دينارى");

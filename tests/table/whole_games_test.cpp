@@ -22,7 +22,8 @@ QByteArrayList simulate(const QString& arguments) {
 }
 
 TEST(OfflineSimulator, FinishesGamesOfEveryKindAndASeedGivesTheSameGame) {
-    for (const QString kind : {"--hands 1", "--hands 5", "--hands total", "--variant tarneeb --hands total"}) {
+    for (const QString kind : {"--hands 1", "--hands 5", "--hands total", "--variant tarneeb --hands total",
+                               "--variant tarneeb --hands 1"}) {
         const auto games = simulate("offline " + kind + " --games 8 --seed 40");
         ASSERT_EQ(games.size(), 8) << kind.toStdString();
         EXPECT_EQ(simulate("offline " + kind + " --seed 47"), QByteArrayList{games.back()});

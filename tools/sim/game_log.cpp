@@ -22,8 +22,10 @@ json::array entryFor(const table::Move& move, const json::value& choice) {
 }
 
 rules::GameRules rulesOf(const Options& options) {
-    if (options.variant == "tarneeb") return {rules::GameName::TARNEEB, rules::kTarneebHands};
-    return {rules::GameName::QORVA, options.hands == "total" ? 25 : std::stoi(options.hands)};
+    const bool tarneeb = options.variant == "tarneeb";
+    const int toTheTotal = tarneeb ? rules::kTarneebHands : 25;
+    return {tarneeb ? rules::GameName::TARNEEB : rules::GameName::QORVA,
+            options.hands == "total" ? toTheTotal : std::stoi(options.hands)};
 }
 
 }  // namespace

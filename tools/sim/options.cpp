@@ -68,12 +68,12 @@ Options parseOptions(const QStringList& arguments) {
                     .size = {side(0), side(1)},
                     .only = parser.value("only").toStdString(),
                     .verbose = parser.isSet("verbose")};
+    const bool tarneeb = options.variant == "tarneeb";
+    if (tarneeb) options.hands = "total";
     if (parser.isSet("hands")) options.hands = choice(parser, "hands", {"1", "5", "total"});
-    if (options.variant == "tarneeb") {
-        if (parser.isSet("hands") && options.hands != "total") {
-            throw std::invalid_argument("Tarneeb is always played to its total: use --hands total.");
-        }
-        options.hands = "total";
+    // An online game's record names Tarneeb by its length, so there it can have no other.
+    if (tarneeb && options.hands != "total" && options.command == "online") {
+        throw std::invalid_argument("Online, Tarneeb is always played to its total: use --hands total.");
     }
     if (words.size() != (options.command == "gallery" ? 2 : 1)) {
         throw std::invalid_argument("Give one command, and the gallery its folder; see --help.");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rules/deal.h"
+#include "table/deal_log.h"
 
 namespace qorva::table {
 
@@ -19,7 +20,7 @@ rules::Deck distributecardsnewround(const Cards& cards, Random& random) {
     std::ranges::copy(CardSet::fullDeck(), deck.begin());
     std::ranges::shuffle(deck, random);
     std::ranges::stable_sort(deck, {}, [&cards](Card card) -> auto& { return cards[card].object().tag(); });
-    return rules::randomizeallcardslistdivide(deck, random);
+    return rules::randomizeallcardslistdivide(deck, random, logCuts);
 }
 
 }  // namespace

@@ -1,11 +1,9 @@
 #include "table/view/dealing.h"
 
-#include "platform/engine/log.h"
+#include "table/deal_log.h"
 
 namespace qorva::table {
 namespace {
-
-const Log kLog("qorva.table");
 
 constexpr double kCardInterval = 0.01;
 constexpr Seat kLeftSeat = 3;
@@ -20,15 +18,6 @@ Flight dealFlight(Seat seat, double time, double delay) {
 // Each card of a deck lies a little beside the one beneath.
 Vec2 inDeck(const SceneObject& deck, int index) {
     return deck.worldPosition() + Vec2{0.005, 0.005} * (index + 1);
-}
-
-void logDeal(const rules::Hands& hands) {
-    kLog.info("*************************** CARDS Distributed ***************************");
-    for (const Seat seat : kSeats) {
-        std::string names;
-        for (const Card card : hands[seat]) names += card.name() + ", ";
-        kLog.info(tags::hand(seat), "= ", hands[seat].size(), ": ", names);
-    }
 }
 
 }  // namespace
@@ -54,7 +43,7 @@ void Dealing::stackDeck(Seat dealer) {
 }
 
 void Dealing::distributecardssingle(const rules::Deck& deck, Seat opener) {
-    arrangeSoundHolder_.play();
+    playDistributeSound();
     hand_.recalculateCardHoldersPositions(rules::kHandSize);
     double delay = 0;
     for (int block = 0; block < rules::kSeatCount; ++block) {
@@ -73,11 +62,11 @@ void Dealing::distributecardssingle(const rules::Deck& deck, Seat opener) {
             delay = 0;
         }
     }
-    logDeal(rules::dealHands(deck, opener));
+    logOfflineDeal(rules::dealHands(deck, opener));
 }
 
 void Dealing::distributecardssocial(const rules::Hands& hands) {
-    arrangeSoundHolder_.play();
+    playDistributeSound();
     putOutOfPlay(hands);
     hand_.recalculateCardHoldersPositions(hands[kLocalSeat].size());
     for (const Seat seat : kSeats) {
@@ -87,11 +76,11 @@ void Dealing::distributecardssocial(const rules::Hands& hands) {
         }
     }
     hand_.rearrangeAfter(kCardInterval * hands[kLocalSeat].size() + 1);
-    logDeal(hands);
+    logOnlineDeal(hands);
 }
 
 void Dealing::rebackcards(Seat seat) {
-    arrangeSoundHolder_.play();
+    playDistributeSound();
     hand_.clear();
     const SceneObject& deck = arrangeholders_[seat];
     for (int i = 0; cardinfo & card : cards_.all()) {

@@ -30,6 +30,7 @@ private:
     // Makes the card the seat's `index`th and answers with its place there.
     SceneObject& give(Card card, Seat seat, int index);
     void putOutOfPlay(const rules::Hands& hands);
+    void playDistributeSound() const { arrangeSoundHolder_.play(); }
 
     Cards& cards_;
     HandLayout& hand_;

@@ -37,10 +37,14 @@ HandLayout::HandLayout(Device& device, SceneObject& scene, const TableState& sta
     });
 }
 
+// In shares of the screen's width: neighbours overlap by a third of a slot at least.
+double HandLayout::calculateMaxCardsGapStep() const {
+    return slot(0).width() / 1.5 / stage_.root().width();
+}
+
 void HandLayout::recalculateCardHoldersPositions(int cardCount) {
-    // In shares of the screen's width: neighbours overlap by a third of a slot, or by more when they must.
     const double screen = stage_.root().width();
-    const double step = std::min(slot(0).width() / 1.5 / screen, 1.0 / std::max(cardCount, 1));
+    const double step = std::min(calculateMaxCardsGapStep(), 1.0 / std::max(cardCount, 1));
     for (int i = 0; SceneObject * each : mycardsholder_) each->setX((0.1 + step * i++) * screen - each->width() / 2);
 }
 

@@ -41,6 +41,7 @@ private:
     std::vector<Card> sorted() const;
     template <class Put>
     void layOut(Put put);
+    double calculateMaxCardsGapStep() const;
     void managecounters();
     void mark(CardSet white, bool tappable);
     void showHeld(cardinfo& card, bool held);

@@ -1,14 +1,12 @@
 #include "table/view/last_trick_view.h"
 
-#include "platform/engine/tween.h"
-
 namespace qorva::table {
 
 LastTrickView::LastTrickView(Device& device, SceneObject& scene)
     : lastroundcardobj_(scene.child("lastroundcardobj")),
       lastCardsSoundHolder_{device.audio(), "sounds/last_cards"},
       scope_(device.clock()) {
-    lastroundcardobj_.held.connect(scope_, [this](bool held) { enlarge(held); });
+    lastroundcardobj_.held.connect(scope_, [this](bool held) { held ? showlastroundcards() : hidelastroundcards(); });
 }
 
 void LastTrickView::setlastroundcards(const std::vector<Card>& cards) {
@@ -19,14 +17,18 @@ void LastTrickView::setlastroundcards(const std::vector<Card>& cards) {
     }
 }
 
-void LastTrickView::enlarge(bool held) {
+void LastTrickView::showlastroundcards() {
+    resize(2, {.time = 0.3, .ease = QEasingCurve::OutBack});
+}
+
+void LastTrickView::hidelastroundcards() {
+    resize(0.9, {.time = 0.2, .ease = QEasingCurve::InBack});
+}
+
+void LastTrickView::resize(double scale, const tween::Options& options) {
     lastCardsSoundHolder_.play();
     lastroundcardobj_.tweens().stopAll();
-    if (held) {
-        tween::scaleTo(scope_, lastroundcardobj_, 2, {.time = 0.3, .ease = QEasingCurve::OutBack});
-    } else {
-        tween::scaleTo(scope_, lastroundcardobj_, 0.9, {.time = 0.2, .ease = QEasingCurve::InBack});
-    }
+    tween::scaleTo(scope_, lastroundcardobj_, scale, options);
 }
 
 }  // namespace qorva::table

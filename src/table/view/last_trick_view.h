@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/device.h"
+#include "platform/engine/tween.h"
 #include "table/table_state.h"
 
 namespace qorva::table {
@@ -16,7 +17,9 @@ public:
     void showLastRoundCards(bool isVisiable) { lastroundcardobj_.setActive(isVisiable); }
 
 private:
-    void enlarge(bool held);
+    void showlastroundcards();
+    void hidelastroundcards();
+    void resize(double scale, const tween::Options& options);
 
     SceneObject& lastroundcardobj_;
     SoundSource lastCardsSoundHolder_;

@@ -14,6 +14,11 @@ const Log kLog("qorva.table");
 
 constexpr double kFireworksTime = 4.5;
 
+// Places 1 and 2 are the winners'.
+PerSeat<Seat> seatsByPlace(bool won) {
+    return won ? PerSeat<Seat>{0, 2, 1, 3} : PerSeat<Seat>{1, 3, 0, 2};
+}
+
 std::string plus(int figure) {
     return "+ " + std::to_string(figure);
 }
@@ -29,10 +34,7 @@ ResultsView::ResultsView(Device& device, SceneObject& scene, const TableState& s
       fireworks_(device, scene),
       fades_(device.clock()),
       scope_(device.clock()) {
-    endSeekView_.child("closeSeekView").onTap(scope_, [this] {
-        playClicksound(device_);
-        endSeekView_.setActive(false);
-    });
+    endSeekView_.child("closeSeekView").onTap(scope_, [this] { closeSeekView(); });
 }
 
 void ResultsView::begin(bool won, double coins, double delay) {
@@ -50,7 +52,9 @@ void ResultsView::show(bool won, int points) {
     SceneObject& badge = endgameview_.child("ResultPointsHolder");
     badge.setInteractable(won);
     badge.child("text").setText(std::to_string(state_.social() ? points : 0));
-    fillPlaces(endgameview_, "Resultplace", won);
+    for (int place = 1; const Seat seat : seatsByPlace(won)) {
+        setPlayerAtResultPlace(seats_.player(seat), endgameview_.child("Resultplace" + std::to_string(place++)));
+    }
     setGameResultInfo(points, won);
     fades_.show(endgameview_);
     if (state_.gametoplay.IsSeeked) showEndSeekView(won, points);
@@ -86,25 +90,37 @@ void ResultsView::showEndSeekView(bool won, int points) {
     write("GameResultteam1Coins", plus(4 * points));
     write("GameResultteam2Coins", "-2");
 
-    fillPlaces(endSeekView_, "seek_Resultplace", won);
-    for (int place = 1; place <= rules::kSeatCount; ++place) {
-        SceneObject& label = endSeekView_.child("seek_Resultplace" + std::to_string(place)).child("userpoints");
-        label.setText(place <= 2 ? std::to_string(4 * points) + "+" : "2-");
+    for (int number = 1; const Seat seat : seatsByPlace(won)) {
+        SceneObject& place = endSeekView_.child("seek_Resultplace" + std::to_string(number++));
+        setPlayerAtResultSeekPlace(seats_.player(seat), place, points, (rules::teamOf(seat) == kUs) == won);
     }
     fades_.show(endSeekView_);
+    animateSeekSignature();
+}
+
+void ResultsView::closeSeekView() {
+    playClicksound(device_);
+    endSeekView_.setActive(false);
+}
+
+void ResultsView::animateSeekSignature() {
     stamp(endSeekView_.child("signature"), 0.45, 0.57, 0.338);
     device_.audio().play("sounds/signature");
 }
 
-void ResultsView::fillPlaces(SceneObject& view, const std::string& stem, bool won) {
-    const PerSeat<Seat> seatAt = won ? PerSeat<Seat>{0, 2, 1, 3} : PerSeat<Seat>{1, 3, 0, 2};
-    for (int number = 1; const Seat seat : seatAt) {
-        const Player& player = seats_.player(seat);
-        SceneObject& place = view.child(stem + std::to_string(number++));
-        place.child("username").setText(HelpFunctions::shortStr(player.name));
-        portraits_.emplace_back(device_, place.child<Sprite>("userimage")).show(player);
-        if (&view == &endgameview_) place.child("stroke").setInteractable(player.isVip);
-    }
+void ResultsView::setPlayerAtResultPlace(const Player& player, SceneObject& place) {
+    showPlayer(player, place);
+    place.child("stroke").setInteractable(player.isVip);
+}
+
+void ResultsView::setPlayerAtResultSeekPlace(const Player& player, SceneObject& place, int points, bool win) {
+    showPlayer(player, place);
+    place.child("userpoints").setText(win ? std::to_string(4 * points) + "+" : "2-");
+}
+
+void ResultsView::showPlayer(const Player& player, SceneObject& place) {
+    place.child("username").setText(HelpFunctions::shortStr(player.name));
+    portraits_.emplace_back(device_, place.child<Sprite>("userimage")).show(player);
 }
 
 void ResultsView::stamp(SceneObject& object, double from, double peak, double rest) {

@@ -28,8 +28,11 @@ private:
     void setGameResultInfo(int points, bool isWinner);
     void showGameKind();
     void showEndSeekView(bool won, int points);
-    // Places 1 and 2 are the winners'.
-    void fillPlaces(SceneObject& view, const std::string& stem, bool won);
+    void closeSeekView();
+    void animateSeekSignature();
+    void setPlayerAtResultPlace(const Player& player, SceneObject& place);
+    void setPlayerAtResultSeekPlace(const Player& player, SceneObject& place, int points, bool win);
+    void showPlayer(const Player& player, SceneObject& place);
     // Swells the object and slams it down.
     void stamp(SceneObject& object, double from, double peak, double rest);
     void write(const char* label, const std::string& text) { endgameview_.child(label).setText(text); }

@@ -2,7 +2,14 @@
 
 #include <cstdlib>
 
+#include "platform/engine/log.h"
+
 namespace qorva::table {
+namespace {
+
+const Log kLog("qorva.table");
+
+}  // namespace
 
 std::string lengthBadge(ScoringSystem system) {
     constexpr std::array kBadges{"table/mode_one", "table/mode_five", "table/mode_total"};
@@ -28,7 +35,10 @@ void ScorePanel::setShotsLbl() {
 void ScorePanel::checkScoreWarning() const {
     const auto sound = [this](bool alarm) { (alarm ? scoreAlarmSoundHolder_ : scoreSoundHolder_).play(); };
     const ScoringSystem system = state_.rules.scoringSystem();
-    if (system == ScoringSystem::FIVE) sound(state_.shot == 5);
+    if (system == ScoringSystem::FIVE) {
+        kLog.info("checkScoreWarning shot = ", state_.shot);
+        sound(state_.shot == 5);
+    }
     if (system != ScoringSystem::ONE) sound(std::abs(state_.totals[kUs]) > 14 || std::abs(state_.totals[kThem]) > 14);
 }
 
