@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLoggingCategory>
 #include <iostream>
 
@@ -42,6 +43,7 @@ int play(const CommandLine& commandLine, const Settings& settings, Profile& prof
     Display window(device.stage(), kWindowSize);
     window.setTitle(commandLine.profile == "default" ? "Qorva"
                                                      : QString::fromStdString("Qorva: " + commandLine.profile));
+    window.setIcon(QIcon(resources::locate("brand/icon").value_or("")));
     window.setMinimumSize(kSmallestWindow);
     host.setWindow(window);
     const Speaker speaker(device.audio(), device.clock());
