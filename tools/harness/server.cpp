@@ -1,5 +1,6 @@
 #include "harness/server.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -101,6 +102,7 @@ void Server::stop() {
         if (!session.identity.privileged) session.peer->close();
     }
     process_.reset();
+    stopAt_.clear();
 }
 
 void Server::start() {
@@ -147,7 +149,15 @@ void Server::step() {
         core().tick();
         process_->component.tick();
     }
-    core().flush();
+    const auto isFatal = [this](const server::Row& row) {
+        return row.text && (row.path + *row.text).find(stopAt_) != std::string::npos;
+    };
+    while (core().hasWork()) {
+        const std::vector<server::Row> rows = core().beginCommit();
+        const auto failure = core().store(rows);
+        if (!stopAt_.empty() && std::ranges::any_of(rows, isFatal)) return stop();
+        core().endCommit(failure);
+    }
 }
 
 }  // namespace qorva::sim

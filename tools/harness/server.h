@@ -35,6 +35,8 @@ public:
 
     // Killed: connections break, and only what is stored is there at the next start.
     void stop();
+    // Killed once it has next stored a row that holds `text`, before anybody has heard of that or acted on it.
+    void stopAt(std::string text) { stopAt_ = std::move(text); }
     void start();
     void restart();
     bool running() const { return process_ != nullptr; }
@@ -59,6 +61,7 @@ private:
     std::unique_ptr<server::Store> store_;
     std::shared_ptr<Process> process_;
     double tickedAt_ = 0;
+    std::string stopAt_;
 };
 
 }  // namespace qorva::sim

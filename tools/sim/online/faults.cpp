@@ -1,7 +1,5 @@
 #include "sim/online/faults.h"
 
-#include "sim/online/way_in.h"
-
 namespace qorva::sim {
 namespace {
 
@@ -12,9 +10,9 @@ constexpr double kServerCalm = 400;
 
 }  // namespace
 
-Faults::Faults(World& world, const OnlineParty& party, Participants& people, std::vector<double>& catchUps)
+Faults::Faults(World& world, const WayIn& wayIn, Participants& people, std::vector<double>& catchUps)
     : world_(world),
-      party_(party),
+      wayIn_(wayIn),
       stayer_(people.front()),
       catchUps_(catchUps),
       random_(world.random()()),
@@ -24,31 +22,65 @@ Faults::Faults(World& world, const OnlineParty& party, Participants& people, std
         scope_.start(afflict(&person));
     }
     scope_.start(afflictServer());
+    scope_.start(reviveServer());
+    // Between the steps of making a game, and of crediting it.
+    std::vector<std::string> moments;
+    for (const char* stored : {"WaitingPlayers", R"("opening")", "earningPoints", R"("playing")", "earnedcoinslist",
+                               R"("settled")", "Scoring"}) {
+        if (random_.chance(0.12)) moments.emplace_back(stored);
+    }
+    scope_.start(killServerAt(std::move(moments)));
 }
 
 Routine Faults::afflict(Participant* person) {
     const bool slowLink = random_.chance(0.1);
     setUsualDelay(person->phone, slowLink);
-    // The start has troubles of its own, so it gets more than its share.
-    co_await seconds(random_.real(0, random_.chance(0.25) ? 1.5 : kPhoneCalm));
-    while (!subsided_ && !person->left) {
+    while (true) {
+        co_await calm(kPhoneCalm);
+        if (subsided_ || person->left) co_return;
         ++underWay_;
+        person->troubled = true;
         co_await mishap(person, slowLink);
+        person->troubled = false;
         --underWay_;
-        co_await seconds(random_.real(0, kPhoneCalm));
+    }
+}
+
+// The hand-off and the game's start have troubles of their own, so they get more than their share.
+Routine Faults::calm(double longest) {
+    const double end = world_.now() + random_.real(0, longest);
+    const bool untilTheStart = !wayIn_.party() && random_.chance(0.25);
+    while (world_.now() < end) {
+        if (untilTheStart && wayIn_.party()) {
+            co_await seconds(random_.real(0, 5));
+            co_return;
+        }
+        co_await seconds(0.1);
     }
 }
 
 Routine Faults::afflictServer() {
     while (true) {
-        co_await seconds(random_.real(0, kServerCalm));
+        co_await calm(kServerCalm);
         if (subsided_) co_return;
-        ++underWay_;
-        ++serverStops_;
         world_.server().stop();
+    }
+}
+
+Routine Faults::killServerAt(std::vector<std::string> moments) {
+    for (const std::string& moment : moments) {
+        while (!world_.server().running()) co_await nextFrame();
+        world_.server().stopAt(moment);
+        while (world_.server().running()) co_await nextFrame();
+    }
+}
+
+Routine Faults::reviveServer() {
+    while (true) {
+        while (world_.server().running()) co_await nextFrame();
+        ++serverStops_;
         co_await seconds(random_.real(0, 10));
         world_.server().start();
-        --underWay_;
     }
 }
 
@@ -60,13 +92,13 @@ Routine Faults::mishap(Participant* person, bool slowLink) {
         setUsualDelay(*phone, slowLink);
     } else if (draw < 60) {
         co_await cutLink(phone);
-        if (!slowLink) co_await timeCatchUp(phone);
+        if (!slowLink && person->arrived) co_await timeCatchUp(phone);
     } else if (draw < 80) {
-        co_await killApp(phone);
+        co_await killApp(person);
     } else if (draw < 85) {
         phone->device().input().pressKey(Key::R);
         co_await seconds(5);
-    } else if (draw < 94 || person == &stayer_) {
+    } else if (draw < 94 || person == &stayer_ || !person->arrived) {
         co_await sleep(person);
     } else {
         co_await leave(person);
@@ -88,8 +120,8 @@ Routine Faults::slowSpell(Phone* phone) {
 Routine Faults::cutLink(Phone* phone) {
     Link& link = phone->link();
     if (random_.chance(0.4)) {
-        // Just as the server tells of a move, so that the answer to a write may be lost.
-        link.cutAt("writter");
+        // Just as the server tells of a room, a game or a move, so that the answer to a write may be lost.
+        link.cutAt(wayIn_.party() ? "writter" : random_.chance(0.5) ? "roomId" : "games");
         for (double waited = 0; !link.isCut() && waited < 20; waited += 0.1) co_await seconds(0.1);
         link.cutAt("");
     }
@@ -103,7 +135,7 @@ Routine Faults::cutLink(Phone* phone) {
 Routine Faults::timeCatchUp(Phone* phone) {
     if (!world_.server().running()) co_return;
     const int stops = serverStops_;
-    const int step = party_.node().step;
+    const int step = wayIn_.party()->node().step;
     const double start = world_.now();
     const auto inStep = [&] {
         const table::GameNode* shown = shownNode(*phone);
@@ -113,12 +145,11 @@ Routine Faults::timeCatchUp(Phone* phone) {
     if (stops == serverStops_) catchUps_.push_back(world_.now() - start);
 }
 
-Routine Faults::killApp(Phone* phone) {
-    phone->kill();
+Routine Faults::killApp(Participant* person) {
+    person->phone.kill();
+    person->arrived = false;
     co_await seconds(random_.real(0, random_.chance(0.5) ? 3 : 40));
-    while (!world_.server().running()) co_await seconds(1);
-    phone->switchOn();
-    returnToGame(party_, *phone);
+    wayIn_.launch(*person);
 }
 
 Routine Faults::sleep(Participant* person) {

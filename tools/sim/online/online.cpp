@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "sim/online/faults.h"
+#include "sim/online/ledger.h"
 #include "sim/online/way_in.h"
 #include "sim/online/witness.h"
 
@@ -15,46 +16,120 @@ namespace {
 // Without faults a move comes within a turn's time. With them, a lone player can be cut off several times in a row.
 constexpr double kStalledSeconds = 25;
 constexpr double kStalledSecondsWithFaults = 400;
+// From the apps' start to the making of the game. A social room with free seats is filled after 30 s.
+constexpr double kGatheringSeconds = 60;
+constexpr double kGatheringSecondsWithFaults = 3000;
+constexpr int kMostAttempts = 50;
+
+constexpr std::array kNames{"سلمى", "عمر", "Layla", "أبو يوسف"};
+
+// Gathered over all games, for standard error.
+struct Tally {
+    std::vector<double> catchUps;
+    int shortOfPeople = 0;
+    int unseenEnds = 0;
+};
 
 bool seesResults(const Participant& person) {
-    return person.table() != nullptr && person.phone.shows("endgameview");
+    return !person.left && person.table() != nullptr && person.phone.shows("endgameview");
 }
 
-double playGame(const Options& options, std::uint64_t seed, const rules::GameRules& rules, GameLog& log,
-                std::vector<double>& catchUps) {
-    World world(seed);
-    std::vector<Phone*> phones;
-    for (int count = 0; count < options.humans; ++count) {
-        phones.push_back(&world.addPhone());
-        phones.back()->link().setDelay(world.random().real(0, 0.12), 0.04);
+// One world's run, from the apps' start to the accounts after the game.
+class Evening {
+public:
+    Evening(const Options& options, std::uint64_t seed, const rules::GameRules& rules, Tally& tally)
+        : world_(seed), people_(invite(options.humans)), wayIn_(world_, people_, rules) {
+        if (options.faults) faults_.emplace(world_, wayIn_, people_, tally.catchUps);
     }
-    const OnlineParty party = enterGame(world, phones, rules);
 
-    Participants people;
-    for (Phone* phone : phones) people.emplace_back(*phone, party.seatOf(*phone)).playing.emplace(world, *phone);
-    Witness witness(world, party, people, log, !options.faults);
-    std::optional<Faults> faults;
-    if (options.faults) faults.emplace(world, party, people, catchUps);
-
-    const auto runUntil = [&](const char* otherwise, auto reached) {
-        while (!reached()) {
-            world.step();
-            witness.look();
-            const double patience = faults ? kStalledSecondsWithFaults : kStalledSeconds;
-            if (world.now() - witness.lastMoveAt() > patience) throw std::runtime_error(otherwise);
+    // False when a mishap has kept somebody out of the game.
+    bool gather() {
+        while (!wayIn_.party()) {
+            world_.step();
+            wayIn_.lookForGame();
+            if (world_.now() > (faults_ ? kGatheringSecondsWithFaults : kGatheringSeconds)) {
+                throw std::runtime_error("no game was made");
+            }
         }
-    };
-    runUntil("the game stalled", [&] { return witness.gameOver(); });
-    if (faults) faults->subside();
-    runUntil("a device never caught up", [&] { return !faults || faults->over(); });
-    for (const Participant& person : people) {
-        runUntil("a device never showed the results", [&] { return person.left || seesResults(person); });
+        if (!faults_ && !wayIn_.seatsEverybody()) throw std::runtime_error("somebody was left out of the game");
+        return wayIn_.seatsEverybody();
     }
-    runUntil("no scoring record was written", [&] { return witness.scored(); });
-    for (const Participant& person : people) {
-        if (!person.left) witness.readResultsOf(person);
+
+    // False when the game ended with every app closed, so that there are no results to read.
+    bool play(GameLog& log) {
+        const OnlineParty& party = wayIn_.party().value();
+        const Ledger ledger(world_, party, people_);
+        Witness witness(world_, party, people_, log, !faults_);
+        runUntil(witness, "the game stalled", [&] { return witness.gameOver(); });
+        if (faults_) faults_->subside();
+        runUntil(witness, "a device never caught up", [&] { return !faults_ || faults_->over(); });
+        runUntil(witness, "a device never showed the results", [&] {
+            return std::ranges::all_of(people_, [](const Participant& person) {
+                return person.left || !person.arrived || seesResults(person);
+            });
+        });
+        const bool seen = std::ranges::any_of(people_, seesResults);
+        runUntil(witness, "no scoring record was written", [&] { return !seen || witness.scored(); });
+        runUntil(witness, "the game was never credited", [&] { return isSettled(party); });
+        // Whatever would credit the game a second time does so after a restart at the latest.
+        world_.server().restart();
+        world_.server().step();
+
+        const boost::json::object points = ledger.checkCredited();
+        for (const Participant& person : people_) {
+            if (seesResults(person)) witness.readResultsOf(person, points);
+        }
+        return seen;
     }
-    return world.now();
+
+    double seconds() const { return world_.now(); }
+
+private:
+    Participants invite(int count) {
+        Participants people;
+        for (int index = 0; index < count; ++index) {
+            Phone& phone = world_.addPhone();
+            phone.link().setDelay(world_.random().real(0, 0.12), 0.04);
+            people.emplace_back(phone, kNames.at(index)).playing.emplace(world_, phone);
+        }
+        return people;
+    }
+
+    void runUntil(Witness& witness, const char* otherwise, const std::function<bool()>& reached) {
+        const double patience = faults_ ? kStalledSecondsWithFaults : kStalledSeconds;
+        while (!reached()) {
+            world_.step();
+            witness.look();
+            if (world_.now() - witness.lastMoveAt() > patience) throw std::runtime_error(otherwise);
+        }
+    }
+
+    bool isSettled(const OnlineParty& party) {
+        Server& server = world_.server();
+        return server.running() && server.get("QorvaGame/RunningGames/" + party.id + "/state").text() == "settled";
+    }
+
+    World world_;
+    Participants people_;
+    WayIn wayIn_;
+    std::optional<Faults> faults_;
+};
+
+// Faults can rightly lead to another game than the one asked for. The people then try again, in a new world.
+double playGame(const Options& options, std::uint64_t seed, const rules::GameRules& rules, GameLog& log, Tally& tally) {
+    Random worldSeeds(seed);
+    for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
+        Evening evening(options, worldSeeds(), rules, tally);
+        log = GameLog(rules);
+        if (!evening.gather()) {
+            ++tally.shortOfPeople;
+        } else if (!evening.play(log)) {
+            ++tally.unseenEnds;
+        } else {
+            return evening.seconds();
+        }
+    }
+    throw std::runtime_error("the people never got their game");
 }
 
 void reportCatchUps(std::vector<double> seconds) {
@@ -67,11 +142,15 @@ void reportCatchUps(std::vector<double> seconds) {
 }  // namespace
 
 bool playOnline(const Options& options) {
-    std::vector<double> catchUps;
+    Tally tally;
     const bool allWell = playGames(options, [&](std::uint64_t seed, const rules::GameRules& rules, GameLog& log) {
-        return playGame(options, seed, rules, log, catchUps);
+        return playGame(options, seed, rules, log, tally);
     });
-    reportCatchUps(std::move(catchUps));
+    reportCatchUps(std::move(tally.catchUps));
+    if (tally.shortOfPeople + tally.unseenEnds > 0) {
+        std::cerr << "Begun again: " << tally.shortOfPeople << " games that lacked somebody, " << tally.unseenEnds
+                  << " whose end nobody saw.\n";
+    }
     return allWell;
 }
 

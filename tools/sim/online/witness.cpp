@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "records/consts.h"
 #include "tree/value.h"
 
 namespace qorva::sim {
@@ -12,6 +13,8 @@ using table::ActionKind;
 
 // The time that word of a person's waking may take to reach the other devices.
 constexpr double kWakingSeconds = 1;
+// For the way from the app's start to a running game, on the slowest link.
+constexpr double kReturnSeconds = 90;
 
 void require(bool holds, const char* otherwise) {
     if (!holds) throw std::runtime_error(otherwise);
@@ -26,7 +29,8 @@ Witness::Witness(World& world, const OnlineParty& party, Participants& people, G
       log_(log),
       calm_(calm),
       node_(party.node()),
-      lastMoveAt_(world.now()) {
+      lastMoveAt_(world.now()),
+      lookedAt_(world.now()) {
     log_.deal(node_.hand.auction.opener, node_.hand.hands);
 }
 
@@ -35,7 +39,11 @@ void Witness::look() {
         lookAtServer();
         if (gameOver()) lookAtScoring();
     }
-    for (const Participant& person : people_) lookAt(person);
+    for (Participant& person : people_) {
+        followToTable(person);
+        lookAt(person);
+    }
+    lookedAt_ = world_.now();
 }
 
 // A device holds a report back for longer than a frame before it answers it, so no write can slip by.
@@ -90,6 +98,17 @@ void Witness::lookAtScoring() {
     scoring_ = stored.value();
 }
 
+void Witness::followToTable(Participant& person) {
+    if (person.left || !person.phone.running()) return;
+    const bool atTable = person.table() != nullptr;
+    require(!person.arrived || !person.phone.in(scenes::kLobby), "a person was thrown out of the game");
+    person.arrived = person.arrived || atTable;
+
+    double& seconds = secondsInLobby_[person.seat];
+    seconds = atTable || person.troubled || gameOver() ? 0 : seconds + world_.now() - lookedAt_;
+    require(seconds < kReturnSeconds, "a person cannot find the way to their game");
+}
+
 void Witness::lookAt(const Participant& person) {
     const table::GameNode* shown = shownNode(person.phone);
     if (shown == nullptr) return;
@@ -102,11 +121,13 @@ void Witness::lookAt(const Participant& person) {
     }
 }
 
-void Witness::readResultsOf(const Participant& person) {
+void Witness::readResultsOf(const Participant& person, const boost::json::object& points) {
     const ShownResults shown = readResults(person.phone);
     log_.results(person.seat, shown);
-    const auto points = tree::asInteger(tree::child(tree::child(scoring_, "Points"), party_.ids[person.seat]));
-    require(points && (*points > 0) == shown.won, "the scoring record disagrees with a results view");
+    require(tree::child(scoring_, "Points") == points, "the scoring record disagrees with the accounts");
+    const std::int64_t own = points.at(party_.ids[person.seat]).as_int64();
+    const std::string badge = person.phone.object("ResultPointsHolder").child("text").text();
+    require((shown.won ? badge : "-" + badge) == std::to_string(own), "a results view disagrees with the account");
 }
 
 }  // namespace qorva::sim

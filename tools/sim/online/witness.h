@@ -18,14 +18,15 @@ public:
     bool gameOver() const { return node_.award.has_value(); }
     bool scored() const { return !scoring_.is_null(); }
     double lastMoveAt() const { return lastMoveAt_; }
-    // The person's results view must agree with the log and with the scoring record.
-    void readResultsOf(const Participant& person);
+    // The person's results view and the scoring record must agree with the log and with the `points` credited.
+    void readResultsOf(const Participant& person, const boost::json::object& points);
 
 private:
     void lookAtServer();
     void record(const table::GameNode& node, const cloud::Snapshot& stored);
     void checkTurnTime() const;
     void lookAtScoring();
+    void followToTable(Participant& person);
     void lookAt(const Participant& person);
 
     World& world_;
@@ -39,6 +40,8 @@ private:
     double lastMoveAt_;
     rules::PerSeat<int> checkedStep_{};
     rules::PerSeat<std::optional<double>> asleepAt_{};
+    rules::PerSeat<double> secondsInLobby_{};
+    double lookedAt_;
 };
 
 }  // namespace qorva::sim
