@@ -11,7 +11,6 @@ using rules::Stage;
 const Log kLog("qorva.table");
 
 constexpr double playtime = 16;
-constexpr double computerPlayTime = 0.25;
 constexpr double kComputerTrumpTime = 1.5;
 // From the start of a deal, or of the table, to the first bid.
 constexpr double kDealTime = 1.5;

@@ -6,6 +6,8 @@
 
 namespace qorva::table {
 
+inline constexpr double computerPlayTime = 0.25;
+
 // Drives a game against three computer players: it deals, serves the turns, applies each move as soon as it is
 // decided, scores the hands and ends the game. At any moment it waits for one thing only.
 class OfflineGame {

@@ -1,3 +1,13 @@
+#include "harness/lobby_steps.h"
+#include "harness/online_party.h"
+#include "harness/room_steps.h"
+#include "hub/leftovers/lobby_extras.h"
+#include "hub/leftovers/probes.h"
+#include "hub/leftovers/share_extras.h"
+#include "hub/leftovers/table_extras.h"
+#include "lobby/qlogin.h"
+#include "records/consts.h"
+#include "services/online_game.h"
 #include "hub/leftovers/local_stores.h"
 #include "hub/leftovers/maintenance.h"
 #include "hub/leftovers/scene_parts.h"
@@ -114,6 +124,203 @@ TEST_F(Leftovers, ALevelCellShowsHowFarThePlayerHasCome) {
     EXPECT_EQ(cell.child("levelNo").tint(), Qt::black);
     EXPECT_EQ(cell.child("levelImage").sprite(), "icons/check");
     EXPECT_TRUE(cell.child("levelBtn").interactable());
+}
+
+TEST_F(Leftovers, TheOperatorsWritersFillTheirNodes) {
+    cloud::Database& database = asOperator();
+    server.set("QorvaGame/Users/p/actions/current action", {{"turn", "p"}, {"exitedPlayers", 3}});
+    Player player;
+    player.id = "p";
+    GameApi::setScoreForPlayer(scope, database, player);
+    const WaitingPlayer seat = lobby::seatOf(User("سلمى", {}, "a", 0), 0, 1);
+    addPlayerToRoomTranscation(scope, database, "r", seat);
+    writeVersions(scope, database);
+    writeMaintanceNode(scope, database);
+    writeTestUsers(scope, database, device.random());
+    sendnotification(scope, database, "a");
+    qcloudmetods sample(device, database);
+    sample.readbychilds();
+    sample.readwithlimitandchange();
+    sample.writeNewUser2(User("سلمى", {}, "a", 0));
+    sample.writesinglevalue();
+    world.run(1);
+    const std::pair<const char*, cloud::Value> written[] = {
+        {"QorvaGame/Users/p/actions/current action", {{"turn", "p"}}},
+        {"QorvaGame/rooms/r/players/player1", "a"},
+        {"min-versions/qorva-ios", 1},
+        {"Maintance/active", true},
+        {"Users/test30/id", "test30"},
+        {"Leaders/users/userId/username", "سلمى"},
+    };
+    for (const auto& [path, value] : written) EXPECT_EQ(server.get(path).value(), value) << path;
+    EXPECT_EQ(server.get("QorvaGame/Notifications/a").children().at(0).child("text").text(), "blalbalba");
+    EXPECT_EQ(server.get("Leaders/users").childrenCount(), 2U);
+
+    server.set("Maintance/active", false);
+    sample.deletedata();
+    addPlayerToRoomTranscation(scope, database, "r", seat);
+    createPlayersTestRooms(scope, device.cloud().operatorDatabase("games1", server.operatorToken()), seat);
+    world.run(2);
+    EXPECT_FALSE(server.get("Leaders").exists());
+    EXPECT_EQ(server.get("QorvaGame/WaitingPlayers", "games1").childrenCount(), 20U);
+    EXPECT_EQ(getPlayersListFromDictionary(server.get("QorvaGame/rooms/r/players").value()).at(0).username, "سلمى");
+    EXPECT_EQ(handleRemovePlayerFromRoom(handleAddPlayerToRoom({}, seat), "a"), boost::json::array());
+}
+
+TEST_F(Leftovers, AChildIsReportedAsMovedOnlyWhenItsChangeAltersTheOrder) {
+    server.set("consts/list", {{"a", {{"n", 1}}}, {"b", {{"n", 5}}}});
+    std::string moved;
+    scope.keep(onChildMoved(asOperator().reference("consts/list").orderByChild("n"),
+                            [&](const auto& child) { moved += child->key(); }));
+    for (const auto& [path, n] : {std::pair("a/n", 2), {"c/n", 0}, {"b/n", 6}, {"a/n", 9}}) {
+        world.run(1);
+        server.set(std::string("consts/list/") + path, n);
+    }
+    world.run(1);
+    EXPECT_EQ(moved, "a");
+}
+
+TEST_F(Leftovers, TheProbesAndTheGameServicesAnswer) {
+    GameServices services(device, "board");
+    for (const int score : {40, 10}) {
+        device.preferences().setInt("bestscore", score);
+        services.LogIn();
+        world.run(1);
+    }
+    services.ProcessAuthenticationios(true);
+    EXPECT_EQ(services.bestScore("board"), 40);
+    EXPECT_EQ(services.bestScore("lumo_leader"), 10);
+
+    std::vector<bool> answers;
+    const auto note = [&](std::string_view, bool connected) { answers.push_back(connected); };
+    phone.setClockError(-500);
+    ServerStamp stamp(device);
+    for (int round = 0; round < 2; ++round) {
+        answers.clear();
+        CheckInternetConnection(device, scope, [&](bool connected) { note("", connected); });
+        checkConnectionNodeNow(device, scope, note);
+        stampConnectionNode(scope, asOperator(), "a", note);
+        stamp.gettimesamp();
+        world.run(40);
+    }
+    EXPECT_EQ(answers, std::vector(3, true));
+    EXPECT_NEAR(stamp.qtimestampnow() - world.clock().unixMillis(), 0, 1000);
+    EXPECT_EQ(UnixTimeStampToclockam(QDateTime({2026, 1, 5}, {14, 5}).toMSecsSinceEpoch()), "14:05 pm");
+    EXPECT_EQ(MonthDiff({2025, 11, 30}, {2026, 2, 1}), 3);
+
+    IdGenerator ids(device.clock());
+    EXPECT_NE(ids.next(), ids.next());
+    Game game, loaded;
+    game.id = "g";
+    savegameplay(device.preferences(), game);
+    loadgameplay(device.preferences(), loaded);
+    EXPECT_EQ(loaded.id, "g");
+}
+
+TEST_F(Leftovers, TheSceneComponentsChangeTheirObjects) {
+    SceneObject& view = add();
+    for (const char* name : {"rulesword", "storeword", "coinsview", "giftsview", "continuebtn", "continuebtnmoney",
+                             "loadingobject", "label", "last", "logo", "leader", "cards", "chat"}) {
+        add(name, &view).setActive(false);
+    }
+    auto& picture = add<Sprite>();
+    phone.host().pages["https://example.com/a.png"] = {.response = {.body = png(Qt::red)}};
+    ImageLoader loader(device, picture);
+    loader.loadimagewithurl("https://example.com/a.png");
+    StorePages{view}.opencoinspage();
+    hideloadingadmob(view, 0);
+    lastgamescriptinfo lastGame(device.preferences(), view.child("last"));
+    scope.start(animateWriteGrade(&view.child("label"), "ذهبي"));
+    topplayers(device, scope, view.child("leader"));
+    animatelogo(scope, view.child("logo"), device.random());
+    const double cardsX = view.child("cards").worldPosition().x;
+    ChatList chat(device.clock(), view.child("cards"), view.child("chat"));
+    chat.handlechatlist();
+    MyShowToastMethod(alert);
+    world.run(1);
+
+    imagecorner::setcorner(picture);
+    EXPECT_EQ(picture.picture().pixelColor(4, 4), Qt::red);
+    EXPECT_EQ(picture.picture().pixelColor(0, 0).alpha(), 0);
+    EXPECT_TRUE(phone.shows("coinsview") && phone.shows("continuebtn") && !phone.shows("continuebtnmoney"));
+    EXPECT_FALSE(view.child("last").interactable());
+    EXPECT_EQ(view.child("label").text(), "ذهبي");
+    EXPECT_EQ(view.child("leader").opacity(), 1);
+    EXPECT_NEAR(view.child("cards").worldPosition().x - cardsX, 0.35, 1e-6);
+    EXPECT_EQ(banner.child("text").text(), "It Worked!");
+    EXPECT_TRUE(world.runUntil([&] { return view.child("logo").opacity() == 0; }));
+    EXPECT_TRUE(world.runUntil([&] { return view.child("logo").opacity() > 0.2; }));
+
+    for (const int coins : {30, 12}) buycoinsdone(device.preferences(), view.child("label"), coins);
+    EXPECT_EQ(view.child("label").text(), "42");
+}
+
+TEST_F(Leftovers, TheLobbysExtrasWorkInTheRealLobby) {
+    const std::string id = sim::signInAsGuest(world, phone);
+    const std::string code = sim::createPrivateRoom(world, phone);
+    lobby::Shell& shell = device.stage().controller<lobby::qlogin>()->shell();
+    ShareApp share(device);
+    CreateAndDisplayUnguessableShortLinkAsync(device, scope, share, code);
+    writemessagingtoking(device, scope, id, "old-token");
+    sendTestNotification(shell.notices);
+    world.run(2);
+    EXPECT_NE(phone.host().shares.at(0).text.find("http"), std::string::npos);
+    EXPECT_NE(boost::json::serialize(server.get("Users/" + id).value()).find("old-token"), std::string::npos);
+    EXPECT_TRUE(shell.notices.showing());
+
+    sim::Phone& guest = world.addPhone();
+    sim::signInAsGuest(world, guest);
+    guest.host().links.deliver(CreateAndDisplayLongLink(device, code));
+    EXPECT_TRUE(world.runUntil([&] { return guest.shows("privateGameDialogue_Loading_Player"); }));
+
+    sim::Phone& another = world.addPhone();
+    sim::signInAsGuest(world, another);
+    endGameDynamicLink(another.device().stage().controller<lobby::qlogin>()->shell(), code);
+    EXPECT_TRUE(world.runUntil([&] { return another.shows("privateGameDialogue_Loading_Player"); }));
+}
+
+TEST_F(Leftovers, TheSwitchesLetAGamePlayItselfWithoutSleepAndCelebrateIt) {
+    table::qorvaplay& table = sim::openOfflineTable(world, phone);
+    TableSwitches switches(device.clock(), table);
+    switches.speedTestPlayingMode = switches.testingSeekFeature = true;
+    switches.playPlayerLastCardOfColorAutomaticallyEnabled = true;
+    // Thirteen unhurried turns alone would take longer.
+    ASSERT_TRUE(world.runUntil([&] { return phone.shows("endgameview") || phone.shows("sleepobj"); }, 150));
+    EXPECT_TRUE(phone.shows("endSeekView") && !phone.shows("sleepobj"));
+    newgamebtnclicked(table, phone.object("endgameview"));
+    EXPECT_TRUE(world.runUntil([&] { return table.state().hand.hands[0].size() == 13; }));
+}
+
+TEST_F(Leftovers, TheOlderOnlineStepsReachTheGamesNode) {
+    const auto party = sim::OnlineParty::create(world, {&phone}, {});
+    party.openTable(phone);
+    ASSERT_TRUE(world.runUntil([&] { return sim::shownNode(phone) && party.node().step > 0; }));
+    table::qorvaplay& table = sim::tableOf(phone);
+    const cloud::Reference game = gameReference(device, party.server, party.id);
+    table::ActionReader reader(device.clock(), game, party.ids, party.gameName);
+    {
+        table::Presence presence(device.clock(), game, party.ids, table.views());
+        table::Emergency emergency(device.clock(), reader, add());
+        table::MoveWriter writer(device.clock(), game, {.ids = party.ids}, presence, emergency);
+        OlderMoves moves(device, writer);
+        table.onlineGame()->stop();
+        world.run(1);
+        const table::GameNode node = party.node();
+        moves.restartgamesocial({node, party.ids});
+        cloud::Database& home = device.cloud().operatorDatabase(party.server, server.operatorToken());
+        moves.writegamebytranscation(home.reference(game.path()), party.ids, "newround");
+        world.run(1);
+        EXPECT_EQ(party.get("actions/current action/type").text(), "restartgame");
+        EXPECT_EQ(party.get("handcards").childrenCount(), 4U);
+        writeExitGamebytranscation(scope, game, party.ids[0], 2);
+        world.run(1);
+        EXPECT_EQ(party.get("actions/current action/exitedPlayers/" + party.ids[0]).integer(), 2);
+    }
+
+    bool reloaded = false;
+    device.stage().sceneOpened.connect(scope, [&](const std::string& scene) { reloaded = scene == scenes::kTable; });
+    const OlderEmergency watch(device, reader, table.state().gametoplay, 1);
+    EXPECT_TRUE(world.runUntil([&] { return reloaded; }));
 }
 
 }  // namespace

@@ -150,6 +150,29 @@ TEST_F(OlderRoomFlow, MyRoomsListsEachRoomOnceAndLeadsBackIntoIt) {
     EXPECT_TRUE(allReach({0, 1, 2, 3}, atTable));
 }
 
+TEST_F(OlderRoomFlow, TheMakerComesBackToInviteMore) {
+    openRoomAndInvite({1});
+    press(0, "close_addroom");
+    press(0, "myroom_" + roomid);
+    for (const int player : {2, 3}) sim::invite(world, *phones[0], ids[player]);
+    accept({1, 2, 3});
+    EXPECT_TRUE(allReach({0, 1, 2, 3}, atTable));
+}
+
+TEST_F(OlderRoomFlow, AConsentFromBeforeSeatsNobodyAndADenialWithdrawsIt) {
+    openRoomAndInvite({1, 2, 3});
+    const std::string pending = "QorvaGame/RoomPending/" + ids[3];
+    const Value consent{{"room", {{"roomid", roomid}}}};
+    world.server().set(pending, consent);
+    press(3, "denyRoomInvite");
+    EXPECT_FALSE(world.server().get(pending).exists());
+
+    // As if that removal had been lost.
+    world.server().set(pending, consent);
+    sim::invite(world, *phones[0], ids[3]);
+    EXPECT_EQ(room().child("players").childrenCount(), 3U);
+}
+
 TEST_F(OlderRoomFlow, AnInvitationAndARoomOutlastARestartAndAnOutage) {
     phones[3]->kill();
     openRoomAndInvite({1, 2, 3});
@@ -249,6 +272,7 @@ TEST_F(OlderRoomFlow, TheServerSeatsNobodyAgainstTheirWillAndKeepsOutsidersOut) 
         {"players/3/playerId", Value(ids[4])},
         {"server", "games1"},
         {"selectedGrade", 2},
+        {"selectedShots", 6},
         {"sponsor", "https://example.com/a.png"},
         {"exitedPlayers", {{ids[1], 3}}},
         {"actions/current action/earningPoints", {{ids[0], 9999}}},

@@ -185,6 +185,8 @@ TEST_F(ServerTest, TheOperatorGetsAndSetsNodesAndStopsItCleanly) {
     EXPECT_EQ(command({"set", "Users/ann/blocked", "true"}).first, 0);
     EXPECT_EQ(command({"get", "Users/ann"}), std::pair(0, std::string(R"({"blocked":true})")));
     EXPECT_EQ(command({"get", "Users/ann", "--instance", "games1"}).second, "null");
+    Client tool(io, server->address(), command({"token"}).second);
+    EXPECT_EQ(tree::at(tool.ask(get("Users/ann")), "value/blocked"), true);
     EXPECT_NE(command({"set", "a.b", "1"}).first, 0);
     EXPECT_NE(command({"set", "a", "not json"}).first, 0);
     EXPECT_NE(command({"--port", "0"}).first, 0) << "a second server on the same data";

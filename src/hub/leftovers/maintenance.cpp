@@ -20,6 +20,10 @@ auto onRecord(std::function<void(tree::Object&)> edit) {
 Maintenance::Maintenance(Clock& clock, cloud::Database& database, lobby::Alert& alert)
     : users_(database.reference(Consts::USERS_TAG)), alert_(alert), scope_(clock) {}
 
+void Maintenance::increasePlayerByPoints() {
+    kLog.info("increasePlayerByPoints");
+}
+
 void Maintenance::getPlayerByEmail(const std::string& email, int points) {
     kLog.info("getPlayerByEmail");
     users_.orderByChild("email").equalTo(cloud::Value(email)).get(scope_, [this, points](const auto& matches) {

@@ -13,6 +13,7 @@ class Maintenance {
 public:
     Maintenance(Clock& clock, cloud::Database& database, lobby::Alert& alert);
 
+    static void increasePlayerByPoints();
     // Gives the points to every user with that address.
     void getPlayerByEmail(const std::string& email, int points);
     void IncreasePlayerScoreByTransaction(const std::string& playerId, int points);

@@ -14,7 +14,8 @@ namespace qorva::leftovers {
 namespace {
 
 cloud::Database& connectionInstance(Device& device) {
-    return device.cloud().database(HelpFunctions::getPlayingServerLink(device.settings(), "connection-qorva"));
+    const std::string name = device.settings().text("connection_instance");
+    return device.cloud().database(HelpFunctions::getPlayingServerLink(device.settings(), name));
 }
 
 // On a ping socket the kernel fills in the id and the checksum, and passes on only our own replies.
@@ -52,8 +53,8 @@ void checkConnectionNodeNow(Device& device, Scope& scope, NodeAnswer callback) {
     });
 }
 
-void stampConnectionNode(Device& device, Scope& scope, const std::string& userId, NodeAnswer callback) {
-    const cloud::Reference node = connectionInstance(device).reference("onlineStatus").child(userId);
+void stampConnectionNode(Scope& scope, cloud::Database& database, const std::string& userId, NodeAnswer callback) {
+    const cloud::Reference node = database.reference("onlineStatus").child(userId);
     node.update(scope, {{"timestamp", cloud::serverTimestamp()}}, [callback](const cloud::Status& written) {
         logOutcome()(written);
         callback(written ? "success" : "failed", written.ok());

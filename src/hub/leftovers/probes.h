@@ -22,11 +22,11 @@ using Answer = std::function<void(bool)>;
 // Whether the settings' health page can be fetched.
 void CheckInternetConnection(Device& device, Scope& scope, Answer action);
 
-// Both ask the connection-check instance, and answer "success" or "failed" and whether it is connected: the first from
-// the client's own flag, the second by writing the server's time for the user.
+// Both answer "success" or "failed" and whether there is a connection: the first from the client's own flag for the
+// instance that the setting "connection_instance" names, the second by writing the server's time for the user.
 using NodeAnswer = std::function<void(std::string_view outcome, bool connected)>;
 void checkConnectionNodeNow(Device& device, Scope& scope, NodeAnswer callback);
-void stampConnectionNode(Device& device, Scope& scope, const std::string& userId, NodeAnswer callback);
+void stampConnectionNode(Scope& scope, cloud::Database& database, const std::string& userId, NodeAnswer callback);
 
 // The server's time, by an offset that is read once.
 class ServerStamp {

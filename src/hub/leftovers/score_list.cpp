@@ -28,6 +28,21 @@ cloud::Verdict AddScoreTransaction(cloud::Value& leaders, int score, const std::
     return cloud::Verdict::Commit;
 }
 
+Subscription onChildMoved(const cloud::Query& query, cloud::SnapshotCallback report) {
+    return query.onValue([report = std::move(report), last = cloud::Snapshot()](const auto& node) mutable {
+        if (!node) return report(node);
+        const cloud::Snapshot before = std::exchange(last, *node);
+        auto were = before.children();
+        auto are = node->children();
+        std::erase_if(were, [&](const cloud::Snapshot& child) { return !node->hasChild(child.key()); });
+        std::erase_if(are, [&](const cloud::Snapshot& child) { return !before.hasChild(child.key()); });
+        for (std::size_t place = 0; place < are.size(); ++place) {
+            const cloud::Snapshot& child = are[place];
+            if (child.key() != were[place].key() && child.value() != before.child(child.key()).value()) report(child);
+        }
+    });
+}
+
 qcloudmetods::qcloudmetods(Device& device, cloud::Database& database)
     : leaders_(database.reference("Leaders")),
       comments_(database.reference("GameSessionComments")),
@@ -64,12 +79,14 @@ void qcloudmetods::readonce() {
 }
 
 void qcloudmetods::readvaluechange() {
-    valueChanges_ = leaders_.orderByChild("score").onValue([this](const auto& entries) {
-        if (!entries) return kLog.info(entries.error().message);
-        kLog.info("Received values for Leaders.");
-        leaderBoard.clear();
-        list(*entries);
-    });
+    valueChanges_ = leaders_.orderByChild("score").onValue([this](const auto& entries) { HandleValueChanged(entries); });
+}
+
+void qcloudmetods::HandleValueChanged(const cloud::Result<cloud::Snapshot>& entries) {
+    if (!entries) return kLog.info(entries.error().message);
+    kLog.info("Received values for Leaders.");
+    leaderBoard.clear();
+    list(*entries);
 }
 
 void qcloudmetods::readwithlimitandchange() {
@@ -80,6 +97,7 @@ void qcloudmetods::readbychilds() {
     scope_.keep(comments_.onChildAdded(logOutcome()));
     scope_.keep(comments_.onChildChanged(logOutcome()));
     scope_.keep(comments_.onChildRemoved(logOutcome()));
+    scope_.keep(onChildMoved(comments_, logOutcome()));
 }
 
 void qcloudmetods::writeNewUser2(const User& user) {

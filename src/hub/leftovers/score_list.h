@@ -11,6 +11,9 @@ namespace qorva::leftovers {
 // Adds an entry to a list of the best five scores; aborts when it would not be among them.
 cloud::Verdict AddScoreTransaction(cloud::Value& leaders, int score, const std::string& email);
 
+// Reports each child that a change of its own has carried past another in the query's order.
+Subscription onChildMoved(const cloud::Query& query, cloud::SnapshotCallback report);
+
 // A sample of the database client: a score list under "Leaders", with every kind of read, listener and write.
 // While one exists, Escape quits the app.
 class qcloudmetods {
@@ -38,6 +41,7 @@ public:
     int score = 100;
 
 private:
+    void HandleValueChanged(const cloud::Result<cloud::Snapshot>& entries);
     void list(const cloud::Snapshot& entries);
 
     cloud::Reference leaders_;

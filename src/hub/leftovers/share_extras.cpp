@@ -25,6 +25,11 @@ void GameServices::Post() {
     if (!reportScore(LeaderbordId_)) kLog.info("Add Score Fail");
 }
 
+void GameServices::ProcessAuthenticationios(bool success) {
+    kLog.info(success ? "Authenticated, checking achievements" : "Failed to authenticate");
+    if (success) ReportScorefunc();
+}
+
 void GameServices::ReportScorefunc() {
     kLog.info(reportScore("lumo_leader") ? "score submission successful" : "score submission failed");
 }
@@ -44,6 +49,15 @@ std::optional<int> GameServices::bestScore(const std::string& leaderboard) const
 std::string GameServices::keyOf(const std::string& leaderboard) const {
     const auto& account = device_.cloud().auth().currentAccount();
     return "leaderboard/" + leaderboard + "/" + (account ? account->id : "");
+}
+
+void showToast(lobby::Alert& banner, const std::string& toastString) {
+    kLog.info("Running on UI thread");
+    banner.showAlert(toastString);
+}
+
+void MyShowToastMethod(lobby::Alert& banner) {
+    showToast(banner, "It Worked!");
 }
 
 void topplayers(Device& device, Scope& scope, SceneObject& leaderbtn) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "lobby/shell/alert.h"
 #include "platform/device.h"
 
 namespace qorva::leftovers {
@@ -17,6 +18,7 @@ public:
     // Signs in, as a guest if need be, and then reports.
     void LogIn();
     void Post();
+    void ProcessAuthenticationios(bool success);
     void ReportScorefunc();
 
     std::optional<int> bestScore(const std::string& leaderboard) const;
@@ -30,6 +32,10 @@ private:
     std::string LeaderbordId_;
     Scope scope_;
 };
+
+// A desktop has no toast, so the scene's banner shows the text.
+void showToast(lobby::Alert& banner, const std::string& toastString);
+void MyShowToastMethod(lobby::Alert& banner);
 
 // Clicks and blinks the leaderboard button.
 void topplayers(Device& device, Scope& scope, SceneObject& leaderbtn);

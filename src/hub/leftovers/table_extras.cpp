@@ -43,6 +43,31 @@ bool isOnlyCardAvailableToPlay(const rules::HandState& hand, rules::Seat seat, b
     return (onlyFinalCard ? hand.hands[seat] : hand.playable(seat)).size() == 1;
 }
 
+TableSwitches::TableSwitches(Clock& clock, table::qorvaplay& table) : table_(table), scope_(clock) {
+    scope_.everyFrame([this] { hurryLocalPlayer(); });
+    table.turns().decided.connect(scope_, [this](const table::Move&) { turnLasted_ = 0; });
+    table.views().results.began.connect(scope_, [this] { table_.state().gametoplay.IsSeeked |= testingSeekFeature; });
+}
+
+void TableSwitches::hurryLocalPlayer() {
+    constexpr double automaticPlayTime = 0.5;
+    table::TurnLoop& turns = table_.turns();
+    if (turns.currenturn() != table::kLocalSeat) return;
+    turnLasted_ += scope_.deltaTime();
+
+    const rules::HandState& hand = table_.state().hand;
+    const bool offline = !table_.state().social();
+    const bool automatic = playPlayerLastCardOfColorAutomaticallyEnabled && hand.stage() == rules::Stage::Play &&
+                           isOnlyCardAvailableToPlay(hand, table::kLocalSeat,
+                                                     playPlayerLastCardOfColorAutomatically_onlyfinalCardInGameEnabled);
+    if (automatic || speedTestPlayingMode || (testmode && offline)) table_.views().sleep.sleepenable = false;
+
+    const bool outOfTime = automatic ? turnLasted_ >= automaticPlayTime
+                                     : speedTestPlayingMode && offline && turnLasted_ >= table::computerPlayTime;
+    if (outOfTime && hand.stage() == rules::Stage::Bidding) turns.passByTimeout();
+    else if (outOfTime && hand.stage() == rules::Stage::Play) turns.decideByComputer();
+}
+
 std::optional<rules::Seat> syncplaytable(rules::Hands& hands, rules::Card card) {
     for (const rules::Seat seat : rules::kSeats) {
         if (!hands[seat].contains(card)) continue;
@@ -58,6 +83,14 @@ void resetExitTimesPrefs(Preferences& preferences) {
                                    PLAYER_EXIT_INTERVAL_RESET}) {
         preferences.deleteKey(key);
     }
+}
+
+void writeExitGamebytranscation(Scope& scope, const cloud::Reference& game, const std::string& userId, int exits) {
+    const auto record = [userId, exits](cloud::Value& action) {
+        if (action.is_object()) tree::setAt(action, tree::Path(Consts::EXITEDPLAYERS_TAG) / userId, exits);
+        return cloud::Verdict::Commit;
+    };
+    game.child("actions/current action").transact(scope, record, logOutcome());
 }
 
 ChatList::ChatList(Clock& clock, SceneObject& tablecardsholder, SceneObject& chatscroll)

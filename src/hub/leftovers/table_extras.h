@@ -24,10 +24,37 @@ void newgamebtnclicked(table::qorvaplay& table, SceneObject& endgameview);
 
 // Whether the player has just one card to play; with `onlyFinalCard`, just one card at all.
 bool isOnlyCardAvailableToPlay(const rules::HandState& hand, rules::Seat seat, bool onlyFinalCard);
+
+// A developer's switches for the open table, all off until they are set.
+class TableSwitches {
+public:
+    TableSwitches(Clock& clock, table::qorvaplay& table);
+
+    // The local player's only legal card plays itself after half a second; with the second, only the hand's last.
+    bool playPlayerLastCardOfColorAutomaticallyEnabled = false;
+    bool playPlayerLastCardOfColorAutomatically_onlyfinalCardInGameEnabled = false;
+    // The sleep overlay never shows, and against the computer the local player has no more time than it has.
+    bool speedTestPlayingMode = false;
+    // Against the computer, the sleep overlay never shows.
+    bool testmode = false;
+    // Every game ends with the celebration of a seek.
+    bool testingSeekFeature = false;
+
+private:
+    void hurryLocalPlayer();
+
+    table::qorvaplay& table_;
+    double turnLasted_ = 0;
+    Scope scope_;
+};
+
 // Takes a card out of the hand that holds it, and tells whose that was.
 std::optional<rules::Seat> syncplaytable(rules::Hands& hands, rules::Card card);
 
 void resetExitTimesPrefs(Preferences& preferences);
+
+// Records an exit within the game's current action, where no table looks for it any more.
+void writeExitGamebytranscation(Scope& scope, const cloud::Reference& game, const std::string& userId, int exits);
 
 // Slides the cards aside for a list of chat messages, and back.
 class ChatList {

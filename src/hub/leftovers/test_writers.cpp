@@ -96,6 +96,11 @@ void sendnotification(Scope& scope, cloud::Database& database, const std::string
     lobby::writenotificationto(database, scope, notice);
 }
 
+void opensettingpage(lobby::Shell& shell, Scope& scope, cloud::Database& database) {
+    shell.playClicksound();
+    sendnotification(scope, database, shell.userId());
+}
+
 void writemessagingtoking(Device& device, Scope& scope, const std::string& userId, const std::string& token) {
     lobby::userRecord(device, userId).child("messagingtoken").push().update(scope, {{"token", token}});
 }

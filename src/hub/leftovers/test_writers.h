@@ -32,7 +32,8 @@ void writeToDb2(Device& device, Scope& scope, const std::string& operatorToken);
 void writeVersions(Scope& scope, cloud::Database& database);
 void writeMaintanceNode(Scope& scope, cloud::Database& database);
 
-// Twenty requests for a social game, by players who look like the user.
+// Twenty requests for a social game, by players who look like the user. The matchmaker drops them, as it does
+// any from nobody who is signed in.
 void createPlayersTestRooms(Scope& scope, cloud::Database& database, const WaitingPlayer& user);
 
 // Thirty users for the leaderboards, and nine rows for one that is on show.
@@ -42,6 +43,8 @@ void appendTestRows(std::vector<User>& cup_dataSource, Random& random);
 // A notice on the screen, and one in the user's own list.
 void sendTestNotification(lobby::Notices& notices);
 void sendnotification(Scope& scope, cloud::Database& database, const std::string& userId);
+// The same with a click, for a button.
+void opensettingpage(lobby::Shell& shell, Scope& scope, cloud::Database& database);
 
 // The older way to store a push token: under a fresh key each time.
 void writemessagingtoking(Device& device, Scope& scope, const std::string& userId, const std::string& token);

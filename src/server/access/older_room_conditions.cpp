@@ -48,10 +48,13 @@ bool isUser(const Asking& asking, const std::string& uid) {
     return tree::isValidKey(uid) && asking.tree.exists(Path("Users") / uid);
 }
 
+bool waitsFor(const Asking& asking, const std::string& uid) {
+    return textOf(*asking.tree.read(Path("QorvaGame/RoomPending") / uid / "room/roomid")) == asking.key();
+}
+
 // Both places can be written by that player alone.
 bool consents(const Asking& asking, const Value& room, const std::string& uid) {
-    return !child(child(room, "accepted"), uid).is_null() ||
-           *asking.tree.read(Path("QorvaGame/RoomPending") / uid / "room/roomid") == child(room, "id");
+    return !child(child(room, "accepted"), uid).is_null() || waitsFor(asking, uid);
 }
 
 bool opensRoom(const Asking& asking, const Value& room) {
@@ -76,7 +79,9 @@ bool addsMember(const Asking& asking, const Change& change) {
     members.pop_back();
     if (members != membersOf(change.before) || members.size() >= kSeats || isMember(change.before, added)) return false;
     if (added == asking.uid) return concernsOnly(change, added);
-    return isMember(change.before, asking.uid) && isUser(asking, added) && concernsOnly(change, added) &&
+    // A consent from before, to a room since left or to an older one of this id, must not come to count again.
+    return isMember(change.before, asking.uid) && isUser(asking, added) && !waitsFor(asking, added) &&
+           concernsOnly(change, added) &&
            child(change.before, "accepted") == child(change.after, "accepted");
 }
 
@@ -99,13 +104,14 @@ bool dealsRoomsGame(const Asking& asking, const Change& change) {
     if (change.below == "id") return textOf(change.after) == asking.key();
     if (change.below == "server") return textOf(change.after) == tree::wire::kDefaultInstance;
     if (change.below == "selectedGrade") return change.after == 0;
+    if (change.below == "selectedShots") return change.after == child(*room, "selectedShots");
     if (change.below == "players") return seatsTheMembers(change.after, members);
     if (change.below == "actions/current action") {
         return changesOnly({}, change.after,
                            {"gamestatus", "turn", "lastroundstartplayer", "handcards", "petcoins", "earnedcoins"});
     }
     return isAmong(change.below.text(),
-                   {"type", "selectedShots", "playersnames", "playersimages", "petcoins", "earnedcoins", "timestamp"});
+                   {"type", "playersnames", "playersimages", "petcoins", "earnedcoins", "timestamp"});
 }
 
 }  // namespace

@@ -3,14 +3,20 @@
 #include <boost/asio/io_context.hpp>
 #include <iostream>
 
+#include "server/access/tokens.h"
 #include "server/client/privileged_client.h"
 #include "server/host/data_folder.h"
 #include "server/host/remote_link.h"
+#include "server/host/system.h"
 #include "tree/json_text.h"
 
 namespace qorva::server {
 
 void run(const OperatorCommand& command) {
+    if (command.printsToken) {
+        std::cout << Tokens(readSecret(command.data)).issue({.privileged = true}, systemEnvironment().now()) << '\n';
+        return;
+    }
     const InstanceAddress address(command.server.empty() ? readAddress(command.data) : command.server,
                                   command.instance);
     boost::asio::io_context io;

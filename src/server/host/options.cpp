@@ -141,6 +141,8 @@ std::variant<ServerOptions, OperatorCommand, int> parseCommandLine(int argc, cha
     addProviderOptions(app, options.providers);
     addNodeCommands(app, command);
     addPushCommand(app, command);
+    CLI::App* token = app.add_subcommand("token", "Print a credential that makes a client the operator for five minutes");
+    token->fallthrough()->callback([&command] { command.printsToken = true; });
 
     try {
         app.parse(argc, argv);
@@ -151,7 +153,7 @@ std::variant<ServerOptions, OperatorCommand, int> parseCommandLine(int argc, cha
         return 2;
     }
     if (verbose) options.logLevel = LogLevel::Debug;
-    if (command.request.empty()) return options;
+    if (command.request.empty() && !command.printsToken) return options;
     command.data = options.data;
     return command;
 }

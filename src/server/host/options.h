@@ -34,6 +34,8 @@ struct OperatorCommand {
     std::string server;  // Empty for the one that runs on `data`.
     std::string instance;
     tree::Object request;
+    // No request: only the credential for making some is wanted.
+    bool printsToken = false;
 };
 
 // An exit status when there is nothing to do but what was printed: help, the version or a mistake.

@@ -23,6 +23,11 @@ void MyRooms::setup(SceneObject& view) {
 
 void MyRooms::openmyrooms() {
     shell_.fades.show(*myroomstab_);
+    readgetmyrooms();
+}
+
+void MyRooms::readgetmyrooms() {
+    kRoomsLog.info("readgetmyrooms");
     refreadgetmyrooms_ = nodes::myRooms(shell_.device, shell_.userId()).onValue([this](const auto& entries) {
         if (succeeded(entries)) HandlegetmyroomsChanged(*entries);
     });

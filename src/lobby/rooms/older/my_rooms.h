@@ -21,6 +21,7 @@ public:
 
 private:
     void setup(SceneObject& view);
+    void readgetmyrooms();
     void HandlegetmyroomsChanged(const cloud::Snapshot& entries);
     void addroominmyrooms(const Room& roomdata);
     void scrolltolastroom();

@@ -35,11 +35,12 @@ inline cloud::Reference usersByName(Device& device) {
 
 namespace qorva::lobby {
 
+inline const Log kRoomsLog("qorva.rooms");
+
 // Whether a call of this flow succeeded; a failure goes to the log.
 template <class T>
 bool succeeded(const cloud::Result<T>& result) {
-    static const Log log("qorva.rooms");
-    if (!result) log.info(result.error().message);
+    if (!result) kRoomsLog.info(result.error().message);
     return result.ok();
 }
 

@@ -1,5 +1,7 @@
 #include "lobby/rooms/older/older_rooms.h"
 
+#include "lobby/rooms/older/older_nodes.h"
+
 namespace qorva::lobby {
 
 OlderRooms::OlderRooms(Shell& shell, GameEntry& entry)
@@ -10,10 +12,7 @@ OlderRooms::OlderRooms(Shell& shell, GameEntry& entry)
     });
     membership_.left.connect(scope_, [this] { closeRoomPages(); });
     watch_.gameReady.connect(scope_, [this](const SeatMap& seats) { showGame(seats); });
-    watch_.roomChanged.connect(scope_, [this](const SharedRoom& room) {
-        addroomview_.setpendinggamedata(room);
-        socialview_.setpendinggamedata(room);
-    });
+    watch_.roomChanged.connect(scope_, [this](const SharedRoom& room) { showRoom(room); });
     watch_.lost.connect(scope_, [this](const std::string& roomid) {
         closeRoomPages();
         membership_.removeroomfrommyrooms(roomid);
@@ -89,6 +88,7 @@ void OlderRooms::roombtnclicked(const std::string& roomid) {
 
 void OlderRooms::acceptroominvite(const Notification& invitation) {
     if (!mayPlay()) return;
+    kRoomsLog.info("acceptroominvite ", invitation.gameid.str());
     closeaddroompage();
     search_.closesearchview();
     roombtnclicked(invitation.gameid);
@@ -115,6 +115,16 @@ void OlderRooms::lastgamebtnclicked() {
     socialview_.open();
     watch_.readroomfull(lastgameid);
     watch_.readgameready(lastgameid);
+}
+
+// The first member does the inviting, also after coming back to the room or when its maker has left.
+void OlderRooms::showRoom(const SharedRoom& room) {
+    if (socialview_.isOpen() && watch_.makingprivateroom && room.members.front().id == shell_.userId()) {
+        socialview_.close();
+        addroomview_.open();
+    }
+    addroomview_.setpendinggamedata(room);
+    socialview_.setpendinggamedata(room);
 }
 
 void OlderRooms::showGame(const SeatMap& seats) {

@@ -29,6 +29,7 @@ private:
     void roombtnclicked(const std::string& roomid);
     void acceptroominvite(const Notification& invitation);
     void denyRoomInvite(const Notification& invitation);
+    void showRoom(const SharedRoom& room);
     void showGame(const SeatMap& seats);
     void closeRoomPages();
 

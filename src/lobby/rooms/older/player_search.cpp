@@ -62,12 +62,12 @@ void PlayerSearch::read(const cloud::Query& query) {
     playersearchview_->child("loading").setActive(true);
     playersearchview_->child("noPlayers").setActive(false);
     query.limitToLast(kMostResults).get(reading_, [this](const auto& records) {
-        if (succeeded(records)) setUserAtSearchList(*records);
+        playersearchview_->child("loading").setActive(false);
+        succeeded(records) ? setUserAtSearchList(*records) : shell_.alert.showAlert(CONNECTION_ERROR);
     });
 }
 
 void PlayerSearch::setUserAtSearchList(const cloud::Snapshot& records) {
-    playersearchview_->child("loading").setActive(false);
     playersearchlist_->clear();
     playersearchview_->child("playersearchscroll").set("contentY", 0.0);
     playersearchview_->child("noPlayers").setActive(!records.exists());

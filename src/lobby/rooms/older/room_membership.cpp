@@ -62,15 +62,18 @@ void RoomMembership::addplayertoaccepted(const std::string& roomid) {
 
 void RoomMembership::removefromroom(const std::string& roomid) {
     if (roomid.empty() || shell_.userId().empty()) return;
-    const bool followed = watch_.currentroomid == roomid;
-    if (followed) {
+    kRoomsLog.info("removefromroom transcation");
+    if (watch_.currentroomid == roomid) {
         watch_.end();
-        // The consent to play must not outlast the membership: any member could add the user again.
-        nodes::roomPending(shell_.device, shell_.userId()).remove(scope_);
         watch_.enablelastgameset = false;
         left.emit();
     }
     if (watch_.makingprivateroom) removeroomfrommyrooms(roomid);
+    // The consent to play ends with the membership; while it stands, nobody can invite the user to this room again.
+    nodes::roomPending(shell_.device, shell_.userId()).transact(scope_, [roomid](tree::Value& pending) {
+        if (tree::asText(tree::at(pending, "room/roomid")) == roomid) pending = nullptr;
+        return cloud::Verdict::Commit;
+    });
     const auto leave = [userId = shell_.userId()](tree::Value& room) { return removeRoomMember(room, userId); };
     nodes::sharedRooms(shell_.device).child(roomid).transact(scope_, leave, succeeded<cloud::Snapshot>);
 }

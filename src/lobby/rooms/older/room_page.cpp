@@ -1,5 +1,6 @@
 #include "lobby/rooms/older/room_page.h"
 
+#include "lobby/rooms/older/older_nodes.h"
 #include "lobby/shell/display_text.h"
 #include "records/help_functions.h"
 
@@ -32,6 +33,7 @@ void RoomPage::close() {
 
 void RoomPage::setpendinggamedata(const SharedRoom& room) {
     if (!isOpen()) return;
+    kRoomsLog.info("setpendinggamedata");
     view_->set("accepted", static_cast<int>(room.accepted.size()));
     view_->set("shots", room.selectedShots);
     showSeats(room.seats());
