@@ -5,6 +5,7 @@ import Qorva
 SceneObject {
     id: spinner
 
+    tag: "spinner"
     implicitWidth: 110
     implicitHeight: width
 
