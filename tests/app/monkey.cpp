@@ -25,12 +25,23 @@ const std::vector<Way> kWaysIn{
     {"addroomplace4", "openaddroompage", "myRoomsButton"},
 };
 const Way kOnEveryWay{"continueLastGameBtn", "sleepobj", "notification_btn", "setmynamebtn", "loginguestbtn"};
-const std::set<std::string> kWaysOut{"exitRoomButton", "closeSocialDialogue", "closePrivateDialogue", "leaveRoomBtn", "sureExitGameBtn", "qFloating", "close_addroom", "leave_addroom", "close_pending", "leave_pending"};
+const std::set<std::string> kWaysOut{"exitRoomButton",  "closeSocialDialogue", "closePrivateDialogue", "leaveRoomBtn",
+                                     "sureExitGameBtn", "qFloating",           "close_addroom",        "leave_addroom",
+                                     "close_pending",   "leave_pending"};
 constexpr double kRoomPatience = 40;
 
-const std::vector<std::string> kOddTexts{
-    "",          " ",        "سلمى",        "Sa",          "../a/b.c#$[]",        "<b>x</b><img src='x'>",
-    "%1 {} %s\\", "😀👨‍👩‍👧", "\u202Eab\tc\nd", "٠١٢٣٤", "99999999999999999999", std::string(700, 'w')};
+const std::vector<std::string> kOddTexts{"",
+                                         " ",
+                                         "سلمى",
+                                         "Sa",
+                                         "../a/b.c#$[]",
+                                         "<b>x</b><img src='x'>",
+                                         "%1 {} %s\\",
+                                         "😀👨‍👩‍👧",
+                                         "\u202Eab\tc\nd",
+                                         "٠١٢٣٤",
+                                         "99999999999999999999",
+                                         std::string(700, 'w')};
 const std::vector<QSizeF> kWindows{{1920, 1080}, {1024, 768}, {2400, 1080}, {640, 360}, {700, 900}};
 
 SceneObject* named(const std::vector<SceneObject*>& objects, std::string_view name) {
@@ -186,7 +197,8 @@ void Monkey::type() {
 
 void Monkey::drag() {
     using enum SceneObject::PointerRole;
-    const auto movable = shown([](SceneObject& each) { return each.pointerRole() == Drag || each.pointerRole() == Slide; });
+    const auto movable =
+        shown([](SceneObject& each) { return each.pointerRole() == Drag || each.pointerRole() == Slide; });
     if (movable.empty()) return;
     SceneObject& object = *random_.pick(movable);
     const Vec2 anywhere{random_.real(-12, 12), random_.real(-7, 7)};
@@ -246,9 +258,11 @@ void Monkey::reopen() {
 
 std::vector<SceneObject*> Monkey::lookAround() {
     if (std::exchange(phone_.host().quitRequested, false)) reopen();
-    if (phone_.shows("privateRoomIdLbl") && random_.chance(0.3)) gossip_.push_back(phone_.object("privateRoomIdLbl").text());
+    if (phone_.shows("privateRoomIdLbl") && random_.chance(0.3))
+        gossip_.push_back(phone_.object("privateRoomIdLbl").text());
     for (const Share& share : std::exchange(phone_.host().shares, {})) {
-        if (const auto link = share.text.find("http"); link != std::string::npos) gossip_.push_back(share.text.substr(link));
+        if (const auto link = share.text.find("http"); link != std::string::npos)
+            gossip_.push_back(share.text.substr(link));
     }
     return phone_.device().input().pressable();
 }

@@ -42,7 +42,8 @@ int letLoose(int seed) {
     World world(seed, 0.05);
     std::vector<std::string> gossip;
     std::deque<Monkey> monkeys;
-    for (const Edition edition : {Edition::Standard, Edition::Standard, Edition::Standard, Edition::Hub, Edition::Hub}) {
+    for (const Edition edition :
+         {Edition::Standard, Edition::Standard, Edition::Standard, Edition::Hub, Edition::Hub}) {
         monkeys.emplace_back(world, edition, gossip);
     }
     Scope scope(world.clock());

@@ -79,7 +79,8 @@ void qcloudmetods::readonce() {
 }
 
 void qcloudmetods::readvaluechange() {
-    valueChanges_ = leaders_.orderByChild("score").onValue([this](const auto& entries) { HandleValueChanged(entries); });
+    valueChanges_ =
+        leaders_.orderByChild("score").onValue([this](const auto& entries) { HandleValueChanged(entries); });
 }
 
 void qcloudmetods::HandleValueChanged(const cloud::Result<cloud::Snapshot>& entries) {

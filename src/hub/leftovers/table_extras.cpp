@@ -64,8 +64,10 @@ void TableSwitches::hurryLocalPlayer() {
 
     const bool outOfTime = automatic ? turnLasted_ >= automaticPlayTime
                                      : speedTestPlayingMode && offline && turnLasted_ >= table::computerPlayTime;
-    if (outOfTime && hand.stage() == rules::Stage::Bidding) turns.passByTimeout();
-    else if (outOfTime && hand.stage() == rules::Stage::Play) turns.decideByComputer();
+    if (outOfTime && hand.stage() == rules::Stage::Bidding)
+        turns.passorderplayer1();
+    else if (outOfTime && hand.stage() == rules::Stage::Play)
+        turns.decideByComputer();
 }
 
 std::optional<rules::Seat> syncplaytable(rules::Hands& hands, rules::Card card) {

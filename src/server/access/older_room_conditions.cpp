@@ -81,8 +81,7 @@ bool addsMember(const Asking& asking, const Change& change) {
     if (added == asking.uid) return concernsOnly(change, added);
     // A consent from before, to a room since left or to an older one of this id, must not come to count again.
     return isMember(change.before, asking.uid) && isUser(asking, added) && !waitsFor(asking, added) &&
-           concernsOnly(change, added) &&
-           child(change.before, "accepted") == child(change.after, "accepted");
+           concernsOnly(change, added) && child(change.before, "accepted") == child(change.after, "accepted");
 }
 
 bool seatsTheMembers(const Value& players, const Members& members) {

@@ -141,7 +141,8 @@ std::variant<ServerOptions, OperatorCommand, int> parseCommandLine(int argc, cha
     addProviderOptions(app, options.providers);
     addNodeCommands(app, command);
     addPushCommand(app, command);
-    CLI::App* token = app.add_subcommand("token", "Print a credential that makes a client the operator for five minutes");
+    CLI::App* token =
+        app.add_subcommand("token", "Print a credential that makes a client the operator for five minutes");
     token->fallthrough()->callback([&command] { command.printsToken = true; });
 
     try {
