@@ -4,7 +4,7 @@ import random
 
 from canvas import CREAM, GOLD, GOLD_DARK, GOLD_DEEP, GOLD_LIGHT, linear, radial, render_centred
 from pen import line, mirrored, oval, patch, put, shape, star
-from props import PAINTS, arch, box, halo, lantern, rosette, sparkle
+from props import PAINTS, arch, box, halo, lantern, sparkle
 
 SCREEN = box(0, 0, 1920, 1080)
 FLOOR = 330
@@ -51,10 +51,10 @@ def night(sky):
         )
         for _ in range(260)
     )
-    moon = halo(-738, -78, 130) + put(patch("M4 -45A45 45 0 1 0 40 21A38 38 0 1 1 4 -45Z", CREAM), -715, -90)
+    moon = halo(795, -98, 130) + put(patch("M4 -45A45 45 0 1 0 40 21A38 38 0 1 1 4 -45Z", CREAM), 818, -110)
     town = f'<g filter="url(#soft)"><g opacity="0.5">{skyline(rng, 215, sky[1])}</g>{skyline(rng, 300, sky[0])}</g>'
     return (
-        linear("sky", *sky) + patch(box(0, -105, 1920, 870), "url(#sky)") + stars + moon + sparkle(690, -120, 12) + town
+        linear("sky", *sky) + patch(box(0, -105, 1920, 870), "url(#sky)") + stars + moon + sparkle(-690, -120, 12) + town
     )
 
 
@@ -107,11 +107,11 @@ def lanterns(*places):
 
 
 def majlis(sky, carpet):
-    lights = lanterns((480, -270, 0.8), (880, -440, 1)) + mirrored(put(rosette("#0C5240"), 480, -400, 0.95))
+    lights = lanterns((480, -345, 0.62))
     return PAINTS + DEFINITIONS + night(sky) + arcade() + floor(carpet) + vignette() + lights
 
 
-def curtain(colours):
+def curtain(colours, lights=((620, -400, 0.85), (810, -230, 1.1))):
     """Patterned cloth with a pool of light for the logo."""
     cloth = radial("cloth", *colours) + patch(SCREEN, colours[-1]) + patch(oval(0, -60, 1200, 800), "url(#cloth)")
     rings = "".join(
@@ -124,16 +124,24 @@ def curtain(colours):
         + tiles(SCREEN + star(0, -60, 495), 0.13)
         + rings
         + vignette()
-        + lanterns((620, -400, 0.85), (810, -230, 1.1))
+        + lanterns(*lights)
     )
 
 
+def lattice():
+    """Stars inlaid in a panel's wood, fading towards the middle, where its words are."""
+    fade = radial("fade", "#000000", "#181818", "#FFFFFF") + patch(oval(0, 0, 900, 640), "url(#fade)")
+    return DEFINITIONS + f'<mask id="rim">{fade}</mask><g mask="url(#rim)">{tiles(SCREEN, 0.13)}</g>'
+
+
 def make():
+    render_centred("ornaments/lattice", 1350, 900, lattice())
     pictures = {
         "lobby": majlis(("#06161F", "#0A2F3C", "#14565A", "#C98A4A"), ("#3A0C0A", "#7A1A16")),
         "hub": majlis(("#120A26", "#2A1548", "#5A2760", "#D9744A"), ("#06261F", "#0C5240")),
         "loading": curtain(("#178064", "#0C5240", "#04231C")),
         "loading_hub": curtain(("#63308A", "#37184F", "#160823")),
+        "celebration": curtain(("#A32A22", "#5A110D", "#1C0806"), [(840, -330, 1)]),
     }
     for name, picture in pictures.items():
         render_centred(f"backgrounds/{name}", 1920, 1080, picture, "jpg")

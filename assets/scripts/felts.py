@@ -1,18 +1,18 @@
-"""The six tables, seen from above: felt, a walnut rail studded with brass, and a medallion in gold thread."""
+"""The six tables, seen from above: felt in a walnut rail studded with brass; and the medallion in gold thread."""
 
 from canvas import GOLD, GOLD_DARK, GOLD_LIGHT, radial, render_centred
 from pen import line, mirrored, oval, patch, put, star, wheel
 
 WIDTH, HEIGHT = 1920, 1080
 
-# Under the lamp, half way out and at the rail; then how many points the medallion has.
+# Under the lamp, half way out and at the rail.
 FELTS = [
-    ("#2B6CB8", "#17437F", "#0A1F45", 12),
-    ("#AD2F35", "#7A1822", "#3A0911", 8),
-    ("#7646A6", "#4B2573", "#220F3B", 10),
-    ("#1B98A0", "#0E646E", "#052F38", 16),
-    ("#56606B", "#333A43", "#14171C", 12),
-    ("#1A8A68", "#0E5C46", "#052C23", 8),
+    ("#2B6CB8", "#17437F", "#0A1F45"),
+    ("#AD2F35", "#7A1822", "#3A0911"),
+    ("#7646A6", "#4B2573", "#220F3B"),
+    ("#1B98A0", "#0E646E", "#052F38"),
+    ("#56606B", "#333A43", "#14171C"),
+    ("#1A8A68", "#0E5C46", "#052C23"),
 ]
 
 FILTERS = """
@@ -33,7 +33,7 @@ FILTERS = """
 
 def edge(inset):
     """The table's outline, that far in from the rim of the picture."""
-    x, y, r = WIDTH / 2 - inset, HEIGHT / 2 - inset, 230 - inset
+    x, y, r = WIDTH / 2 - inset, HEIGHT / 2 - inset, 104 - inset
     turn = f"A{r} {r} 0 0 1"
     return (
         f"M{r - x} {-y}H{x - r}{turn} {x} {r - y}V{y - r}{turn} {x - r} {y}"
@@ -57,7 +57,7 @@ def damask():
     )
 
 
-def medallion(points, colour):
+def medallion(colour, points=12):
     petal = line("M0 -176Q52 -116 0 -52Q-52 -116 0 -176ZM0 -146Q20 -116 0 -86Q-20 -116 0 -146Z", colour, 2)
     bud = mirrored(line("M0 -292Q4 -278 16 -272Q26 -262 14 -254Q6 -252 8 -260", colour, 2))
     rings = line(
@@ -86,16 +86,14 @@ def rail():
     )
 
 
-def table(lit, middle, dark, points):
-    cloth = radial("cloth", lit, middle, dark) + patch(EVERYTHING, dark) + patch(oval(0, -20, 1250, 860), "url(#cloth)")
-    thread = (
-        f'<g opacity="0.16">{put(medallion(points, "#000000"), 0, -18, 0.92)}</g><g '
-        f'opacity="0.2">{put(medallion(points, GOLD_LIGHT), 0, -20, 0.92)}</g>'
-    )
-    seams = line(edge(74), GOLD_LIGHT, 2, 0.22) + line(edge(82), GOLD_LIGHT, 1, 0.16)
-    return FILTERS + cloth + damask() + thread + seams + f'<path d="{EVERYTHING}" filter="url(#nap)"/>' + rail()
+def table(lit, middle, dark):
+    cloth = radial("cloth", lit, middle, dark) + patch(EVERYTHING, dark) + patch(oval(0, -90, 1250, 900), "url(#cloth)")
+    return FILTERS + cloth + damask() + f'<path d="{EVERYTHING}" filter="url(#nap)"/>' + rail()
 
 
 def make():
     for number, felt in enumerate(FELTS):
         render_centred(f"PlayBackgrounds/{number}", WIDTH, HEIGHT, table(*felt), "jpg")
+    # Apart from the tables, which stretch with the screen: it stays round, and under the trick.
+    thread = f'<g opacity="0.18">{put(medallion("#000000"), 0, 2)}</g><g opacity="0.26">{medallion(GOLD_LIGHT)}</g>'
+    render_centred("table/medallion", 600, 600, thread)

@@ -168,15 +168,22 @@ def coins():
     )
 
 
-def medal(name):
-    metal = METALS[name]
-    ribbon = mirrored(shape("M-38 -62H-12L14 -14H-12Z", RED, 1.3, EDGE) + line("M-25 -59L0 -16", CREAM, 4))
-    disc = (
-        shape(star(0, 0, 44, 0.88, 16), "url(#metal)", 2, EDGE)
-        + line(oval(0, 0, 30), metal[2], 2.5)
-        + line(FIGURES[name], EDGE, 6.5)
-    )
-    return PAINTS + linear("metal", *metal) + ribbon + put(disc, 0, 18)
+def podium():
+    """Three steps that wait for their winners."""
+
+    def step(name, x, height):
+        block = shape(box(x, 128 - height / 2, 96, height, 8), f"url(#{name})", 2.5, EDGE)
+        return linear(name, *METALS[name]) + block + put(line(FIGURES[name], EDGE, 6.5), x, 156 - height)
+
+    steps = step("silver", 92, 72) + step("bronze", -92, 56) + step("gold", 0, 96)
+    return scene(("#9A62D6", "#35195E"), steps + put(trophy(), 0, -38, 1.12))
+
+
+def search():
+    handle = line("M48 44L112 110", EDGE, 31) + line("M48 44L112 110", RUBY, 24) + line("M48 44L66 62", GOLD, 27)
+    rim = line(oval(-8, -14, 76), EDGE, 20) + line(oval(-8, -14, 76), GILT, 15)
+    query = line("M-32 -34C-32 -66 16 -66 16 -36C16 -16 -8 -18 -8 4M-8 27V27.1", "#2C3A4C", 14)
+    return scene(("#3FD6C0", "#0B5C55"), handle + patch(oval(-8, -14, 76), "url(#steel)") + rim + query)
 
 
 def shield(level, metal):
@@ -202,7 +209,7 @@ def grade(lit):
     """Three stars, lit from the right as Arabic reads."""
     places = [star(64 - 64 * i, 3, 31, 0.52, 5) for i in range(3)]
     return PAINTS + "".join(
-        gold(place) if i < lit else shape(place, WALNUT_DARK, 2.5, GOLD_DARK) for i, place in enumerate(places)
+        gold(place) if i < lit else shape(place, WALNUT_LIGHT, 3.5, GOLD_DEEP) for i, place in enumerate(places)
     )
 
 
@@ -228,12 +235,13 @@ def make():
         "offline": offline,
         "update": update,
         "maintenance": maintenance,
+        "podium": podium,
+        "search": search,
     }
     for name, draw in scenes.items():
         save_centred(f"lobby/{name}", 400, 300, draw())
     badges = {"coin": PAINTS + put(coin(), scale=1.24), "coins": coins(), "trophy": trophy(), "vip": vip()}
-    for level, (name, metal) in enumerate(METALS.items()):
-        badges |= {f"medal_{name}": medal(name), f"level_{level}": shield(level, metal)}
+    badges |= {f"level_{level}": shield(level, metal) for level, metal in enumerate(METALS.values())}
     for name, picture in badges.items():
         save_centred(f"lobby/{name}", 128, 128, picture)
     for lit in range(4):

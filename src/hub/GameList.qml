@@ -8,7 +8,7 @@ SceneObject {
     readonly property real velocity: flick.moving ? flick.horizontalVelocity : 0
 
     name: "gameList"
-    height: 560
+    height: 590
 
     Flickable {
         id: flick
@@ -22,13 +22,11 @@ SceneObject {
 
             anchors.centerIn: parent
             layoutDirection: Qt.RightToLeft
-            spacing: 22
+            spacing: 44
 
-            GameTile { game: "qorva"; playable: true }
-            GameTile { game: "tarneeb"; playable: true }
-            GameTile { game: "pirune" }
-            GameTile { game: "elvondri" }
-            GameTile { game: "ivrel" }
+            GameTile { game: "qorva" }
+            GameTile { game: "tarneeb" }
+            ComingGames {}
         }
     }
 }

@@ -34,7 +34,7 @@ Plate {
                 color2: Theme.walnutDark
 
                 Sprite { x: 134; y: 22; width: 28; height: 28; sprite: "icons/lock"; tint: "#9C8463" }
-                Label { x: 18; width: 110; height: 68; size: 24; bold: false; tint: Theme.sand; text: parent.modelData[1] }
+                Label { x: 18; width: 110; height: 68; size: 26; bold: false; tint: Theme.sand; text: parent.modelData[1] }
             }
         }
     }

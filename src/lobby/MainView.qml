@@ -68,7 +68,7 @@ SceneObject {
 
                 ModeCard { name: "singleButton"; logoName: "singleLogo_Button"; sprite: "lobby/mode_computer"; light: "#1B8C6C"; dark: Theme.feltDark; title: "ضد الكمبيوتر"; text: "ابدأ فوراً، ولو بلا إنترنت" }
                 ModeCard { name: "socialButton"; logoName: "socialLogo_Button"; sprite: "lobby/mode_social"; light: "#B5332A"; dark: "#4E0F0C"; title: "لعب جماعي"; text: "نافس لاعبين من مستواك"; locked: !view.signedIn }
-                ModeCard { name: "privateButton"; logoName: "privateLogo_Button"; sprite: "lobby/mode_private"; light: "#2A68A8"; dark: "#0E2444"; title: "جلسة خاصة"; text: "اجمع أصدقاءك برمز أو رابط"; locked: !view.signedIn }
+                ModeCard { name: "privateButton"; logoName: "privateLogo_Button"; sprite: "lobby/mode_private"; light: "#2A68A8"; dark: "#0E2444"; title: "جلسة خاصة"; text: "اجمع أصدقاءك بكود أو رابط"; locked: !view.signedIn }
             }
         }
     }

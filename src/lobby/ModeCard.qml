@@ -35,13 +35,14 @@ SceneObject {
 
         Sprite { id: logo; name: card.logoName; anchors.centerIn: parent; width: 400; height: width * 0.75; sprite: card.sprite }
     }
-    Label { x: 24; y: 350; width: parent.width - 48; height: 76; display: true; size: 42; text: card.title; tint: Theme.goldLight; shadow: true }
-    Label { x: 24; y: 424; width: parent.width - 48; size: 24; bold: false; text: card.text; tint: Theme.sand }
+    Label { x: 24; y: 342; width: parent.width - 48; height: 76; display: true; size: 42; text: card.title; tint: Theme.goldLight; shadow: true }
+    Label { x: 24; y: 426; width: parent.width - 48; size: 27; bold: false; text: card.text; tint: Theme.sand }
     GameButton {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 478
+        y: 482
         width: 300
-        height: 88
+        height: 86
+        size: 36
         pointer: SceneObject.None
         kind: card.locked ? "wood" : "gold"
         text: card.locked ? "سجّل الدخول" : card.call

@@ -14,9 +14,17 @@ SceneObject {
     readonly property point middle: Qt.point(width / 2, (feltTop + feltBottom) / 2)
     readonly property real sideInset: 235 + (width - 1920) * 0.2
     readonly property var seatPoints: [Qt.point(middle.x, feltBottom + 74), Qt.point(width - sideInset, middle.y + 46),
-                                       Qt.point(middle.x, feltTop - 98), Qt.point(sideInset, middle.y + 46)]
+                                       Qt.point(middle.x, feltTop - 94), Qt.point(sideInset, middle.y + 46)]
 
     Backdrop { name: "PlayBackgroundObj"; fill: Sprite.Stretch }
+    Sprite {
+        x: table.middle.x - width / 2
+        y: table.middle.y - height / 2
+        width: Math.min(table.feltBottom - table.feltTop + 110, 700)
+        height: width
+        smooth: false
+        sprite: "table/medallion"
+    }
 
     CardPlaces {
         anchors.fill: parent
@@ -30,10 +38,10 @@ SceneObject {
         Repeater { model: 52; Card {} }
     }
 
-    SuitCounter { name: "spadecounter" }
-    SuitCounter { name: "heartcounter" }
-    SuitCounter { name: "diamondcounter" }
-    SuitCounter { name: "clubscounter" }
+    SuitCounter { name: "spadecounter"; sprite: "suits/token_s" }
+    SuitCounter { name: "heartcounter"; sprite: "suits/token_h" }
+    SuitCounter { name: "diamondcounter"; sprite: "suits/token_d" }
+    SuitCounter { name: "clubscounter"; sprite: "suits/token_c" }
 
     Repeater {
         model: 4
@@ -47,16 +55,16 @@ SceneObject {
     Sprite { name: "selectedTarneebView"; active: false; width: 68; height: 51; rotation: -38; sprite: "table/crown" }
 
     Row {
-        x: 58
-        y: 56
+        x: 62
+        y: 60
         spacing: 16
         IconButton { name: "exitGameBtn"; kind: "red"; sprite: "icons/exit" }
         IconButton { name: "soundButton" }
         IconButton { name: "shareScoreBtn"; tag: "shareScore"; sprite: "icons/share" }
     }
-    ContractPanel { x: 410; y: 56 }
-    ScorePanel { x: parent.width - width - 62; y: 54 }
-    LastTrick { x: 62; y: parent.height - height - 330 }
+    ContractPanel { x: 414; y: 60 }
+    ScorePanel { x: parent.width - width - 62; y: 60 }
+    LastTrick { x: 62; y: parent.height - height - 322 }
 
     BidPanel { x: table.middle.x - width / 2; y: table.middle.y - height / 2 }
     TrumpPanel { x: table.middle.x - width / 2; y: table.middle.y - height / 2 }

@@ -23,27 +23,7 @@ View {
         width: 1100
         height: 720
 
-        Plate {
-            anchors.fill: parent
-            anchors.margins: 15
-            radius: panel.radius - 13
-            rim: 1.5
-            rimColor: "#66F0BE4E"
-        }
-        Repeater {
-            model: 4
-            Sprite {
-                required property int index
-
-                x: index === 1 || index === 2 ? panel.width - width - 20 : 20
-                y: index >= 2 ? panel.height - height - 20 : 20
-                width: 110
-                height: 110
-                rotation: index * 90
-                opacity: 0.5
-                sprite: "ornaments/corner"
-            }
-        }
+        Trim {}
         Item {
             id: body
 

@@ -3,7 +3,7 @@ import Qorva
 
 // A view over the whole screen that dims and blocks what lies behind. Fades::show and Fades::hide switch it.
 SceneObject {
-    property real dim: 0.66
+    property real dim: 0.72
 
     anchors.fill: parent
     active: false

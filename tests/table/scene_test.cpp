@@ -92,7 +92,7 @@ TEST_F(SceneTest, TheHandIsSortedAndEveryCardStaysInReachWhenTheWindowChanges) {
         stage.resize(window);
         for (int i = 0; const char* name : {"sa", "sk", "s10", "s7", "hq", "hj", "h9", "h4", "cj", "dk", "d8", "d2"}) {
             const SceneObject& card = phone.object(name);
-            EXPECT_NEAR(stage.toWindow(card.worldPosition()).x() / window.width(), 0.1 + i++ / 15.0, 1e-6) << name;
+            EXPECT_NEAR(stage.toWindow(card.worldPosition()).x() / window.width(), 0.1 + i++ * 0.8 / 11, 1e-6) << name;
             EXPECT_TRUE(input().reach(card)) << name;
         }
     }

@@ -34,13 +34,35 @@ Dialog {
         anchors.fill: parent
         active: false
 
-        Portrait { x: 780; y: 60; width: 360; pictureName: "loginImage" }
-        // The status line is red, which needs a light ground.
-        Plate { x: box.x; y: box.y + 70; width: box.width; height: 104; radius: 22; color: "#E9D8B4"; color2: Theme.cream; rim: 3; rimColor: Theme.bronze }
-        NameBox { id: box; x: 50; y: 70; statusColor: "red"; buttonY: 240 }
-        GameButton { name: "signOutbtn"; x: box.x + 110; y: box.y + 240; width: 420; height: 112; kind: "red"; text: "تسجيل الخروج"; sprite: "icons/logout"
+        Baize {
+            x: 746
+            y: 16
+            width: 410
+            height: 490
 
-            Label { x: -130; y: 124; width: 680; active: view.guest; size: 24; bold: false; tint: Theme.sand; text: "حساب الضيف لا يمكن استعادته بعد الخروج منه" }
+            Sprite { y: 6; width: 410; height: 410; opacity: 0.5; sprite: "table/rays" }
+            Portrait { x: 65; y: 70; width: 280; pictureName: "loginImage" }
+            Sprite { x: 61; y: 372; width: 288; height: 24; sprite: "ornaments/divider" }
+            Label { y: 402; width: parent.width; display: true; size: 36; shadow: true; tint: Theme.goldLight; text: view.guest ? "ضيفنا العزيز" : "أهلاً بك" }
+        }
+        Label { x: box.x; y: box.y - 64; width: box.width; size: 30; tint: Theme.sand; text: "الاسم الذي يراه اللاعبون" }
+        // The status line is red, which needs a light ground.
+        Plate { x: box.x + 30; y: box.y + 116; width: box.width - 60; height: 48; radius: 24; color: Theme.cream }
+        NameBox { id: box; x: 50; y: confirming || signOut.active ? 90 : 200; statusColor: "red"; buttonY: 230 }
+        GameButton {
+            id: signOut
+
+            name: "signOutbtn"
+            x: box.x + 110
+            y: box.y + 230
+            width: 420
+            height: 112
+            kind: "red"
+            size: 36
+            text: "تسجيل الخروج"
+            sprite: "icons/logout"
+
+            Label { x: -130; y: 134; width: 680; active: view.guest; size: 26; bold: false; tint: Theme.sand; text: "حساب الضيف لا يمكن استعادته بعد الخروج منه" }
         }
     }
 }

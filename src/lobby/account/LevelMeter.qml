@@ -16,7 +16,7 @@ SceneObject {
 
         anchors.verticalCenter: parent.verticalCenter
         width: meter.width - meter.height * 0.7
-        height: meter.height * 0.66
+        height: meter.height * 0.74
         radius: height / 2
         color: "#140903"
         rim: 2
@@ -33,7 +33,7 @@ SceneObject {
             color2: "#0F6F66"
             gloss: 0.25
         }
-        Label { name: "percent"; anchors.fill: parent; anchors.bottomMargin: 3; size: meter.height * 0.38; shadow: true }
+        Label { name: "percent"; anchors.fill: parent; anchors.bottomMargin: 3; size: meter.height * 0.44; shadow: true }
     }
     Plate {
         anchors.right: parent.right

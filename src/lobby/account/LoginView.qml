@@ -29,6 +29,7 @@ View {
             width: parent.width
             height: buttons.y + buttons.height + (offline.active ? 156 : 50)
 
+            Trim { corner: 76 }
             Label { y: 30; active: view.registering; width: parent.width; height: 84; display: true; size: 44; shadow: true; tint: Theme.goldLight; text: "سجّل عضويتك" }
             Label { y: 112; active: view.registering; width: parent.width; size: 28; bold: false; text: "تبقى معك عملاتك ومستواك" }
             SignInButtons { id: buttons; x: 80; y: view.registering ? 150 : 54 }

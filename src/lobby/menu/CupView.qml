@@ -35,7 +35,16 @@ Dialog {
         rimColor: Theme.gold
         rimColor2: Theme.bronze
 
-        Sprite { anchors.centerIn: parent; active: !first.active; width: 280; height: 280; opacity: 0.35; sprite: "lobby/trophy" }
+        SceneObject {
+            anchors.centerIn: parent
+            active: !first.active
+            width: parent.width
+            height: 620
+
+            Portrait { x: 85; y: 110; width: 260 }
+            Sprite { x: 135; y: 14; width: 160; height: 120; sprite: "table/crown" }
+            Label { y: 410; width: parent.width; display: true; size: 36; shadow: true; tint: Theme.goldLight; text: "من يعتلي القمة؟" }
+        }
         SceneObject {
             id: first
 
@@ -89,6 +98,6 @@ Dialog {
             SceneObject { id: rows; property int count: 0; name: "cup_rows"; width: parent.width }
         }
         Spinner { name: "cup_loading"; anchors.centerIn: parent; width: 140 }
-        Label { name: "cup_table_status"; anchors.centerIn: parent; width: parent.width - 160; wrap: true; size: 34; tint: Theme.sand }
+        EmptyList { name: "cup_table_status"; sprite: "lobby/podium" }
     }
 }

@@ -73,7 +73,7 @@ Dialog {
                 width: 400
                 wrap: true
                 shadow: true
-                size: 26
+                size: 28
                 tint: Theme.goldLight
                 text: !creator.active || dialog.announced ? "كل متقابلَين فريق"
                     : start.interactable ? "اسحب اللاعبين لترتيبهم\nكل متقابلَين فريق" : "جارى التحميل"
@@ -110,7 +110,7 @@ Dialog {
             }
             GameButton { name: "shareCodeBtn"; y: 256; width: 360; text: "ادعُ أصدقاءك"; sprite: "icons/share"; size: 32 }
             GameButton { name: "copyCodeBtn"; y: 374; width: 360; kind: "wood"; text: "انسخ الكود"; sprite: "icons/copy"; size: 32 }
-            Label { y: 486; width: 360; height: 80; size: 23; bold: false; tint: Theme.sand; text: "يكمل الكمبيوتر المقاعد الفارغة" }
+            Label { y: 486; width: 360; height: 80; size: 25; bold: false; tint: Theme.sand; text: "يكمل الكمبيوتر المقاعد الفارغة" }
             GameButton { id: start; name: "createGameBtn"; active: !dialog.announced; y: 576; width: 360; height: 124; kind: "green"; size: 40; text: "ابدأ اللعب"; sprite: "icons/play" }
         }
         SceneObject {
@@ -118,7 +118,7 @@ Dialog {
             x: 956
             active: false
 
-            Label { y: 376; width: 360; height: 176; active: !dialog.announced; wrap: true; size: 29; bold: false; text: "في انتظار أن يبدأ\nصاحب الجلسة اللعب" }
+            Label { y: 376; width: 360; height: 176; wrap: true; size: 29; bold: false; text: dialog.announced ? "اكتملت الجلسة.\nحظاً موفقاً!" : "في انتظار أن يبدأ\nصاحب الجلسة اللعب" }
             GameButton { name: "leaveRoomBtn"; active: !dialog.announced; y: 588; width: 360; height: 108; kind: "red"; text: "خروج"; sprite: "icons/exit" }
         }
         StartingSoon { active: dialog.announced; x: 956; y: 588 }

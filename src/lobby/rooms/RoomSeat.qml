@@ -82,7 +82,7 @@ SceneObject {
                 anchors.bottomMargin: 3
                 active: !avatar.taken
                 text: place.vacantText
-                size: 23
+                size: 25
                 bold: false
                 tint: Theme.sand
             }

@@ -13,16 +13,12 @@ SceneObject {
     implicitWidth: 340
     implicitHeight: 340
 
-    Plate {
+    Baize {
         anchors.fill: parent
         anchors.margins: 14
         active: !place.frameOnly
         radius: width / 2
-        color: Theme.feltLight
-        color2: Theme.feltDark
         rim: 4
-        rimColor: Theme.gold
-        rimColor2: Theme.bronze
     }
     Ring {
         name: "loadingFramePlay_" + place.mode

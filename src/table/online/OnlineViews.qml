@@ -8,13 +8,6 @@ SceneObject {
     // The middle of the felt.
     readonly property point middle: parent ? parent.middle : Qt.point(0, 0)
 
-    component Heading: Label {
-        width: 820
-        display: true
-        size: 42
-        tint: Theme.goldLight
-        shadow: true
-    }
     component Waiting: SceneObject {
         id: waiting
 
@@ -22,10 +15,10 @@ SceneObject {
 
         anchors.fill: parent
 
-        Sprite { anchors.horizontalCenter: parent.horizontalCenter; y: 30; width: 76; height: 76; sprite: waiting.sprite; tint: Theme.gold }
-        Heading { y: 112; text: waiting.heading }
-        Sprite { anchors.horizontalCenter: parent.horizontalCenter; y: 186; width: 360; height: 30; sprite: "ornaments/divider" }
-        Label { x: 40; y: 222; width: 740; size: 32; text: waiting.text }
+        Sprite { x: 596; y: 44; width: 360; height: 270; sprite: waiting.sprite }
+        Label { x: 50; y: 78; width: 540; display: true; size: 46; tint: Theme.goldLight; shadow: true; text: waiting.heading }
+        Sprite { x: 140; y: 170; width: 360; height: 30; sprite: "ornaments/divider" }
+        Label { x: 50; y: 218; width: 540; size: 34; text: waiting.text }
     }
 
     anchors.fill: parent
@@ -34,29 +27,28 @@ SceneObject {
     Panel {
         name: "waitingOtherPlayersView"
         x: views.middle.x - width / 2
-        y: views.middle.y - height / 2 + 10
-        width: 820
-        height: 306
+        y: views.middle.y - height / 2
+        width: 1000
+        height: 360
 
-        Waiting { name: "waitWord"; sprite: "icons/users"; heading: "فى انتظار اللاعبين"; text: "يبدأ الجيم بعد لحظات" }
-        Waiting { name: "returnView"; sprite: "icons/restart"; heading: "أهلا بعودتك"; text: "جارى العودة إلى الجيم" }
-        Waiting { name: "sponsorView"; sprite: "icons/star"; heading: "هذا الجيم برعاية" }
+        Trim { corner: 90 }
+        Waiting { name: "waitWord"; sprite: "lobby/mode_social"; heading: "في انتظار اللاعبين"; text: "يبدأ اللعب بعد لحظات" }
+        Waiting { name: "returnView"; sprite: "lobby/mode_private"; heading: "أهلاً بعودتك"; text: "نعيدك إلى طاولتك…" }
+        Waiting { name: "sponsorView"; sprite: "brand/logo"; heading: "هذه اللعبة برعاية" }
     }
 
     Notice {
         name: "pendingView"
-        x: views.middle.x - width / 2
-        y: views.middle.y - height / 2 + (offline.active ? 50 : 0)
+        y: offline.active ? 262 : 180
         sprite: "icons/clock"
-        text: "جارى المزامنة مع الطاولة . . ."
+        text: "جارٍ الاتصال بالطاولة…"
     }
     Notice {
         id: offline
 
         name: "offlineobj"
         iconName: "networkStatusImage"
-        x: views.middle.x - width / 2
-        y: views.middle.y - height / 2 - 50
+        y: 180
         color: Theme.ruby
         color2: Theme.rubyDark
         sprite: "icons/wifi_off"
@@ -65,12 +57,12 @@ SceneObject {
 
     Dialog {
         name: "sureExitView"
-        title: "الخروج من الجيم"
+        title: "مغادرة الطاولة"
         panelWidth: 980
         panelHeight: points.active ? 560 : 420
 
-        Label { y: 10; width: parent.width; size: 40; text: "هل تريد الخروج فعلا؟" }
-        Label { y: 78; width: parent.width; size: 28; bold: false; tint: Theme.sand; text: "سيكمل الكمبيوتر اللعب مكانك" }
+        Label { y: 10; width: parent.width; size: 40; text: "هل تريد الخروج فعلاً؟" }
+        Label { y: 78; width: parent.width; size: 30; bold: false; tint: Theme.sand; text: "سيكمل الكمبيوتر اللعب مكانك" }
         Well {
             id: points
 

@@ -10,7 +10,7 @@ SceneObject {
     property alias labelName: label.name
     property alias plateName: plate.name
     property string frame: "table/frame_plain"
-    property int nameSize: 24
+    property int nameSize: 26
     // Lies between the frame and the name plate.
     property alias ring: ringPlace.data
     readonly property bool vip: plate.interactable

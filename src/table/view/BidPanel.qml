@@ -5,12 +5,12 @@ import "../../widgets"
 ChoicePanel {
     name: "orderview"
     title: "كم تطلب؟"
-    width: 980
-    height: 358
+    width: 1000
+    height: 372
 
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 92
+        y: 98
         spacing: 14
         layoutDirection: Qt.RightToLeft
         Repeater {
@@ -25,5 +25,5 @@ ChoicePanel {
             }
         }
     }
-    GameButton { name: "passbtn"; anchors.horizontalCenter: parent.horizontalCenter; y: 232; width: 382; height: 98; pointer: SceneObject.Drag; kind: "red"; size: 40; text: "باص" }
+    GameButton { name: "passbtn"; anchors.horizontalCenter: parent.horizontalCenter; y: 238; width: 382; height: 98; pointer: SceneObject.Drag; kind: "red"; size: 40; text: "باص" }
 }

@@ -25,5 +25,5 @@ SceneObject {
         underlay: "table/card_shadow"
         margin: 20 * card.detail
     }
-    SceneObject { name: "counterplace"; x: 52; y: 226 }
+    SceneObject { name: "counterplace"; x: 78; y: 322 }
 }

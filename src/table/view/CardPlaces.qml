@@ -14,16 +14,18 @@ Item {
     // From the middle of the table towards each seat.
     readonly property var directions: [Qt.point(0, 1), Qt.point(1, 0), Qt.point(0, -1), Qt.point(-1, 0)]
 
-    // The local hand: a shallow arch. The hand's layout spreads the slots by their width.
+    // The local hand: a shallow arch. The hand's layout spreads the slots by their width, until no card is covered.
     Repeater {
         model: 13
         SceneObject {
-            required property int index
+            // From -1 at the left end of the arch to 1 at the right.
+            readonly property real along: Math.min(1, ((x + width / 2) / places.width - 0.5) / 0.4)
+
             tag: "mycardsholder"
-            width: places.width / 10
-            y: places.height - 166 + (index - 6) * (index - 6) * 0.55
+            width: places.width * 0.162
+            y: places.height - 164 + along * along * 14
             scale: 0.8
-            rotation: (index - 6) * 0.6
+            rotation: along * 3
         }
     }
 
@@ -52,18 +54,21 @@ Item {
             }
             SceneObject { name: "player" + (seat.index + 1) + "collectholder"; x: seat.at.x; y: seat.at.y; scale: 0.2 }
 
-            // The other hands fan out from behind their players' pictures.
+            // The other hands fan out from behind their players' pictures; the partner's, which has no room above, beside it.
             SceneObject {
                 name: "player" + (seat.index + 1) + "cardsholder"
                 Repeater {
                     model: seat.index === 0 ? 0 : 13
                     SceneObject {
                         required property int index
-                        readonly property real reach: seat.index === 2 ? 150 : 112
-                        rotation: [0, -76, 97, 76][seat.index] + (index - 6) * (seat.index === 2 ? 3 : 4.5)
-                        x: seat.at.x + reach * Math.sin(rotation * Math.PI / 180)
-                        y: seat.at.y - reach * Math.cos(rotation * Math.PI / 180)
-                        scale: 0.34
+                        readonly property bool beside: seat.index === 2
+                        readonly property real reach: beside ? 300 : 112
+                        readonly property point pivot: beside ? Qt.point(seat.at.x + 212, seat.at.y + 304) : seat.at
+
+                        rotation: [0, -76, 0, 76][seat.index] + (index - 6) * (beside ? 2.1 : 4.5)
+                        x: pivot.x + reach * Math.sin(rotation * Math.PI / 180)
+                        y: pivot.y - reach * Math.cos(rotation * Math.PI / 180)
+                        scale: beside ? 0.3 : 0.34
                     }
                 }
             }

@@ -7,19 +7,12 @@ View {
     name: "endSeekView"
     dim: 0
 
-    Rectangle {
-        anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0; color: "#5A110D" }
-            GradientStop { position: 1; color: "#1C0806" }
-        }
-    }
-
+    Backdrop { sprite: "backgrounds/celebration" }
     Item {
         anchors.centerIn: parent
         height: 1080
 
-        Sprite { x: -350; y: 30; width: 700; height: 700; scale: 2; sprite: "table/rays" }
+        Sprite { x: -350; y: 30; width: 700; height: 700; scale: 1.5; opacity: 0.7; sprite: "table/rays" }
 
         Repeater {
             model: 4
@@ -30,22 +23,29 @@ View {
                 readonly property bool winner: index < 2
 
                 name: "seek_Resultplace" + (index + 1)
-                x: (index % 2 === 0 ? 1 : -1) * (winner ? 540 : 620) - width / 2
-                y: winner ? 220 : 720
-                width: winner ? 280 : 150
+                x: (index % 2 === 0 ? 1 : -1) * (winner ? 540 : 600) - width / 2
+                y: winner ? 220 : 700
+                width: winner ? 280 : 180
                 frame: winner ? "table/frame_vip" : "table/frame_plain"
                 imageName: "userimage"
                 labelName: "username"
-                nameSize: winner ? 38 : 26
+                nameSize: winner ? 38 : 30
 
                 Sprite { active: place.winner; x: 60; y: -104; width: 160; height: 120; sprite: "table/crown" }
-                Label {
-                    shadow: true
+                SceneObject {
+                    id: points
+
                     name: "userpoints"
-                    y: place.height + (place.winner ? 36 : 24)
-                    width: place.width
-                    size: place.winner ? 76 : 44
-                    tint: place.winner ? Theme.goldLight : "#FF9C8C"
+                    y: place.height + (place.winner ? 40 : 28)
+
+                    // The figure is written before its sign, which a right-to-left line puts on the left.
+                    Label {
+                        width: place.width
+                        size: place.winner ? 76 : 48
+                        shadow: true
+                        tint: place.winner ? Theme.goldLight : "#FF9C8C"
+                        text: "\u200F" + points.text
+                    }
                 }
             }
         }

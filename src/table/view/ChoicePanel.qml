@@ -10,13 +10,14 @@ Panel {
 
     active: false
 
-    Label { id: heading; anchors.horizontalCenter: parent.horizontalCenter; y: 20; display: true; size: 36; tint: Theme.goldLight; shadow: true }
+    Trim { corner: 76 }
+    Label { id: heading; anchors.horizontalCenter: parent.horizontalCenter; y: 24; display: true; size: 36; tint: Theme.goldLight; shadow: true }
     Repeater {
         model: 2
         Sprite {
             required property int index
             x: index === 0 ? heading.x - width - 22 : heading.x + heading.width + 22
-            y: 32
+            y: 36
             width: 34
             height: 34
             sprite: "ornaments/star"

@@ -12,6 +12,6 @@ Panel {
     rim: 4
 
     Sprite { name: "cutterselected"; x: 10; y: 10; width: 84; height: 84 }
-    Label { x: 98; y: 7; width: 96; size: 20; tint: Theme.sand; text: "الطلب" }
-    Label { shadow: true; name: "orderselectedlbl"; x: 98; y: 30; width: 96; size: 48; tint: Theme.goldLight }
+    Label { x: 98; y: 5; width: 96; size: 24; tint: Theme.sand; text: "الطلب" }
+    Label { shadow: true; name: "orderselectedlbl"; x: 98; y: 32; width: 96; size: 48; tint: Theme.goldLight }
 }

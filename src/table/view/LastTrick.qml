@@ -6,8 +6,8 @@ import "../../widgets"
 SceneObject {
     name: "lastroundcardobj"
     active: false
-    width: 270
-    height: 132
+    width: 300
+    height: 186
     scale: 0.9
     transformOrigin: Item.BottomLeft
     pointer: SceneObject.Button
@@ -17,24 +17,25 @@ SceneObject {
 
         readonly property real detail: parent.pressed ? 2 : 1
 
-        width: 270 * detail
-        height: 132 * detail
+        width: 300 * detail
+        height: 186 * detail
         scale: 1 / detail
         transformOrigin: Item.TopLeft
         radius: 20 * detail
         rim: 3 * detail
         pointer: SceneObject.None
 
-        Label { y: 4 * panel.detail; width: parent.width; size: 19 * panel.detail; tint: Theme.sand; text: "الأكلة السابقة" }
+        Label { y: 5 * panel.detail; width: parent.width; size: 24 * panel.detail; tint: Theme.sand; text: "الأكلة السابقة" }
         Repeater {
             model: 4
             Sprite {
                 required property int index
                 tag: "lastroundcard"
-                x: (14 + (3 - index) * 62) * panel.detail
-                y: 40 * panel.detail
-                width: 56 * panel.detail
-                height: 78 * panel.detail
+                z: 4 - index
+                x: (16 + (3 - index) * 58) * panel.detail
+                y: 44 * panel.detail
+                width: 92 * panel.detail
+                height: 129 * panel.detail
             }
         }
     }

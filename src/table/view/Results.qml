@@ -9,26 +9,27 @@ View {
     readonly property bool won: badge.interactable
 
     name: "endgameview"
-    dim: 0.74
+    dim: 0.8
 
     Panel {
         id: panel
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: -6
-        width: 1440
-        height: 690
+        anchors.verticalCenterOffset: 0
+        width: 1560
+        height: 750
 
-        ResultRow { rank: 1; x: 440; y: 104 }
-        ResultRow { rank: 2; x: 440; y: 378 }
+        Trim {}
+        ResultRow { rank: 1; x: 464; y: 132 }
+        ResultRow { rank: 2; x: 464; y: 432 }
 
-        Sprite { name: "GameResultShotsno"; x: 110; y: 378; width: 100; height: 100 }
-        Sprite { name: "GameResultType"; x: 230; y: 378; width: 100; height: 100 }
+        Sprite { name: "GameResultShotsno"; x: 136; y: 388; width: 100; height: 100 }
+        Sprite { name: "GameResultType"; x: 256; y: 388; width: 100; height: 100 }
         Plate {
             id: badge
             name: "ResultPointsHolder"
-            x: 60
-            y: 502
-            width: 320
+            x: 76
+            y: 510
+            width: 340
             height: 92
             radius: 46
             color: interactable ? Theme.feltLight : Theme.ruby
@@ -37,13 +38,14 @@ View {
             rimColor: Theme.goldLight
             rimColor2: Theme.bronze
 
-            Label { x: 170; width: 124; height: parent.height - 4; size: 28; text: "نقاطك" }
-            Label { shadow: true; name: "text"; x: 24; width: 146; height: parent.height; size: 46; tint: Theme.goldLight }
+            Label { x: 180; width: 130; height: parent.height - 4; size: 28; text: restart.active ? "نقاطك" : results.won ? "ربحت" : "خسرت" }
+            Label { shadow: true; name: "text"; x: 30; width: 146; height: parent.height; size: 46; tint: Theme.goldLight }
         }
 
+        Label { x: 46; y: 610; width: 400; active: restart.active; size: 25; bold: false; tint: Theme.sand; text: "لعبة ودّية لا تغيّر رصيدك" }
         Sprite {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: -116
+            y: -104
             width: 900
             height: 225
             sprite: results.won ? "table/banner_win" : "table/banner_lose"
@@ -60,14 +62,14 @@ View {
             }
         }
         Sprite { tag: "seekComponents"; active: false; x: panel.width - 150; y: -76; width: 190; height: 190; rotation: 12; sprite: "table/seek_seal" }
-        Sprite { name: "GameResultLogo"; x: 20; y: 76; width: 400; height: 300; scale: 0.9 }
+        Sprite { name: "GameResultLogo"; x: 46; y: 92; width: 400; height: 300; scale: 0.9 }
 
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: panel.height - 58
+            y: panel.height - 66
             spacing: 28
             layoutDirection: Qt.RightToLeft
-            GameButton { name: "GameResultRestartGame"; width: 400; height: 116; kind: "green"; sprite: "icons/restart"; text: "العب مجدداً" }
+            GameButton { id: restart; name: "GameResultRestartGame"; width: 400; height: 116; kind: "green"; sprite: "icons/restart"; text: "العب مجدداً" }
             GameButton { name: "exitendgamebtn"; height: 116; sprite: "icons/home"; text: "الرئيسية" }
             GameButton { name: "shareResultBtn"; tag: "shareScore"; height: 116; kind: "wood"; sprite: "icons/share"; text: "مشاركة" }
         }

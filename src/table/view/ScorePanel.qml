@@ -44,12 +44,12 @@ Panel {
     color: tarneeb ? "#23466B" : Theme.walnutLight
     color2: tarneeb ? "#0D1E33" : Theme.walnutDark
 
-    Label { x: 250; y: 12; width: 106; size: 21; tint: Theme.sand; text: "الأكلات" }
-    Label { x: 128; y: 12; width: 114; size: 21; tint: Theme.sand; text: "المجموع" }
+    Label { x: 250; y: 9; width: 106; size: 24; tint: Theme.sand; text: "الأكلات" }
+    Label { x: 128; y: 9; width: 114; size: 24; tint: Theme.sand; text: "المجموع" }
     TeamRow { y: 50; title: "لنا"; light: Theme.turquoise; dark: "#12695F"; tricksName: "scoreus"; totalName: "scoretotalus" }
     TeamRow { y: 112; title: "لهم"; light: Theme.ruby; dark: Theme.rubyDark; tricksName: "scoreteam2"; totalName: "scoretotalteam2" }
 
     Sprite { name: "shotTypeImage"; x: 22; y: hand.text === "" ? 47 : 16; width: 92; height: 92 }
-    Label { x: 18; y: 106; width: 100; size: 19; tint: Theme.sand; text: hand.text === "" ? "" : "الجولة" }
+    Label { x: 18; y: 102; width: 100; size: 23; tint: Theme.sand; text: hand.text === "" ? "" : "الجولة" }
     Label { shadow: true; id: hand; name: "shotsLbl"; x: 18; y: 129; width: 100; size: 32 }
 }

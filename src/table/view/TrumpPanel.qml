@@ -5,13 +5,13 @@ import "../../widgets"
 ChoicePanel {
     name: "tarneebview"
     title: "اختر الطرنيب"
-    width: 900
-    height: 348
+    width: 1000
+    height: 372
 
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 94
-        spacing: 34
+        y: 104
+        spacing: 40
         // In the order of the hand below.
         Repeater {
             model: [["spadeicon", "s", "أسود"], ["hearticon", "h", "هارت"], ["clubsicon", "c", "شيريا"], ["diamondicon", "d", "دينارى"]]

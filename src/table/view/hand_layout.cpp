@@ -43,9 +43,11 @@ double HandLayout::calculateMaxCardsGapStep() const {
 }
 
 void HandLayout::recalculateCardHoldersPositions(int cardCount) {
+    // The hand starts at the left margin, and spreads as it shrinks, but never past the right one.
+    constexpr double kMargin = 0.1;
     const double screen = stage_.root().width();
-    const double step = std::min(calculateMaxCardsGapStep(), 1.0 / std::max(cardCount, 1));
-    for (int i = 0; SceneObject * each : mycardsholder_) each->setX((0.1 + step * i++) * screen - each->width() / 2);
+    const double step = std::min(calculateMaxCardsGapStep(), (1 - 2 * kMargin) / std::max(cardCount - 1, 1));
+    for (int i = 0; SceneObject * each : mycardsholder_) each->setX((kMargin + step * i++) * screen - each->width() / 2);
 }
 
 template <class Put>
@@ -61,7 +63,8 @@ void HandLayout::layOut(Put put) {
 
 void HandLayout::rearrangemypaper() {
     layOut([](cardinfo& card, SceneObject& place) {
-        if (card.place() == &place && card.object().pinnedTo() == &place && card.object().tweens().count() == 0) return;
+        const bool rests = card.place() == &place && card.object().tweens().count() == 0;
+        if (rests && (card.object().worldPosition() - place.worldPosition()).length() < 0.001) return;
         card.flyTo(place, Flight::all({.time = 0.2, .delay = 0.01, .ease = QEasingCurve::OutBack}));
     });
     scope_.invoke("managecounters", 1, [this] { managecounters(); });

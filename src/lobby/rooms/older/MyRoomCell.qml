@@ -8,15 +8,10 @@ SceneObject {
     height: 264
     scale: pressed ? 0.95 : 1
 
-    Plate {
+    Baize {
         anchors.fill: parent
         anchors.margins: 10
         radius: 26
-        color: Theme.feltLight
-        color2: Theme.feltDark
-        rim: 3
-        rimColor: Theme.gold
-        rimColor2: Theme.bronze
 
         Sprite { name: "image"; x: 19; y: 12; width: 220; height: 165; sprite: "lobby/mode_private" }
         Label { name: "name"; x: 12; y: 180; width: parent.width - 24; size: 30; shadow: true }

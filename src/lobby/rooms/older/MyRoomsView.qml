@@ -25,13 +25,7 @@ Dialog {
 
             Grid { id: grid; objectName: "myroomslist"; x: parent.width - width; columns: 4; layoutDirection: Qt.RightToLeft }
         }
-        SceneObject {
-            name: "noRooms"
-            anchors.fill: parent
-
-            Sprite { anchors.horizontalCenter: parent.horizontalCenter; y: 40; width: 400; height: 300; sprite: "lobby/mode_private" }
-            Label { y: 360; width: parent.width; wrap: true; bold: false; size: 31; tint: Theme.sand; text: "ليست لك غرف الآن.\nافتح غرفة وادعُ إليها ثلاثة لاعبين بأسمائهم." }
-        }
+        EmptyList { name: "noRooms"; sprite: "lobby/mode_private"; text: "ليست لك غرف الآن.\nافتح غرفة وادعُ إليها ثلاثة لاعبين بأسمائهم." }
     }
     GameButton { name: "openaddroompage"; x: parent.width / 2 + 16; y: 590; width: 460; height: 112; kind: "green"; text: "غرفة جديدة"; sprite: "icons/plus" }
     GameButton { name: "opensearchview"; x: parent.width / 2 - width - 16; y: 590; width: 460; height: 112; kind: "wood"; text: "اللاعبون"; sprite: "icons/search" }

@@ -27,7 +27,7 @@ Dialog {
 
             Grid { id: grid; objectName: "playersearchlist"; x: parent.width - width; columns: 5; layoutDirection: Qt.RightToLeft }
         }
-        Label { name: "noPlayers"; active: false; anchors.fill: parent; bold: false; tint: Theme.sand; text: "لا يوجد لاعب بهذا الاسم" }
+        EmptyList { name: "noPlayers"; active: false; sprite: "lobby/search"; text: "لا يوجد لاعب بهذا الاسم" }
         Spinner { name: "loading"; anchors.centerIn: parent }
     }
 }

@@ -12,7 +12,7 @@ SceneObject {
     property real grown: 1
     property bool beside: true
     // -1 to the left of the picture, 1 to the right.
-    readonly property int side: !beside || seat < 0 ? 0 : seat === 1 ? -1 : 1
+    readonly property int side: !beside || seat < 0 ? 0 : seat < 2 ? -1 : 1
 
     function within(middle, extent, room) {
         const half = extent * grown / 2 + 24

@@ -25,7 +25,7 @@ View {
             x: 270
             y: 26
             width: parent.width - x - 28
-            placeholder: "اكتب رسالتك . . ."
+            placeholder: "اكتب رسالتك…"
         }
         GameButton {
             name: "sendchatbtn"

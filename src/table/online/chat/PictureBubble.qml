@@ -18,7 +18,7 @@ Bubble {
         anchors.margins: -14
         radius: bubble.round ? width / 2 : 30
         feather: 24
-        color: "#A0000000"
+        color: "#60000000"
     }
     Sprite {
         anchors.fill: parent
