@@ -130,8 +130,9 @@ def curtain(colours, lights=((620, -400, 0.85), (810, -230, 1.1))):
 
 def lattice():
     """Stars inlaid in a panel's wood, fading towards the middle, where its words are."""
-    fade = radial("fade", "#000000", "#181818", "#FFFFFF") + patch(oval(0, 0, 900, 640), "url(#fade)")
-    return DEFINITIONS + f'<mask id="rim">{fade}</mask><g mask="url(#rim)">{tiles(SCREEN, 0.13)}</g>'
+    fade = radial("fade", "#000000", "#202020", "#FFFFFF") + patch(SCREEN, "#FFFFFF")
+    fade += patch(oval(0, 0, 760, 520), "url(#fade)")
+    return DEFINITIONS + f'<mask id="rim">{fade}</mask><g mask="url(#rim)">{tiles(SCREEN, 0.12)}</g>'
 
 
 def make():

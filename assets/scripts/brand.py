@@ -57,9 +57,11 @@ def divider():
 def make():
     cards = put(fan(), 0, -118, 1.65)
     treasure = mirrored(put(coin(), 165, -55, 1.25, 15)) + put(fan("hsd"), 0, -118, 1.6)
+    # Without it the point of the star shows between the two words, like one more letter.
+    plaque = shape(box(0, 96, 870, 212, 70), WALNUT_DARK, 9, GILT)
     render_centred("brand/logo", 900, 600, logo("قورفا", 215, ("#1FA07A", FELT_DARK), cards))
     render_centred("brand/logo_tarneeb", 900, 600, logo("طرنيب", 195, ("#3F78CF", "#14275A"), cards))
-    render_centred("brand/hub_logo", 900, 600, logo("ألعاب قورفا", 114, ("#9450B4", "#35124A"), treasure))
+    render_centred("brand/hub_logo", 900, 600, logo("ألعاب قورفا", 106, ("#9450B4", "#35124A"), treasure + plaque))
     save_centred("brand/icon", 256, 256, icon())
     save_centred("ornaments/corner", 128, 128, corner())
     save_centred("ornaments/divider", 600, 50, divider())

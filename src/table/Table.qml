@@ -10,9 +10,9 @@ SceneObject {
 
     // The felt between the upper and the lower seat, where the trick and the local player's choices lie.
     readonly property real feltTop: 206
-    readonly property real feltBottom: height - 466
+    readonly property real feltBottom: height - 458
     readonly property point middle: Qt.point(width / 2, (feltTop + feltBottom) / 2)
-    readonly property real sideInset: 235 + (width - 1920) * 0.2
+    readonly property real sideInset: 252 + (width - 1920) * 0.2
     readonly property var seatPoints: [Qt.point(middle.x, feltBottom + 74), Qt.point(width - sideInset, middle.y + 46),
                                        Qt.point(middle.x, feltTop - 94), Qt.point(sideInset, middle.y + 46)]
 
@@ -64,7 +64,7 @@ SceneObject {
     }
     ContractPanel { x: 414; y: 60 }
     ScorePanel { x: parent.width - width - 62; y: 60 }
-    LastTrick { x: 62; y: parent.height - height - 322 }
+    LastTrick { x: 62; y: parent.height - height - 316 }
 
     BidPanel { x: table.middle.x - width / 2; y: table.middle.y - height / 2 }
     TrumpPanel { x: table.middle.x - width / 2; y: table.middle.y - height / 2 }

@@ -53,7 +53,7 @@ View {
 
                 x: 84
                 width: parent.width - 168
-                height: parent.height - 4
+                height: parent.height - 14
                 text: dialog.title
                 display: true
                 size: 42

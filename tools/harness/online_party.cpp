@@ -13,6 +13,7 @@ namespace qorva::sim {
 namespace {
 
 constexpr std::array kNames{"سلمى", "عمر", "Layla", "أبو يوسف"};
+constexpr std::array kPhotos{"8", "7", "2", "9"};
 
 User signIn(World& world, Phone& phone, rules::Seat seat) {
     cloud::Auth& auth = phone.device().cloud().auth();
@@ -23,7 +24,7 @@ User signIn(World& world, Phone& phone, rules::Seat seat) {
     User user;
     user.id = auth.currentAccount()->id;
     user.username = kNames.at(seat);
-    user.photo = std::to_string(5 + 2 * seat);
+    user.photo = kPhotos[seat];
     qSerializer::Save(phone.preferences(), qSerializer::kMyUser, user);
     return user;
 }

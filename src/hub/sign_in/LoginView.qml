@@ -43,11 +43,11 @@ Dialog {
             Sprite { y: 6; width: 410; height: 410; opacity: 0.5; sprite: "table/rays" }
             Portrait { x: 65; y: 70; width: 280; pictureName: "loginImage" }
             Sprite { x: 61; y: 372; width: 288; height: 24; sprite: "ornaments/divider" }
-            Label { y: 402; width: parent.width; display: true; size: 36; shadow: true; tint: Theme.goldLight; text: view.guest ? "ضيفنا العزيز" : "أهلاً بك" }
+            Label { y: 402; width: parent.width; display: true; size: 36; shadow: true; tint: Theme.goldLight; text: "أهلاً بك" }
         }
         Label { x: box.x; y: box.y - 64; width: box.width; size: 30; tint: Theme.sand; text: "الاسم الذي يراه اللاعبون" }
         // The status line is red, which needs a light ground.
-        Plate { x: box.x + 30; y: box.y + 116; width: box.width - 60; height: 48; radius: 24; color: Theme.cream }
+        Plate { x: box.x + 30; y: box.y + 113; width: box.width - 60; height: 52; radius: 26; color: Theme.cream }
         NameBox { id: box; x: 50; y: confirming || signOut.active ? 90 : 200; statusColor: "red"; buttonY: 230 }
         GameButton {
             id: signOut

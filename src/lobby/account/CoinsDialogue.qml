@@ -44,7 +44,7 @@ Dialog {
                 width: 750
                 height: 110
 
-                Sprite { name: parent.modelData[0] === "lobby/coin" ? "spinningCoin" : ""; x: 652; y: 17; width: 76; height: 76; sprite: parent.modelData[0] }
+                Sprite { name: parent.modelData[0] === "lobby/coin" ? "spinningCoin" : ""; x: 652; y: 17; width: 76; height: 76; sprite: parent.modelData[0]; tint: sprite === "icons/exit" ? "#FF9585" : "white" }
                 Label { x: 20; y: 8; width: 612; size: 29; align: Text.AlignRight; tint: Theme.goldLight; text: parent.modelData[1] }
                 Label { x: 20; y: 56; width: 612; size: 25; bold: false; align: Text.AlignRight; text: parent.modelData[2] }
             }

@@ -13,7 +13,7 @@ Item {
         scale: pressed ? 0.93 : 1
 
         Sprite { x: 32; y: 16; width: 64; height: 64; sprite: entry.sprite; tint: Theme.goldLight }
-        Label { x: 8; y: 84; width: 112; size: 24; text: entry.text }
+        Label { x: 11; y: 84; width: 106; size: 24; text: entry.text }
     }
 
     width: 128

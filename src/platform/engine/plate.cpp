@@ -47,7 +47,10 @@ void Plate::paintSlab(QPainter& painter) const {
     if (gloss_ > 0) {
         const QRectF upper(0, 0, width(), height() * 0.56);
         painter.setBrush(downwards(upper, QColor::fromRgbF(1, 1, 1, float(gloss_)), QColor(255, 255, 255, 8)));
+        // On a disc its corners would stick out.
+        painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
         drawInset(painter, upper, radius_, rim_ + 3);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
     if (rim_ > 0) {
         painter.setBrush(Qt::NoBrush);

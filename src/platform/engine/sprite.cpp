@@ -18,7 +18,9 @@ QSize scaledSize(QSize natural, QSize pixels, Sprite::Fill fill) {
 
 QImage scaled(const QImage& image, QSize pixels, Sprite::Fill fill) {
     if (image.isNull()) return {};
-    return image.scaled(scaledSize(image.size(), pixels, fill), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Scaled as it is, a picture with a palette loses its half-clear colours.
+    const QImage direct = image.colorCount() > 0 ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied) : image;
+    return direct.scaled(scaledSize(image.size(), pixels, fill), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QImage load(const QString& file, QSize pixels, Sprite::Fill fill) {

@@ -34,7 +34,7 @@ SceneObject {
         Trim { corner: 90 }
         Waiting { name: "waitWord"; sprite: "lobby/mode_social"; heading: "في انتظار اللاعبين"; text: "يبدأ اللعب بعد لحظات" }
         Waiting { name: "returnView"; sprite: "lobby/mode_private"; heading: "أهلاً بعودتك"; text: "نعيدك إلى طاولتك…" }
-        Waiting { name: "sponsorView"; sprite: "brand/logo"; heading: "هذه اللعبة برعاية" }
+        Waiting { name: "sponsorView"; sprite: "lobby/trophy"; heading: "هذه اللعبة برعاية" }
     }
 
     Notice {

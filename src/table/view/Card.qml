@@ -6,7 +6,7 @@ SceneObject {
     id: card
 
     // The size it is mostly seen at, which is the size it is painted at.
-    readonly property real detail: sprite === "cards/cardback" ? 0.4 : 0.8
+    readonly property real detail: sprite === "cards/cardback" ? 0.4 : 0.78
 
     tag: "allcards"
     active: false
@@ -25,5 +25,5 @@ SceneObject {
         underlay: "table/card_shadow"
         margin: 20 * card.detail
     }
-    SceneObject { name: "counterplace"; x: 78; y: 322 }
+    SceneObject { name: "counterplace"; x: 82; y: 310 }
 }

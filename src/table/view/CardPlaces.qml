@@ -10,7 +10,7 @@ Item {
     property real room
     property var seatPoints
 
-    readonly property real trickScale: Math.min(0.8, room / 700)
+    readonly property real trickScale: Math.min(0.8, room / 730)
     // From the middle of the table towards each seat.
     readonly property var directions: [Qt.point(0, 1), Qt.point(1, 0), Qt.point(0, -1), Qt.point(-1, 0)]
 
@@ -22,9 +22,9 @@ Item {
             readonly property real along: Math.min(1, ((x + width / 2) / places.width - 0.5) / 0.4)
 
             tag: "mycardsholder"
-            width: places.width * 0.162
-            y: places.height - 164 + along * along * 14
-            scale: 0.8
+            width: places.width * 0.16
+            y: places.height - 156 + along * along * 10
+            scale: 0.78
             rotation: along * 3
         }
     }
@@ -42,7 +42,7 @@ Item {
                 name: "tablecardpos" + (seat.index + 1)
                 x: places.middle.x + seat.way.x * 290 * places.trickScale
                 // A little low, since later cards nudge the earlier ones upwards.
-                y: places.middle.y + 8 + seat.way.y * 176 * places.trickScale
+                y: places.middle.y + 16 + seat.way.y * 176 * places.trickScale
                 scale: places.trickScale
                 rotation: [-2, 7, 3, -8][seat.index]
             }

@@ -32,10 +32,12 @@ SceneObject {
                 required property int index
                 tag: "lastroundcard"
                 z: 4 - index
-                x: (16 + (3 - index) * 58) * panel.detail
-                y: 44 * panel.detail
-                width: 92 * panel.detail
-                height: 129 * panel.detail
+                x: (10 + (3 - index) * 58) * panel.detail
+                y: 38 * panel.detail
+                width: 106 * panel.detail
+                height: 143 * panel.detail
+                underlay: "table/card_shadow"
+                margin: 7 * panel.detail
             }
         }
     }

@@ -47,7 +47,8 @@ void HandLayout::recalculateCardHoldersPositions(int cardCount) {
     constexpr double kMargin = 0.1;
     const double screen = stage_.root().width();
     const double step = std::min(calculateMaxCardsGapStep(), (1 - 2 * kMargin) / std::max(cardCount - 1, 1));
-    for (int i = 0; SceneObject * each : mycardsholder_) each->setX((kMargin + step * i++) * screen - each->width() / 2);
+    for (int i = 0; SceneObject * each : mycardsholder_)
+        each->setX((kMargin + step * i++) * screen - each->width() / 2);
 }
 
 template <class Put>

@@ -15,6 +15,8 @@ void drawHub(const Gallery& gallery) {
 
     launchHub(world, phone);
     gallery.shoot(phone, "menu");
+    after("tamliBtn", "other-game");
+    world.run(5);
     after("tile_pirune", "description-soon");
     after("closeDescription", nullptr);
     after("tile_qorva", "description-qorva");

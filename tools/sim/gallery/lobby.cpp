@@ -81,7 +81,8 @@ void drawMainView(const Gallery& gallery) {
     visit.shoot("main");
     visit.look("singleButton", "single", "closeSingleDialogue");
     visit.look("profileButton", "profile-guest", "closeProfileDialogueBtn");
-    visit.look("settingsButton", "settings", "closeSettingDialogue");
+    visit.look("settingsButton", "settings", "settingSoundButton");
+    visit.look("ClearCache", "settings-changed", "closeSettingDialogue");
 
     visit.tap("rulesword");
     visit.shoot("rules");
@@ -109,6 +110,16 @@ void drawMainView(const Gallery& gallery) {
     visit.shoot("profile-member");
     visit.phone.type("NameInputText", "عبده");
     visit.shoot("profile-rename");
+}
+
+void drawFacebookAvatar(const Gallery& gallery) {
+    Visit visit{gallery};
+    visit.phone.open(scenes::kLobby);
+    visit.tap("loginfacebtn");
+    visit.world.run(5);
+    if (!visit.phone.shows("profileview")) visit.tap("profileButton");
+    visit.tap("editProfileImageBtn");
+    visit.shoot("avatars-facebook");
 }
 
 void drawLeaderboards(const Gallery& gallery) {
@@ -168,8 +179,8 @@ void drawTarneeb(const Gallery& gallery) {
 }  // namespace
 
 void drawLobby(const Gallery& gallery) {
-    for (const auto draw :
-         {drawFirstSignIn, drawWithoutProviders, drawMainView, drawLeaderboards, drawNotices, drawTarneeb})
+    for (const auto draw : {drawFirstSignIn, drawWithoutProviders, drawMainView, drawFacebookAvatar, drawLeaderboards,
+                            drawNotices, drawTarneeb})
         draw(gallery);
 }
 

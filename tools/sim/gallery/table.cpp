@@ -12,11 +12,11 @@ using rules::kPass;
 
 // One phone at a table against the computer.
 struct Sitting {
-    Sitting(const Gallery& gallery, const rules::GameRules& rules, const char* background = "5")
+    Sitting(const Gallery& gallery, const rules::GameRules& rules, const std::string& background = "5")
         : gallery(gallery), phone(gallery.addPhone(world)) {
         User user;
         user.username = "سلمى";
-        user.photo = "9";
+        user.photo = "8";
         qSerializer::Save(phone.preferences(), qSerializer::kMyUser, user);
         phone.preferences().setString("PlayBackground", background);
         openOfflineTable(world, phone, rules);
@@ -79,6 +79,16 @@ void drawTarneeb(const Gallery& gallery) {
     at.shoot("tarneeb", 2.3);
 }
 
+// The felts that no other picture shows, each under a hand's last trick and with the sound off.
+void drawFelts(const Gallery& gallery) {
+    for (const std::string felt : {"1", "2", "3", "4"}) {
+        Sitting at(gallery, {GameName::QORVA, 5}, felt);
+        playFrom(tableOf(at.phone), lastTrick({1, 7}, {4, 8}, 1));
+        at.phone.tap("soundButton");
+        at.shoot("felt-" + felt, 4);
+    }
+}
+
 void drawEnding(const Gallery& gallery, const std::string& name, const rules::HandState& hand) {
     Sitting at(gallery, {GameName::QORVA, 1});
     playFrom(tableOf(at.phone), hand);
@@ -99,6 +109,7 @@ void drawEnding(const Gallery& gallery, const std::string& name, const rules::Ha
 void drawTable(const Gallery& gallery) {
     drawAHand(gallery);
     drawTarneeb(gallery);
+    drawFelts(gallery);
     drawEnding(gallery, "results-won", lastTrick({0, 8}, {8, 4}, 0));
     drawEnding(gallery, "results-lost", lastTrick({2, 10}, {7, 5}, 1));
     drawEnding(gallery, "results-seek", lastTrick({0, 9}, {12, 0}, 2));

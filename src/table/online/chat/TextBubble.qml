@@ -33,7 +33,7 @@ Bubble {
 
         name: "message"
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, 520)
+        width: Math.min(implicitWidth, bubble.seat % 2 === 1 ? 350 : 460)
         text: bubble.text
         size: bubble.size * 0.8
         wrap: true
