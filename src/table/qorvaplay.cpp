@@ -106,7 +106,8 @@ void qorvaplay::exitendgamebtnclicked() {
 
 void qorvaplay::leaveFor(const std::string& scene) {
     if (std::exchange(endgameint_, true)) return;
-    device_.preferences().deleteKey(kCurrentNetworkGameId);
+    // An online game goes on after a restart of its table, so the way back to it must stay open.
+    if (!online_ || scene != scenes::kTable) device_.preferences().deleteKey(kCurrentNetworkGameId);
     chat_.forceclosekeyboard();
     if (online_) online_->stop();
     scope_.invoke("leave", 0.1, [this, scene] { LoadingScreen::Instance(device_).Show(scene); });

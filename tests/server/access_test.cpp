@@ -30,7 +30,8 @@ const Value& world() {
         'QorvaGame': {
             'Games': {'g': {'id': 'g', 'players': [@ann, #2, @bob, #4], 'exitedPlayers': {'bob': 1},
                             'actions': {'current action': {'step': 1, 'earningPoints': {'ann': 5}}},
-                            'Messages': {'m': {'senderid': 'ann', 'text': 'hi'}}}},
+                            'Messages': {'m': {'senderid': 'ann', 'text': 'hi'}}},
+                      'won': {'players': [@ann], 'actions': {'current action': {'earnedcoinslist': {'bob': 2}}}}},
             'RunningGames': {'g': {'server': 'games1', 'seats': {'ann': true, 'bob': true}}},
             'Scoring': {'g': {'ActionNo': 1}},
             'WaitingPlayers': {'k': {'playerId': 'ann'}},
@@ -161,6 +162,7 @@ TEST(AccessTable, WritingGames) {
         {"~Games/g/onlinestatus/junk", "true", ""},
         {"~Games/g/exitedPlayers", "{'ann':2,'bob':1}", "ann"},
         {"~Games/g/exitedPlayers/bob", "null", ""},
+        {"~Games/won/exitedPlayers/ann", "1", ""},
         {"~Games/g/Messages/n", message(140), "bob"},
         {"~Games/g/Messages/n", message(141), ""},
         {"~Games/g/Messages/n", "{'senderid':'bob','text':'a','junk':'" + std::string(2000, 'x') + "'}", ""},

@@ -9,6 +9,8 @@ namespace {
 
 constexpr double kFinalSeatsSeconds = 1.5;
 constexpr double kMissedGameSeconds = 10;
+// A preference that is there from a request until its game is known, or known not to come.
+constexpr std::string_view kExpectingGame = "expectingGame";
 
 }  // namespace
 
@@ -50,6 +52,7 @@ void GameEntry::startplaygamesocial(const Game& game) {
 void GameEntry::setCurrentNetworkGameIdKey(const std::string& id, const std::string& server) {
     shell_.device.preferences().setString(kCurrentNetworkGameId, id);
     shell_.device.preferences().setString(kCurrentNetworkServer, server);
+    shell_.device.preferences().deleteKey(kExpectingGame);
 }
 
 void GameEntry::removeCurrentNetworkGameIdKey() {
@@ -57,11 +60,19 @@ void GameEntry::removeCurrentNetworkGameIdKey() {
     shell_.device.preferences().deleteKey(kCurrentNetworkServer);
 }
 
+void GameEntry::expectGame() {
+    shell_.device.preferences().setInt(kExpectingGame, 1);
+}
+
 void GameEntry::watchForMissedGame() {
     missedGame_.reset();
+    if (!shell_.device.preferences().hasKey(kExpectingGame) || shell_.userId().empty()) return;
     missedGame_.keep(nodes::gamesPending(shell_.device, shell_.userId()).onValue([this](const auto& pending) {
         // Not for ever: the matchmaker takes whoever listens here for a player who is still waiting.
-        missedGame_.invoke("giveUp", kMissedGameSeconds, [this] { missedGame_.reset(); });
+        missedGame_.invoke("giveUp", kMissedGameSeconds, [this] {
+            shell_.device.preferences().deleteKey(kExpectingGame);
+            missedGame_.reset();
+        });
         if (!pending || !pending->hasChild(Consts::SERVER_TAG)) return;
         setCurrentNetworkGameIdKey(pending->child("roomId").text(), pending->child(Consts::SERVER_TAG).text());
         missedGameFound.emit();

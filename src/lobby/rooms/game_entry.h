@@ -34,6 +34,8 @@ public:
     void setCurrentNetworkGameIdKey(const std::string& id, const std::string& server);
     void removeCurrentNetworkGameIdKey();
 
+    // From here on the server may seat the user at any moment, also after the app has been closed.
+    void expectGame();
     // A request that broke off may still have won a seat. Its game is remembered once the server can tell of it.
     void watchForMissedGame();
     // A new request supersedes whatever is still being found out about earlier ones.

@@ -23,7 +23,10 @@ LastGame::LastGame(Shell& shell, GameEntry& entry)
           }),
       check_(shell.device.clock()),
       scope_(shell.device.clock()) {
-    shell.servicesReady.connect(scope_, [this] { checkIfThereGameById(); });
+    shell.servicesReady.connect(scope_, [this] {
+        entry_.watchForMissedGame();
+        checkIfThereGameById();
+    });
     entry.missedGameFound.connect(scope_, [this] { checkIfThereGameById(); });
     entry.requestBegan.connect(scope_, [this] { check_.reset(); });
 }

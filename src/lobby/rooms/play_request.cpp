@@ -63,6 +63,7 @@ void PlayRequest::HandlegetGameSyncValueChanged(const cloud::Result<cloud::Snaps
         return forceClose("getGameSync");
     }
     mayBeSeated_ = true;
+    entry_.expectGame();
     if (!pending->hasChild(Consts::SERVER_TAG)) {
         if (pending->childrenCount() > 0) shell_.gate.showUpdateScreen();
         if (const Step next = std::exchange(onceListening_, nullptr)) {
@@ -84,6 +85,7 @@ void PlayRequest::HandlegetGameSyncValueChanged(const cloud::Result<cloud::Snaps
 
 void PlayRequest::readFailed(GameEntry::Failure failure) {
     mayBeSeated_ = failure == GameEntry::Failure::Unreachable;
+    if (mayBeSeated_) entry_.expectGame();
     if (failure == GameEntry::Failure::Unavailable) entry_.removeCurrentNetworkGameIdKey();
     if (failure != GameEntry::Failure::NeedsUpdate) return forceClose("getGameDataById");
     end();

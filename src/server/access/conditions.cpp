@@ -42,8 +42,11 @@ bool marksPresence(const Value& seats, const Change& change) {
            });
 }
 
-bool recordsOwnExit(const std::string& uid, const Change& change) {
-    return changedKeys(change.before, change.after) == std::vector{uid} && tree::asInteger(child(change.after, uid));
+// Not after the award: the devices and the server must all find the same leavers there, whenever they look.
+bool recordsOwnExit(const Asking& asking, const Change& change) {
+    return changedKeys(change.before, change.after) == std::vector{asking.uid} &&
+           tree::asInteger(child(change.after, asking.uid)) &&
+           !asking.tree.exists(asking.node / "actions/current action/earnedcoinslist");
 }
 
 bool sendsMessage(const Asking& asking, const Change& change) {
@@ -95,7 +98,7 @@ bool playsAtTheTable(const Asking& asking, const Change& change) {
     if (!holdsSeat(*seats, asking.uid)) return false;
     if (change.below == "actions/current action") return makesMove(change);
     if (change.below == "onlinestatus") return marksPresence(*seats, change);
-    if (change.below == "exitedPlayers") return recordsOwnExit(asking.uid, change);
+    if (change.below == "exitedPlayers") return recordsOwnExit(asking, change);
     return change.below.parent() == "Messages" && sendsMessage(asking, change);
 }
 

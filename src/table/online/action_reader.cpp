@@ -35,7 +35,10 @@ void ActionReader::changereadactionsystem(const cloud::Result<cloud::Snapshot>& 
     if (!reported(report)) return;
     if (report->childrenCount() == 0) return gone.emit();
     scope_.cancelInvoke("delayReadAction");
-    scope_.invoke("delayReadAction", kHoldBack, [this, actions = *report] { Handlereadactionsystem(actions); });
+    scope_.invoke("delayReadAction", kHoldBack, [this, actions = *report] {
+        kOnlineLog.info("delayReadActionRoutine");
+        Handlereadactionsystem(actions);
+    });
 }
 
 void ActionReader::Handlereadactionsystem(const cloud::Snapshot& actions) {

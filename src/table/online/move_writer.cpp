@@ -26,6 +26,7 @@ void MoveWriter::writeactionbytranscation(const Action& actiondat) {
         },
         [type = actiondat.type](const cloud::Result<cloud::Snapshot>& result, const Refusal& refusal) {
             if (result) return kOnlineLog.info("success: ", type);
+            if (result.failedWith(cloud::ErrorCode::WriteCanceled)) return kOnlineLog.info("task.IsCanceled");
             kOnlineLog.info("failed ", type, " - ", refusal.value_or(result.error().message));
         });
 }

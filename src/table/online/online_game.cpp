@@ -97,6 +97,7 @@ void OnlineGame::synconlinestatus() {
 }
 
 void OnlineGame::startGameAfterDeLay() {
+    kOnlineLog.info(" startGameAfterDeLay");
     scope_.cancelInvoke("startGameAfterDeLay");
     scope_.cancelInvoke("synconlinestatus");
     turns_.startsocialgame();
@@ -131,6 +132,7 @@ void OnlineGame::endGame(const GameNode& node) {
     }
     const auto points = rules::settlePoints(result);
 
+    kOnlineLog.info("showEndGameScoringNow");
     state_.gametoplay.IsSeeked = award.seeked;
     if (const int own = points[kLocalSeat].value_or(0); own > 0) {
         views_.results.playerwinendgame(own, kResultsDelay);

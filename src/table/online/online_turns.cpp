@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rules/deal.h"
+#include "table/online/log.h"
 #include "table/deal_log.h"
 
 namespace qorva::table {
@@ -67,7 +68,7 @@ void OnlineTurns::startsocialgame() {
 void OnlineTurns::act() {
     switch (node_->due()) {
         case Due::Start:
-            if (startDue_) write(actions().startGame());
+            if (startDue_) startgamesocial();
             break;
         case Due::Bid:
         case Due::Trump:
@@ -78,6 +79,11 @@ void OnlineTurns::act() {
         case Due::HandEnd: newroundsocial(); break;
         case Due::Nothing: break;
     }
+}
+
+void OnlineTurns::startgamesocial() {
+    kOnlineLog.info(" startgamesocial ");
+    write(actions().startGame());
 }
 
 void OnlineTurns::setturn(Seat seat) {
@@ -114,6 +120,7 @@ void OnlineTurns::write(const Move& move) {
 }
 
 void OnlineTurns::newroundsocial() {
+    kOnlineLog.info("writenewround");
     Random& random = device_.random();
     const rules::Hands deal = rules::dealHands(distributecardsnewround(views_.cards, random));
     write(actions().newRound(deal, random.below(rules::kSeatCount)));

@@ -26,6 +26,7 @@ public:
 
 private:
     void act();
+    void startgamesocial();
     void setturn(Seat seat);
     void runCountdown(Seat seat, double seconds);
     void write(const Move& move);

@@ -18,12 +18,14 @@ Presence::Presence(Clock& clock, const cloud::Reference& game, SeatIds ids, Tabl
 }
 
 void Presence::listenToExitedPlayersNode() {
+    kOnlineLog.info("readExitedPlayers ()");
     scope_.keep(exitedPlayers_.onValue([this](const auto& report) {
         if (reported(report)) HandlereadExitedPlayers(*report);
     }));
 }
 
 void Presence::syncOnlineStatusNode() {
+    kOnlineLog.info("syncOnlineStatusNode ");
     scope_.keep(onlinestatus_.onValue([this](const auto& report) {
         if (reported(report)) changeOnlineSystem(*report);
     }));

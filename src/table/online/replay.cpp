@@ -28,6 +28,7 @@ double Replay::show(const GameNode& node) {
         readyIn(0);
 
         const std::optional<GameNode> before = std::exchange(node_, node);
+        if (node.kind == ActionKind::StartGame) kOnlineLog.info("actionstartgame");
         state_.shot = node.shot;
         state_.fakeshot = node.shot - node.scoreingshot;
         state_.totals = node.award ? node.award->totals : node.scoretotal;
@@ -70,7 +71,10 @@ void Replay::deal() {
 
 void Replay::beginHand() {
     views_.contract.hideBidderMarker();
-    scope_.invoke("actionnewround", newRoundSocialTime, [this] { views_.newround(state_.hand.auction.opener); });
+    scope_.invoke("actionnewround", newRoundSocialTime, [this] {
+        kOnlineLog.info("actionnewround");
+        views_.newround(state_.hand.auction.opener);
+    });
     scope_.invoke("startthenewround", kDealAfter, [this] { deal(); });
     readyIn(kFirstBidAfter);
 }

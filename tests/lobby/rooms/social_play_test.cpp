@@ -124,6 +124,16 @@ TEST_F(SocialGames, ABannedPlayerWatchesTheCountdownAndMayAskWhenItEnds) {
     sim::askForSocialGame(world, me);
 }
 
+TEST_F(SocialGames, AGameAnnouncedAsTheAppWasKilledIsOfferedWhenItReopens) {
+    sim::askForSocialGame(world, me);
+    world.run(5);
+    me.link().cutAt("games");
+    ASSERT_TRUE(world.runUntil([&] { return me.link().isCut(); }));
+    reopen(me);
+    me.link().restore();
+    sim::continueLastGame(world, me);
+}
+
 // The app was killed at the table of a social game.
 class UnfinishedGame : public SocialGames {
 protected:
@@ -154,6 +164,14 @@ TEST_F(UnfinishedGame, IsContinuedAlsoAfterTheNetworkFailedOnTheWay) {
     sim::continueLastGame(world, me);
     EXPECT_EQ(gameOf(me).id, game.id);
     EXPECT_FALSE(world.server().get(path() + "/exitedPlayers", game.server).exists());
+}
+
+TEST_F(UnfinishedGame, IsStillOfferedAfterItsTableWasRestarted) {
+    sim::continueLastGame(world, me);
+    me.device().input().pressKey(Key::R);
+    world.run(5);
+    reopen(me);
+    EXPECT_TRUE(comesTo(me, "continueLastGameView"));
 }
 
 TEST_F(UnfinishedGame, IsAbandonedAsALeaveAndNotOfferedAgain) {

@@ -110,7 +110,7 @@ TEST(MoveTransaction, KeepsTheBiddingListsOfEachVariant) {
 
         game.bid(14);
         game.bid(9);  // only the dealer of qorva may take it over
-        EXPECT_EQ(game.at("turn"), "no-next-turn");
+        EXPECT_EQ(game.at("turn"), gameName == GameName::QORVA ? "no-next-turn" : "a");
         game.playUntil(Due::Trump);
         EXPECT_EQ(game.at("orderselectedplayer"), gameName == GameName::QORVA ? "d" : "a");
         EXPECT_EQ(game.at("orderselected"), "9");

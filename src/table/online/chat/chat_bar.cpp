@@ -1,5 +1,6 @@
 #include "table/online/chat/chat_bar.h"
 
+#include "table/online/log.h"
 #include "table/view/click_sound.h"
 
 namespace qorva::table {
@@ -29,11 +30,13 @@ ChatBar::ChatBar(Device& device, SceneObject& parent, ChatChannel& channel)
 void ChatBar::openChatBar() {
     playClicksound(device_);
     fades_.show(view_);
+    kOnlineLog.info("SetMultiListner()");
     chatbox_.setText("");
     chatbox_.setEditing(true);
 }
 
 void ChatBar::forceclosekeyboard() {
+    kOnlineLog.info("forceclosekeyboard ");
     view_.setActive(false);
 }
 

@@ -35,7 +35,7 @@ ChatBubbles::ChatBubbles(Device& device, SceneObject& scene, SeatIds ids)
       scope_(device.clock()) {}
 
 void ChatBubbles::show(MessageKind kind, const Message& message) {
-    kOnlineLog.info("receive is ", message.text);
+    kOnlineLog.info(kind == MessageKind::Voice ? "receivedvoice is" : "receive is ", message.text);
     if (kind == MessageKind::Text) return receivemsgchat(message);
     receiveItem(kind, message);
 }

@@ -57,7 +57,7 @@ bool ChatChannel::sendchat(const std::string& text) {
 }
 
 void ChatChannel::send(MessageKind kind, const std::string& text, std::function<void()> done) {
-    kOnlineLog.info("sent is ", text);
+    kOnlineLog.info(kind == MessageKind::Voice ? "senTVoice is " : "sent is ", text);
     if (!messages_) {
         done();
         return received.emit(kind, messageOf(kind, text, user_.id));

@@ -4,6 +4,19 @@ namespace qorva::table {
 
 using namespace rules;
 
+namespace {
+
+// The turn that a bid names goes by the lists as they were before it, so a closing pass may still name a seat. Whether
+// the auction is over is read from the lists alone.
+std::optional<Seat> getnextorderturn(const Auction& before, Seat speaker) {
+    if (before.seatsOut() == kSeatCount - 1 && before.highest()) return std::nullopt;
+    Seat next = seatAfter(speaker);
+    while (next != speaker && before.isOut(next)) next = seatAfter(next);
+    return next;
+}
+
+}  // namespace
+
 Action Actions::by(Seat seat, std::string type, bool computer) const {
     Action action;
     action.type = std::move(type);
@@ -16,14 +29,13 @@ Action Actions::by(Seat seat, std::string type, bool computer) const {
 }
 
 Action Actions::bid(Call call, bool computer) const {
-    Auction auction = node_.hand.auction;
+    const Auction& auction = node_.hand.auction;
     const Seat seat = auction.speaker().value();
     if (!auction.allows(call)) call = kPass;
-    auction.record(seat, call);
 
     Action action = by(seat, "playorder" + ids_[seat], computer);
     action.order = call ? std::to_string(*call) : "pass";
-    const auto next = auction.speaker();
+    const auto next = getnextorderturn(auction, seat);
     action.turn = next ? ids_[*next] : std::string(kNoNextTurn);
     return action;
 }
