@@ -50,6 +50,13 @@ TEST(OnlineSimulator, FinishesGamesOfEveryKindWithAndWithoutFaultsAndASeedGivesT
     }
 }
 
+TEST(OnlineSimulator, PassesTheSeedsThatOnceFailed) {
+    for (const QString game : {"--humans 1 --seed 2", "--humans 1 --seed 43", "--humans 3 --seed 23",  // lost games
+                               "--humans 2 --seed 459"}) {  // a leave that came after the award
+        EXPECT_THAT(simulate("online --faults --hands 1 " + game).front().toStdString(), HasSubstr("results"));
+    }
+}
+
 TEST(OfflineSimulator, ItsRefereeRefusesWhatBreaksTheRules) {
     Random random(1);
     const rules::Hands hands = rules::dealHands(rules::randomizeallcardslist(random));

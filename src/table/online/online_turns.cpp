@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "rules/deal.h"
-#include "table/online/log.h"
 #include "table/deal_log.h"
+#include "table/online/log.h"
 
 namespace qorva::table {
 
