@@ -9,6 +9,10 @@
 
 namespace qorva::load {
 
+// What an app writes as a new user's record, and to ask for a social game at the lowest stake.
+tree::Object newUser(const std::string& uid);
+tree::Object socialRequest(const std::string& uid, int shots);
+
 class Applicant {
 public:
     struct Announcement {

@@ -24,5 +24,8 @@ tree::Object idle(const MovesOptions& options);
 tree::Object leaderboard(std::size_t fewUsers, std::size_t manyUsers);
 // Few and many requests for a social game that arrive together. Throws unless each is seated exactly once.
 tree::Object match(std::size_t fewRequests, std::size_t manyRequests);
+// So many users play game after game while the server is killed now and then: its memory and storage over time (also
+// told on standard error as they are taken), the writes that were lost, and the accounts whose figures are wrong.
+tree::Object soak(std::size_t users, double minutes);
 
 }  // namespace qorva::load

@@ -18,7 +18,7 @@ void runUntil(boost::asio::io_context& io, const std::function<bool()>& conditio
     }
 }
 
-Client::Client(boost::asio::io_context& io, const server::InstanceAddress& address, const std::string& token)
+Client::Client(boost::asio::io_context& io, const server::InstanceAddress& address, const std::string& token, const std::string& name)
     : io_(io) {
     const auto opened = [this] {
         open_ = true;
@@ -28,8 +28,12 @@ Client::Client(boost::asio::io_context& io, const server::InstanceAddress& addre
                                             {.opened = opened,
                                              .received = [this](std::string_view message) { receive(message); },
                                              .ended = [this](const std::string&) { ended_ = true; }});
-    request(tree::wire::hello(server::systemEnvironment().randomKey(16)));
+    request(tree::wire::hello(name));
     if (!token.empty()) request(tree::wire::auth(token));
+}
+
+std::string Client::newName() {
+    return server::systemEnvironment().randomKey(16);
 }
 
 void Client::request(const tree::Object& request, OnAnswer onAnswer) {

@@ -26,8 +26,12 @@ public:
     using OnAnswer = std::function<void(const tree::Value& answer)>;
 
     // Says hello, and signs in when there is a token. Requests may follow at once.
-    Client(boost::asio::io_context& io, const server::InstanceAddress& address, const std::string& token = {});
+    Client(boost::asio::io_context& io, const server::InstanceAddress& address, const std::string& token = {},
+           const std::string& name = newName());
     Client(const Client&) = delete;
+
+    // By which the server knows a client again on its next connection.
+    static std::string newName();
 
     void request(const tree::Object& request, OnAnswer onAnswer = {});
     // The same for a request that is already the text of an object.

@@ -54,6 +54,13 @@ int run(int argc, char** argv) {
     matching->add_option("--few", fewRequests, "Requests in the first run")->check(CLI::Range(100, 20'000));
     matching->add_option("--many", manyRequests, "Requests in the second run")->check(CLI::Range(100, 20'000));
 
+    std::size_t users = 200;
+    double minutes = 20;
+    CLI::App* soaking = addBenchmark(app, "soak", "Memory, storage and coins over a long run with kills of the server",
+                                     [&] { return soak(users, minutes); });
+    soaking->add_option("--users", users, "Users who play game after game")->check(CLI::Range(4, 400));
+    soaking->add_option("--minutes", minutes, "How long they play")->check(CLI::Range(0.1, 1440.0));
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& shown) {
