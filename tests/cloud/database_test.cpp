@@ -192,6 +192,16 @@ TEST_F(DatabaseTest, NoticesASilentLinkButBearsASlowOne) {
     EXPECT_THAT(newReports(15), ElementsAre("connected=true"));
 }
 
+TEST_F(DatabaseTest, StaysConnectedWhileItOnlyListensToABusyNode) {
+    scope.keep(database.reference(kConnected).onValue(note()));
+    scope.keep(node.onValue([](const auto&) {}));
+    for (int second = 0; second < 90; ++second) {
+        server.set(node.path(), second);
+        world.run(1);
+    }
+    EXPECT_THAT(newReports(), ElementsAre("connected=true"));
+}
+
 TEST_F(DatabaseTest, AWrongDeviceClockShowsInTheOffsetAndNotInPushKeys) {
     const std::string earlier = node.push().key();
     phone.link().setDelay(0.4);

@@ -227,5 +227,45 @@ TEST(Limits, OneConnectionCanOnlyCostSoMuch) {
     EXPECT_FALSE(ann.closed);
 }
 
+TEST(Limits, SmallRequestsPayForTheWorkThatTheyCause) {
+    Rig rig({.bytesPerSecond = 100'000});
+    const tree::Path action("QorvaGame/Games/g/actions/current action");
+    const boost::json::array list(10'000, 0);
+    rig.admin().ask(update("QorvaGame/Games/g", {{"players/0/playerId", "ann"}, {"actions/current action/a", list}}));
+    const auto pauseAfter = [&](Object request) {
+        request["id"] = 100;
+        return rig.core->receive(rig.connect("ann").session, tree::serialise(request)).count();
+    };
+    Object edits;
+    while (edits.size() < 20) edits[std::to_string(edits.size())] = 0;
+    EXPECT_EQ(pauseAfter(get(action / "a/0")), 0);
+    EXPECT_GT(pauseAfter(update(action / "a", edits)), 1000);
+    EXPECT_GT(pauseAfter(get(action / "a", {.last = 1})), 1000);
+
+    for (int connection = 0; connection < 5; ++connection) pauseAfter(update(action / "a", edits));
+    EXPECT_GT(pauseAfter(get(action / "a/0")), 0) << "a new connection from the same address";
+
+    Caller& listening = rig.connect("ann");
+    listening.ask(listen(action));
+    for (int move = 0; move < 200; ++move) rig.admin().ask(set(action / "b", move));
+    EXPECT_TRUE(listening.closed);
+}
+
+TEST(Limits, NobodyFillsTheServerWithRecords) {
+    Rig rig({.silenceMs = 24 * 3'600'000, .addedBytesPerHour = 5000});
+    const auto room = [](const std::string& id, std::size_t bytes) {
+        return set("QorvaGame/rooms/" + id, Object{{"id", id}, {"players", boost::json::array{"ann"}}, {"playersnames", {{"ann", std::string(bytes, 'x')}}}});
+    };
+    rig.admin().ask(update("QorvaGame/Games/g", {{"players/0/playerId", "ann"}, {"actions/current action/a", 1}}));
+    Caller& ann = rig.connect("ann");
+    EXPECT_EQ(ann.outcome(room("a", 3000)), "ok");
+    EXPECT_EQ(ann.outcome(room("b", 3000)), "rate-limited");
+    EXPECT_EQ(ann.outcome(room("a", 6000)), "rate-limited");
+    EXPECT_EQ(ann.outcome(set("QorvaGame/Games/g/actions/current action/a", Value(std::string(6000, 'x')))), "ok");
+    rig.pass(3'600'000);
+    EXPECT_EQ(ann.outcome(room("b", 3000)), "ok");
+    EXPECT_EQ(rig.connect("ann", "games1").outcome(room("c", 1)), "permission-denied") << "nobody would clear it away";
+}
+
 }  // namespace
 }  // namespace qorva::server

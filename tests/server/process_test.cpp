@@ -197,7 +197,6 @@ TEST_F(ServerTest, TheOperatorGetsAndSetsNodesAndStopsItCleanly) {
     EXPECT_EQ(server->stop(SIGTERM), 0);
     EXPECT_NE(command({"get", "Users"}).first, 0);
     EXPECT_NE(command({"--port", "0", "--listen", "0.0.0.0"}).first, 0) << "in the clear beyond loopback";
-    EXPECT_EQ(command({"--port", "0", "--exit-when-idle", "1"}).first, 0);
 }
 
 TEST_F(ServerTest, ServesOverTlsToClientsThatTrustItsCertificate) {

@@ -30,7 +30,7 @@ int run(int argc, char** argv) {
     CLI::App app("Loads a real qorva-server, which it starts itself, over real sockets.", "qorva-load");
     app.option_defaults()->always_capture_default();
     app.set_version_flag("--version", "qorva-load " QORVA_VERSION);
-    app.require_subcommand(1);
+    app.require_subcommand(0, 1);
 
     MovesOptions playing;
     addMovesOptions(addBenchmark(app, "moves", "Tables that play as fast as they can", [&] { return moves(playing); }),
@@ -65,8 +65,13 @@ int run(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::Success& shown) {
         return app.exit(shown);
+    } catch (const CLI::ParseError& mistake) {
+        std::cerr << "qorva-load: " << mistake.what() << '\n';
+        return 2;
     }
-    return 0;
+    if (!app.get_subcommands().empty()) return 0;
+    std::cerr << "qorva-load: name a benchmark; --help lists them\n";
+    return 2;
 }
 
 }  // namespace

@@ -68,9 +68,12 @@ std::int64_t lostAt(const Table& table, Client& admin) {
     return table.faults() + std::abs(table.acknowledged() - tree::asInteger(tree::child(stored, "value")).value_or(0));
 }
 
-}  // namespace
+struct Run {
+    Object figures;
+    double idleBytes;  // The memory that the idle connections took.
+};
 
-Object moves(const MovesOptions& options) {
+Run play(const MovesOptions& options) {
     const TempFolder folder;
     const ServerProcess server(folder.path(), withoutRateLimits(options.serverOptions));
     boost::asio::io_context io;
@@ -115,20 +118,23 @@ Object moves(const MovesOptions& options) {
                    {"server_cpu_us_per_move", std::round(cpu * 1e6 / count)},
                    {"server_rss_mb", std::round(server.residentBytes() / (1 << 20))},
                    {"lost", lost}};
-    if (options.idle > 0) {
-        figures["idle"] = options.idle;
-        figures["kb_per_idle"] = rounded(idleBytes / 1024 / static_cast<double>(options.idle), 1);
-    }
-    return figures;
+    return {std::move(figures), idleBytes};
+}
+
+}  // namespace
+
+Object moves(const MovesOptions& options) {
+    return play(options).figures;
 }
 
 Object idle(const MovesOptions& options) {
     MovesOptions alone = options;
     alone.idle = 0;
     const Object without = moves(alone);
-    const Object with = moves(options);
-    const auto cost = [](const Object& figures) { return figures.at("server_cpu_us_per_move").as_double(); };
-    return {{"cpu_ratio", rounded(cost(with) / cost(without))}, {"without", without}, {"with", with}};
+    auto [with, idleBytes] = play(options);
+    with["idle"] = options.idle;
+    with["kb_per_idle"] = rounded(idleBytes / 1024 / static_cast<double>(options.idle), 1);
+    return {{"cpu_ratio", ratio(with, without, "server_cpu_us_per_move")}, {"without", without}, {"with", with}};
 }
 
 }  // namespace qorva::load

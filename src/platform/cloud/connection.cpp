@@ -20,6 +20,8 @@ constexpr int kMaxProbes = 12;
 // With no request or event for a while the app only lies open, and probes seldom: that spares battery and server.
 constexpr double kRestAfterSeconds = 30;
 constexpr double kQuietAtRestSeconds = 10;
+// The server hangs up on a client that says nothing for a minute, however much it tells that client.
+constexpr double kSpeakEverySeconds = 30;
 // A connection that nobody has used for this long is closed until it is needed again.
 constexpr double kIdleSeconds = 60;
 // The server would hang up on a longer one.
@@ -88,6 +90,7 @@ void Connection::transmit(Request& request) {
     if (!std::exchange(request.sentAt, pump_.now()) && request.kind == Kind::CompareAndSet) {
         request.deadline = pump_.now() + kInDoubtSeconds;
     }
+    spokeAt_ = pump_.now();
     line_.send(request.text);
 }
 
@@ -126,6 +129,7 @@ void Connection::cancelWrites() {
 void Connection::sendErrand(tree::Object request, Errand answered) {
     request["id"] = ++lastId_;
     if (answered) errands_.emplace(lastId_, std::move(answered));
+    spokeAt_ = pump_.now();
     line_.send(tree::serialise(tree::Value(std::move(request))));
 }
 
@@ -208,10 +212,11 @@ void Connection::watch() {
     expireRequests();
     if (!requests_.empty()) usedAt_ = pump_.now();
     const double quietSeconds = heardAt_ - busyAt_ > kRestAfterSeconds ? kQuietAtRestSeconds : kQuietSeconds;
+    const bool isQuiet = pump_.now() - heardAt_ >= quietSeconds - kTimeTolerance;
     if (pump_.now() - usedAt_ > kIdleSeconds) {
         scope_.cancelInvoke("watch");
         line_.stop();
-    } else if (line_.isOpen() && pump_.now() - heardAt_ >= quietSeconds - kTimeTolerance) {
+    } else if (line_.isOpen() && (isQuiet || pump_.now() - spokeAt_ >= kSpeakEverySeconds)) {
         probe();
     }
 }

@@ -99,6 +99,7 @@ private:
     double usedAt_ = 0;
     double busyAt_ = 0;
     double heardAt_ = 0;
+    double spokeAt_ = 0;
     int unansweredProbes_ = 0;
     Line line_;
     Scope scope_;

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "tree/wire.h"
+
 namespace qorva::server {
 namespace {
 
 using tree::Path;
 using tree::Value;
+
+constexpr std::size_t kWorkToSortChild = 32;
 
 // Whether the keys that both have agree.
 bool fits(const Path& pattern, const Path& path) {
@@ -47,7 +51,9 @@ SharedValue Access::read(const Path& path, const tree::Query& query, std::size_t
     if (!query.selectsAll() && !recordDepth(path) && seesAll(path)) return select(path, query, budget);
     if (!who_.uid.empty() && isListed(path)) return select(path, query, budget);
     const SharedValue node = visible(path, budget);
-    return !node || query.selectsAll() ? node : share(query.apply(*node));
+    if (!node || query.selectsAll()) return node;
+    tree_.addWork(tree::children(*node).size() * kWorkToSortChild);
+    return share(query.apply(*node));
 }
 
 SharedValue Access::visible(const Path& path, ReadBudget& budget) const {
@@ -93,6 +99,8 @@ bool Access::mayAimAt(const Path& path) const {
     if (who_.privileged) return true;
     const Rule* rule = ruleFor(path);
     if (!rule || !rule->mayWrite) return false;
+    // Anything else would stay on a game instance for ever, since the component looks only after its games.
+    if (tree_.name() != tree::wire::kDefaultInstance && !path.startsWith("QorvaGame/Games")) return false;
     const Asking asked = asking(*rule, path);
     return rule->mayRead(asked) || (rule->writtenUnseen && !tree_.exists(asked.node));
 }

@@ -1,5 +1,6 @@
 #include "server/core/core.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "server/log.h"
@@ -21,6 +22,7 @@ Core::Core(Store& store, CoreSettings settings, Environment environment)
       tokens_(settings_.secret),
       sessions_(settings_.limits.unsentBytes),
       guests_({settings_.limits.guestsPerHour, 3'600'000}),
+      trafficByAddress_(settings_.limits.trafficOfAddress()),
       lastTidied_(environment_.now()) {
     for (const std::string& name : settings_.instances) {
         instances_[name] = std::make_unique<Instance>(name, store, journal_, sessions_, settings_.limits);
@@ -63,14 +65,14 @@ std::chrono::milliseconds Core::receive(SessionId id, std::string_view message) 
         return {};
     }
 
-    const auto work = [&] { return instanceOf(*session).bytesParsed() + session->heldBytes; };
+    const auto work = [&] { return instanceOf(*session).work() + session->otherWork + session->heldBytes; };
     const std::uint64_t workBefore = work();
     const Call call(sessions_, id, *requestId);
     call.attempt([&] { dispatch(call, request); });
 
     if (session->identity.privileged) return {};
     const auto cost = static_cast<double>(kMessageOverhead + message.size() + work() - workBefore);
-    return std::chrono::milliseconds(session->traffic.spend(settings_.limits.traffic(), cost, session->lastHeard));
+    return std::chrono::milliseconds(std::max(session->traffic.spend(settings_.limits.traffic(), cost, session->lastHeard), trafficByAddress_.spend(session->address, cost, session->lastHeard)));
 }
 
 void Core::dispatch(const Call& call, tree::Value& request) {
@@ -109,6 +111,7 @@ void Core::tick() {
     if (now - lastTidied_ < kTidyEveryMs) return;
     lastTidied_ = now;
     guests_.forgetIdle(now);
+    trafficByAddress_.forgetIdle(now);
     for (const auto& instance : instances_ | std::views::values) instance->tidy(now);
 }
 

@@ -94,6 +94,7 @@ private:
     Journal journal_;
     Sessions sessions_;
     RateLimit guests_;
+    RateLimit trafficByAddress_;
     std::map<std::string, std::unique_ptr<Instance>> instances_;
     std::map<std::string, Handler> handlers_;
     std::map<std::string, Route> routes_;

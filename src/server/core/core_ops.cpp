@@ -65,7 +65,7 @@ void Core::handleTreeOps() {
     for (const char* op : {"set", "update", "cas"}) {
         handle(op, [this](const Call& call, Value& request) {
             const std::int64_t now = environment_.now();
-            instanceOf(*call.session()).write(call, writeRequest(request, call.session()->client, now), now);
+            instanceOf(*call.session()).write(call, writeRequest(request, *call.session(), settings_.limits, now), now);
         });
     }
 }

@@ -1,6 +1,9 @@
 #include "server/core/instance.h"
 
+#include <algorithm>
+
 #include "server/access/access.h"
+#include "server/data/layout.h"
 
 namespace qorva::server {
 namespace {
@@ -9,11 +12,14 @@ Refusal denied(const tree::Path& path) {
     return {Error::PermissionDenied, "no access to '" + path.text() + "'"};
 }
 
-// Each edit of one record, and each record, costs work that the size of a message does not show.
-void limitParts(const Session& session, std::size_t parts, const Limits& limits) {
-    if (parts > limits.partsOfWrite && !session.identity.privileged) {
-        throw Refusal(Error::TooBig, "too many paths or records in one write");
-    }
+// What a record costs to keep, beside its path and text.
+constexpr std::size_t kRecordOverhead = 192;
+
+// Moves do not count: they replace one record, and must never be refused for what else was written.
+std::size_t growthOf(const RecordTree& tree, const RecordChange& change) {
+    if (change.before->is_null()) return kRecordOverhead + change.path.text().size() + change.text.size();
+    if (change.after->is_null() || isHot(change.path)) return 0;
+    return change.text.size() - std::min(change.text.size(), tree.record(change.path.text())->text.size());
 }
 
 }  // namespace
@@ -24,7 +30,9 @@ Instance::Instance(const std::string& name, Store& store, Journal& journal, Sess
       tree_(name, store),
       vault_(name + ".vault", store, journal),
       listeners_(tree_, sessions, limits),
-      guesses_({limits.roomGuessesPerMinute, 60'000}) {}
+      guesses_({limits.roomGuessesPerMinute, 60'000}),
+ growthByUser_(limits.growth()),
+ growthByAddress_(limits.growthOfAddress()) {}
 
 void Instance::get(const Call& call, const ReadRequest& request, std::int64_t now) {
     countGuess(*call.session(), request.path, now);
@@ -59,7 +67,6 @@ void Instance::write(const Call& call, WriteRequest request, std::int64_t now) {
     const Receipts::History history = number ? receipts_.historyOf(*number) : Receipts::History();
     if (history.appliedAt) return acknowledge(call, number, *history.appliedAt);
 
-    limitParts(session, request.edits.size(), limits_);
     for (const Edit& edit : request.edits) {
         if (!Access(tree_, session.identity).mayAimAt(edit.path)) throw denied(edit.path);
         countGuess(session, edit.path, now);
@@ -93,6 +100,7 @@ void Instance::apply(const Session& session, WriteRequest request, std::int64_t 
             throw Refusal(Error::TooBig, "'" + change.path.text() + "' would be too big");
         }
     }
+    if (!session.identity.privileged) countGrowth(session, changes, now);
     if (request.number) receipts_.issue(*request.number, now);
     journal_.apply(tree_, changes);
     listeners_.notify(changes);
@@ -113,9 +121,18 @@ void Instance::countGuess(const Session& session, const tree::Path& path, std::i
     }
 }
 
+void Instance::countGrowth(const Session& session, std::span<const RecordChange> changes, std::int64_t now) {
+    double bytes = 0;
+    for (const RecordChange& change : changes) bytes += static_cast<double>(growthOf(tree_, change));
+    if (bytes == 0) return;
+    if (!growthByUser_.allows(session.identity.uid, now, bytes) || !growthByAddress_.allows(session.address, now, bytes)) {
+        throw Refusal(Error::RateLimited, "too much new data");
+    }
+}
+
 void Instance::tidy(std::int64_t now) {
     if (!journal_.isFailing()) receipts_.forgetOld(now);
-    guesses_.forgetIdle(now);
+    for (RateLimit* limit : {&guesses_, &growthByUser_, &growthByAddress_}) limit->forgetIdle(now);
 }
 
 }  // namespace qorva::server

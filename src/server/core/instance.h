@@ -1,6 +1,7 @@
 // One named tree, and the requests that read, watch and write it.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "server/core/call.h"
@@ -28,10 +29,11 @@ public:
     Listeners& listeners() { return listeners_; }
     Vault& vault() { return vault_; }
     // For requests; the listeners answer for their own share.
-    std::uint64_t bytesParsed() const { return tree_.bytesParsed() - listeners_.bytesParsed(); }
+    std::uint64_t work() const { return tree_.work() - listeners_.work(); }
 
 private:
     void countGuess(const Session& session, const tree::Path& path, std::int64_t now);
+    void countGrowth(const Session& session, std::span<const RecordChange> changes, std::int64_t now);
     void answerRead(const Call& call, const ReadRequest& request, bool listening);
     void apply(const Session& session, WriteRequest request, std::int64_t now);
     void acknowledge(const Call& call, const std::optional<WriteNumber>& number, std::int64_t time);
@@ -43,6 +45,8 @@ private:
     Receipts receipts_{vault_};
     Listeners listeners_;
     RateLimit guesses_;
+    RateLimit growthByUser_;
+    RateLimit growthByAddress_;
 };
 
 }  // namespace qorva::server

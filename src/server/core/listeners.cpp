@@ -126,21 +126,25 @@ bool Listeners::followsRecords(const Listener& listener) const {
            Access(tree_, sessions_.find(listener.key.first)->identity).seesAll(listener.path);
 }
 
-// The listener's connection pays for the reading, not the writer's, and is closed when it cannot.
+// The listener's connection pays for what is read and sent for it, not the writer's, and is closed when it cannot.
+void Listeners::charge(Session& session, std::uint64_t cost) {
+    if (session.identity.privileged) return;
+    if (session.traffic.spend(limits_.traffic(), static_cast<double>(cost), session.lastHeard) > kMaxDebtMs) {
+        sessions_.close(session);
+    }
+}
+
 SharedValue Listeners::viewOf(const Listener& listener, Session& session) {
-    const std::uint64_t parsedBefore = tree_.bytesParsed();
+    const std::uint64_t workBefore = tree_.work();
     SharedValue view;
     try {
         view = Access(tree_, session.identity).read(listener.path, listener.query, limits_.readBytes);
     } catch (const Refusal&) {
         sessions_.close(session);  // The client learns that its view has grown too big when it listens again.
     }
-    const std::uint64_t cost = tree_.bytesParsed() - parsedBefore;
-    bytesParsed_ += cost;
-    if (!session.identity.privileged &&
-        session.traffic.spend(limits_.traffic(), static_cast<double>(cost), session.lastHeard) > kMaxDebtMs) {
-        sessions_.close(session);
-    }
+    const std::uint64_t cost = tree_.work() - workBefore;
+    work_ += cost;
+    charge(session, cost);
     return view ? view : share(nullptr);
 }
 
@@ -167,6 +171,7 @@ void Listeners::send(const Listener& listener, const std::string& changes, Share
         found->second.shown = shown;
         refresh(found->second);
     };
+    charge(*sessions_.find(listener.key.first), event.size());
     sessions_.send(listener.key.first, std::move(event), std::move(ifLost));
 }
 

@@ -33,7 +33,7 @@ public:
     // After the session's identity has changed.
     void review(SessionId session);
 
-    std::uint64_t bytesParsed() const { return bytesParsed_; }
+    std::uint64_t work() const { return work_; }
 
 private:
     // Most listeners see their whole node, and are simply passed the records that change. One with part of its node
@@ -48,6 +48,7 @@ private:
 
     auto of(SessionId session);
     bool followsRecords(const Listener& listener) const;
+    void charge(Session& session, std::uint64_t cost);
     SharedValue viewOf(const Listener& listener, Session& session);
     void refresh(Listener& listener);
     void send(const Listener& listener, const std::string& changes, SharedValue shownBefore);
@@ -58,7 +59,7 @@ private:
     std::map<Key, Listener> listeners_;
     std::map<std::string, std::map<Key, Listener*>, std::less<>> byPath_;
     std::uint64_t generations_ = 0;
-    std::uint64_t bytesParsed_ = 0;
+    std::uint64_t work_ = 0;
 };
 
 }  // namespace qorva::server

@@ -21,16 +21,21 @@ std::int64_t Bucket::spend(Rate rate, double cost, std::int64_t now) {
     return static_cast<std::int64_t>(std::max(spent_ - rate.amount, 0.0) * rate.periodMs / rate.amount);
 }
 
-bool Bucket::trySpend(Rate rate, std::int64_t now) {
-    if (spentAt(rate, now) + 1 > rate.amount) return false;
-    spend(rate, 1, now);
+bool Bucket::trySpend(Rate rate, double cost, std::int64_t now) {
+    if (spentAt(rate, now) + cost > rate.amount) return false;
+    spend(rate, cost, now);
     return true;
 }
 
-bool RateLimit::allows(const std::string& who, std::int64_t now) {
+bool RateLimit::allows(const std::string& who, std::int64_t now, double cost) {
     if (rate_.amount <= 0) return true;
     if (buckets_.size() >= kMaxBuckets && !buckets_.contains(who)) return false;
-    return buckets_[who].trySpend(rate_, now);
+    return buckets_[who].trySpend(rate_, cost, now);
+}
+
+std::int64_t RateLimit::spend(const std::string& who, double cost, std::int64_t now) {
+    if (rate_.amount <= 0 || (buckets_.size() >= kMaxBuckets && !buckets_.contains(who))) return 0;
+    return buckets_[who].spend(rate_, cost, now);
 }
 
 void RateLimit::forgetIdle(std::int64_t now) {

@@ -17,7 +17,7 @@ class Bucket {
 public:
     // Spends even what is not there, and tells how long it takes to earn that back.
     std::int64_t spend(Rate rate, double cost, std::int64_t now);
-    bool trySpend(Rate rate, std::int64_t now);
+    bool trySpend(Rate rate, double cost, std::int64_t now);
     bool isFull(Rate rate, std::int64_t now) const { return spentAt(rate, now) == 0; }
 
 private:
@@ -32,7 +32,9 @@ class RateLimit {
 public:
     explicit RateLimit(Rate rate) : rate_(rate) {}
 
-    bool allows(const std::string& who, std::int64_t now);
+    bool allows(const std::string& who, std::int64_t now, double cost = 1);
+    // As Bucket::spend.
+    std::int64_t spend(const std::string& who, double cost, std::int64_t now);
     void forgetIdle(std::int64_t now);
 
 private:

@@ -54,13 +54,22 @@ ReadRequest readRequest(const Value& request) {
     return {checked(requiredText(request, "path")), std::move(*query), tree::child(request, "initial") != false};
 }
 
-WriteRequest writeRequest(Value& request, const std::string& client, std::int64_t now) {
+void limitParts(const Session& session, std::size_t parts, const Limits& limits) {
+    if (parts > limits.partsOfWrite && !session.identity.privileged) {
+        throw Refusal(Error::TooBig, "too many paths or records in one write");
+    }
+}
+
+WriteRequest writeRequest(Value& request, const Session& session, const Limits& limits, std::int64_t now) {
     const Path path = checked(requiredText(request, "path"));
     const Value& op = tree::child(request, "op");
     WriteRequest write;
     if (op == "update") {
+        const auto conditions = tree::children(tree::child(request, "expect"));
+        // Before any is built: each holds a copy of the path.
+        limitParts(session, tree::children(tree::child(request, "values")).size() + conditions.size(), limits);
         write.edits = editsOfUpdate(path, take(request, "values"), now);
-        for (const tree::Child& each : tree::children(tree::child(request, "expect"))) {
+        for (const tree::Child& each : conditions) {
             write.conditions.push_back(editOf(path / each.key, *each.value, now));
         }
     } else {
@@ -69,8 +78,8 @@ WriteRequest writeRequest(Value& request, const std::string& client, std::int64_
     if (op == "cas") write.expected.emplace(tree::normalised(take(request, "expected")));
 
     if (const Value& number = tree::child(request, "write"); !number.is_null()) {
-        require(number.is_int64() && !client.empty(), "'write' must be a whole number");
-        write.number = {client, number.get_int64(), tree::asInteger(tree::child(request, "settled")).value_or(0)};
+        require(number.is_int64() && !session.client.empty(), "'write' must be a whole number");
+        write.number = {session.client, number.get_int64(), tree::asInteger(tree::child(request, "settled")).value_or(0)};
     }
     return write;
 }

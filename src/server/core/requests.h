@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "server/core/receipts.h"
+#include "server/core/sessions.h"
+#include "server/core/settings.h"
 #include "server/data/record_tree.h"
 #include "tree/query.h"
 
@@ -26,6 +28,8 @@ struct WriteRequest {
 
 ReadRequest readRequest(const tree::Value& request);
 // From a "set", "update" or "cas", whose values it takes.
-WriteRequest writeRequest(tree::Value& request, const std::string& client, std::int64_t now);
+WriteRequest writeRequest(tree::Value& request, const Session& session, const Limits& limits, std::int64_t now);
+// Each edit of one record, and each record, costs work that the size of a message does not show.
+void limitParts(const Session& session, std::size_t parts, const Limits& limits);
 
 }  // namespace qorva::server

@@ -36,6 +36,7 @@ struct Session {
     std::string client;  // From "hello".
     std::int64_t lastHeard = 0;
     Bucket traffic;
+    std::uint64_t otherWork = 0;  // What its requests have cost outside the tree, in bytes of its share.
     std::size_t heldBytes = 0;
     bool closing = false;
 };

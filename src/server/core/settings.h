@@ -24,8 +24,13 @@ struct Limits {
     double bytesPerSecond = 1 << 20;   // Of one connection: what it sends, and what the server reads for it.
     double guestsPerHour = 120;        // From one address.
     double roomGuessesPerMinute = 60;  // From one address, and by one user.
+    double addedBytesPerHour = 1 << 20;  // By how much one user's writes, moves aside, make the data grow.
 
     Rate traffic() const { return {bytesPerSecond, 1000}; }
+    Rate growth() const { return {addedBytesPerHour, 3'600'000}; }
+    // Connections and guests are free to make, so an address has only the shares of so many.
+    Rate trafficOfAddress() const { return {16 * bytesPerSecond, 1000}; }
+    Rate growthOfAddress() const { return {64 * addedBytesPerHour, 3'600'000}; }
 };
 
 struct CoreSettings {

@@ -128,6 +128,8 @@ void RecordTree::draftEdit(Draft& draft, Edit edit) const {
     } else {
         const auto [entry, isNew] = draft.try_emplace(edit.path.first(*depth));
         if (isNew) entry->second = *read(entry->first);
+        // However small the edit, it may rebuild the whole record.
+        if (const SharedRecord old = record(entry->first.text())) work_ += old->text.size();
         tree::setAt(entry->second, edit.path.after(*depth), std::move(edit.value));
     }
 }
@@ -159,7 +161,7 @@ auto RecordTree::below(const Path& path) const -> std::pair<Records::const_itera
 
 SharedValue RecordTree::valueOf(const Record& record, bool keep) const {
     if (record.parsed) return record.parsed;
-    bytesParsed_ += record.text.size() + kRecordOverhead;
+    work_ += record.text.size() + kRecordOverhead;
     SharedValue value = share(tree::parse(record.text).value_or(nullptr));
     if (keep) record.parsed = value;
     return value;

@@ -63,8 +63,9 @@ public:
     // Visits the keys of the children of a node that lies above the records, in no particular order.
     void forEachKey(const tree::Path& path, const std::function<void(std::string_view key)>& visit) const;
     const Index* indexFor(const tree::Path& collection, const tree::Query& query) const;
-    // All the text parsed so far: the measure of the work that requests cause.
-    std::uint64_t bytesParsed() const { return bytesParsed_; }
+    // What requests have cost so far, in bytes of text to parse.
+    std::uint64_t work() const { return work_; }
+    void addWork(std::size_t bytes) const { work_ += bytes; }
 
     // The records that the edits, none within another, would change; parents before children.
     std::vector<RecordChange> plan(std::vector<Edit> edits) const;
@@ -85,7 +86,7 @@ private:
     std::string name_;
     Records records_;
     std::vector<Index> indexes_;
-    mutable std::uint64_t bytesParsed_ = 0;
+    mutable std::uint64_t work_ = 0;
 };
 
 }  // namespace qorva::server

@@ -1,6 +1,7 @@
 #include "server/host/options.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <iostream>
 
 #include "server/host/data_folder.h"
@@ -52,9 +53,16 @@ void addLimitOptions(CLI::App& app, ServerOptions& options) {
     Limits& limits = options.core.limits;
     app.add_option("--max-connections", options.network.maxConnections, "Connections in all");
     app.add_option("--max-connections-per-address", options.network.maxConnectionsPerAddress, "From one address");
-    app.add_option("--guests-per-hour", limits.guestsPerHour, "New guests from one address; 0 for any");
-    app.add_option("--room-guesses-per-minute", limits.roomGuessesPerMinute, "Tries at room codes; 0 for any");
-    app.add_option("--bytes-per-second", limits.bytesPerSecond, "One connection's share; 0 for any");
+    const auto addRate = [&app](const std::string& name, double& rate, const std::string& purpose) {
+        app.add_option(name, rate, purpose + "; 0 for any")
+            ->type_name("N")
+            ->default_str(std::to_string(std::llround(rate)))
+            ->check(CLI::Range(0LL, 1'000'000'000'000LL).description(""));
+    };
+    addRate("--guests-per-hour", limits.guestsPerHour, "New guests from one address");
+    addRate("--room-guesses-per-minute", limits.roomGuessesPerMinute, "Tries at room codes");
+    addRate("--bytes-per-second", limits.bytesPerSecond, "One connection's share");
+    addRate("--added-bytes-per-hour", limits.addedBytesPerHour, "What one user may add to the data");
 }
 
 void addProviderOptions(CLI::App& app, std::vector<Provider>& providers) {
@@ -132,8 +140,6 @@ std::variant<ServerOptions, OperatorCommand, int> parseCommandLine(int argc, cha
     app.set_config("--config", "", "Read options from a TOML file");
     app.allow_config_extras(false);
     app.add_flag("--verbose", verbose, "Log every connection's end");
-    app.add_option("--exit-when-idle", options.exitWhenIdleSeconds, "Stop after so long without a client")
-        ->type_name("SECONDS");
     app.add_flag("--no-matchmaking", options.withoutComponent, "Be only the database: seat and credit nobody");
     addStorageOptions(app, options);
     addNetworkOptions(app, options.network);

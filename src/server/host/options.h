@@ -24,7 +24,6 @@ struct ServerOptions {
     std::map<std::string, std::string> remoteInstances;  // Name to address.
     std::vector<Provider> providers = knownProviders();
     bool withoutComponent = false;
-    int exitWhenIdleSeconds = 0;
     LogLevel logLevel = LogLevel::Info;
 };
 

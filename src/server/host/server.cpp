@@ -55,8 +55,6 @@ private:
         core_.tick();
         if (component_) component_->tick();
         committer_.wake();
-        idleSeconds_ = network_.clients() > 0 ? 0 : idleSeconds_ + 1;
-        if (options_.exitWhenIdleSeconds > 0 && idleSeconds_ > options_.exitWhenIdleSeconds) io_.stop();
     }
 
     // Takes no more requests, but commits and answers those it has taken.
@@ -83,7 +81,6 @@ private:
     Instances instances_{core_};
     std::optional<Component> component_;
     Ticker ticker_{io_, 1s, [this] { everySecond(); }};
-    int idleSeconds_ = 0;
     Network network_{io_, core_, options_.network};  // Last, so that its sessions end before the services do.
 };
 

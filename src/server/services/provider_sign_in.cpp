@@ -9,6 +9,9 @@
 namespace qorva::server {
 namespace {
 
+// What checking a signature costs, in bytes of a connection's share.
+constexpr std::size_t kWorkToVerify = 64 << 10;
+
 // Hashed, since neither a provider's id nor an address need be a valid key.
 tree::Path identityClaim(const ProviderIdentity& identity) {
     return tree::Path("identities") / sha256InHex(identity.provider + " " + identity.uid);
@@ -52,6 +55,7 @@ ProviderSignIn::ProviderSignIn(Core& core, const std::vector<Provider>& provider
 
 void ProviderSignIn::verified(const Call& call, const tree::Value& request,
                               std::function<void(const ProviderIdentity&)> goOn) {
+    call.session()->otherWork += kWorkToVerify;
     auto onVerdict = [call, goOn = std::move(goOn)](const IdentityVerifier::Verdict& verdict) {
         if (!call.session()) return;
         call.attempt([&] {
