@@ -108,10 +108,11 @@ TEST(Accounts, AGuestComesBackByTokenOnAnyInstanceAfterARestart) {
 
     EXPECT_EQ(child(rig.connect("").ask(auth(token)), "account"), child(guest, "account"));
     for (const char* instance : {"default", "games2"}) {
+        rig.admin(instance).ask(set(record + "/photo", "1"));
         Caller& caller = rig.connect("", instance);
-        EXPECT_EQ(caller.outcome(set(record + "/photo", "1")), "permission-denied");
+        EXPECT_EQ(caller.outcome(get(record)), "permission-denied");
         caller.ask(auth(token));
-        EXPECT_EQ(caller.outcome(set(record + "/photo", "1")), "ok");
+        EXPECT_EQ(caller.outcome(get(record)), "ok");
         const auto listener = caller.post(listen(record));
         caller.ask({{"op", "signOut"}});
         EXPECT_EQ(caller.view(listener), nullptr);
@@ -254,7 +255,9 @@ TEST(Limits, SmallRequestsPayForTheWorkThatTheyCause) {
 TEST(Limits, NobodyFillsTheServerWithRecords) {
     Rig rig({.silenceMs = 24 * 3'600'000, .addedBytesPerHour = 5000});
     const auto room = [](const std::string& id, std::size_t bytes) {
-        return set("QorvaGame/rooms/" + id, Object{{"id", id}, {"players", boost::json::array{"ann"}}, {"playersnames", {{"ann", std::string(bytes, 'x')}}}});
+        return set("QorvaGame/rooms/" + id, Object{{"id", id},
+                                                   {"players", boost::json::array{"ann"}},
+                                                   {"playersnames", {{"ann", std::string(bytes, 'x')}}}});
     };
     rig.admin().ask(update("QorvaGame/Games/g", {{"players/0/playerId", "ann"}, {"actions/current action/a", 1}}));
     Caller& ann = rig.connect("ann");

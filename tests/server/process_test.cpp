@@ -199,6 +199,13 @@ TEST_F(ServerTest, TheOperatorGetsAndSetsNodesAndStopsItCleanly) {
     EXPECT_NE(command({"--port", "0", "--listen", "0.0.0.0"}).first, 0) << "in the clear beyond loopback";
 }
 
+TEST_F(ServerTest, DoesNotStartOnEmptyStorageWhenItsDatabaseIsLeftOut) {
+    postgres.emplace();
+    start();
+    postgres.reset();
+    EXPECT_THROW(start(), std::runtime_error);
+}
+
 TEST_F(ServerTest, ServesOverTlsToClientsThatTrustItsCertificate) {
     const std::string certificate = folder.path() / "cert.pem";
     const std::string key = folder.path() / "key.pem";

@@ -101,8 +101,9 @@ TEST_F(RandomPlay, ReadsListenersAndTheStoreAllAgreeWithAPlainTree) {
 }
 
 std::string mangled(Dice& dice, Object request) {
-    const std::array fields{"id",   "op",      "path",  "value", "values", "expected", "write",   "settled",
-                            "last", "orderBy", "endAt", "token", "client", "startAt",  "listener", "provider", "credential", "nonce", "link", "long", "key", "expect", "initial"};
+    const std::array fields{"id",         "op",      "path",  "value", "values", "expected", "write",    "settled",
+                            "last",       "orderBy", "endAt", "token", "client", "startAt",  "listener", "provider",
+                            "credential", "nonce",   "link",  "long",  "key",    "expect",   "initial"};
     const std::array<Value, 9> oddities{
         INT64_MIN, UINT64_MAX, -1, 1e308, "", "/./", "\x01", tree::serverTimestamp(), std::string(300, 'k').c_str()};
     request["id"] = dice.below(50);
@@ -119,9 +120,10 @@ std::string mangled(Dice& dice, Object request) {
 TEST_F(RandomPlay, MangledRequestsHarmNobodyElse) {
     Rig rig({.guestsPerHour = 0, .roomGuessesPerMinute = 0, .addedBytesPerHour = 0});
     std::optional<AppServices> services;
-    services.emplace(*rig.core, std::vector<Provider>{{.name = "google", .clientIds = {"ours"}}}, [](const auto&, const auto& done) {
-        done(R"({"keys":[{"kty":"RSA","kid":"k","n":")" + std::string(342, 'x') + R"(","e":"AQAB"}]})");
-    });
+    services.emplace(
+        *rig.core, std::vector<Provider>{{.name = "google", .clientIds = {"ours"}}}, [](const auto&, const auto& done) {
+            done(R"({"keys":[{"kty":"RSA","kid":"k","n":")" + std::string(342, 'x') + R"(","e":"AQAB"}]})");
+        });
     // {"alg":"RS256","kid":"k"} and {"sub":"1"}, which nobody signed.
     const char* credential = "eyJhbGciOiJSUzI1NiIsImtpZCI6ImsifQ.eyJzdWIiOiIxIn0.AAAA";
     const Value record = json(R"({"coins":100,"email":"hidden@example.org"})");
@@ -137,11 +139,17 @@ TEST_F(RandomPlay, MangledRequestsHarmNobodyElse) {
                                   set(path, dice.value()),
                                   update(path, {{dice.key(), dice.value()}, {dice.path().text(), dice.value()}}),
                                   compareAndSet(path, dice.value(1), dice.value())};
-        const std::array rare{hello("a client"), auth("a.b.c"), Object{{"op", "guest"}}, Object{{"op", "signOut"}},
- Object{{"op", "signIn"}, {"provider", "google"}, {"credential", credential}},
- Object{{"op", "link"}, {"provider", "google"}, {"credential", credential}},
- Object{{"op", "pushToken"}}, Object{{"op", "push"}, {"data", "hidden@"}}, Object{{"op", "watched"}, {"path", ""}},
- Object{{"op", "shortLink"}, {"link", "https://a/b"}}, Object{{"op", "openLink"}, {"key", dice.key()}}};
+        const std::array rare{hello("a client"),
+                              auth("a.b.c"),
+                              Object{{"op", "guest"}},
+                              Object{{"op", "signOut"}},
+                              Object{{"op", "signIn"}, {"provider", "google"}, {"credential", credential}},
+                              Object{{"op", "link"}, {"provider", "google"}, {"credential", credential}},
+                              Object{{"op", "pushToken"}},
+                              Object{{"op", "push"}, {"data", "hidden@"}},
+                              Object{{"op", "watched"}, {"path", ""}},
+                              Object{{"op", "shortLink"}, {"link", "https://a/b"}},
+                              Object{{"op", "openLink"}, {"key", dice.key()}}};
         rig.core->receive(caller->session, mangled(dice, dice.below(10) == 0 ? dice.pick(rare) : dice.pick(requests)));
         if (dice.below(3) == 0) rig.core->flush();
 

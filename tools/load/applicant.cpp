@@ -14,7 +14,9 @@ tree::Object newUser(const std::string& uid) {
 }
 
 tree::Object socialRequest(const std::string& uid, int shots) {
-    return {{"playerId", uid}, {"playerName", "Guest"}, {"playerPhoto", "1"}, {"playerGrade", 0}, {"selectedGrade", 0}, {"selectedShots", shots}, {"isComputer", false}, {"isVip", false}, {"timeStamp", tree::serverTimestamp()}};
+    return {{"playerId", uid},     {"playerName", "Guest"}, {"playerPhoto", "1"},
+            {"playerGrade", 0},    {"selectedGrade", 0},    {"selectedShots", shots},
+            {"isComputer", false}, {"isVip", false},        {"timeStamp", tree::serverTimestamp()}};
 }
 
 Applicant::Applicant(boost::asio::io_context& io, const server::InstanceAddress& address, Guest guest)
@@ -24,14 +26,12 @@ Applicant::Applicant(boost::asio::io_context& io, const server::InstanceAddress&
         wire::applyChanges(node, tree::child(tree::parse(event).value(), "changes"));
         if (!node.is_null()) announcements_.push_back({server::textAt(node, "roomId"), server::textAt(node, "server")});
     };
-    client_.request(wire::set(nodes::kUsers / guest_.uid,
-                              newUser(guest_.uid)));
+    client_.request(wire::set(nodes::kUsers / guest_.uid, newUser(guest_.uid)));
     client_.request(wire::listen(nodes::kGamesPending / guest_.uid));
 }
 
 void Applicant::ask(int shots) {
-    client_.request(
-        wire::set(nodes::kWaitingPlayers / guest_.uid, socialRequest(guest_.uid, shots)));
+    client_.request(wire::set(nodes::kWaitingPlayers / guest_.uid, socialRequest(guest_.uid, shots)));
 }
 
 }  // namespace qorva::load

@@ -18,7 +18,8 @@ void runUntil(boost::asio::io_context& io, const std::function<bool()>& conditio
     }
 }
 
-Client::Client(boost::asio::io_context& io, const server::InstanceAddress& address, const std::string& token, const std::string& name)
+Client::Client(boost::asio::io_context& io, const server::InstanceAddress& address, const std::string& token,
+               const std::string& name)
     : io_(io) {
     const auto opened = [this] {
         open_ = true;

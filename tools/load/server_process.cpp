@@ -22,8 +22,8 @@ std::string serverProgram() {
 }
 
 std::vector<std::string> withoutRateLimits(std::vector<std::string> options) {
-    options.insert(options.end(),
-                   {"--guests-per-hour", "0", "--bytes-per-second", "0", "--added-bytes-per-hour", "0", "--max-connections-per-address", "1000000"});
+    options.insert(options.end(), {"--guests-per-hour", "0", "--bytes-per-second", "0", "--added-bytes-per-hour", "0",
+                                   "--max-connections-per-address", "1000000"});
     return options;
 }
 

@@ -69,8 +69,9 @@ public:
         Client admin(io_, server_->address(), server_->operatorToken());
         for (const auto deadline = Clock::now() + kWaitForCredit;; playUntil(Clock::now() + 100ms)) {
             const tree::Value users = tree::child(admin.demand(tree::wire::get(server::nodes::kUsers)), "value");
-            const auto wrong = std::ranges::count_if(
-                regulars_, [&](const Regular& regular) { return !regular.isCreditedIn(tree::child(users, regular.uid())); });
+            const auto wrong = std::ranges::count_if(regulars_, [&](const Regular& regular) {
+                return !regular.isCreditedIn(tree::child(users, regular.uid()));
+            });
             if (wrong == 0 || Clock::now() > deadline) return wrong;
         }
     }

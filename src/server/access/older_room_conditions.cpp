@@ -52,13 +52,18 @@ bool waitsFor(const Asking& asking, const std::string& uid) {
     return textOf(*asking.tree.read(Path("QorvaGame/RoomPending") / uid / "room/roomid")) == asking.key();
 }
 
+bool isBlocked(const Asking& asking, const std::string& uid) {
+    return asking.tree.exists(Path("Users") / uid / "blocked");
+}
+
 // Both places can be written by that player alone.
 bool consents(const Asking& asking, const Value& room, const std::string& uid) {
     return !child(child(room, "accepted"), uid).is_null() || waitsFor(asking, uid);
 }
 
 bool opensRoom(const Asking& asking, const Value& room) {
-    return membersOf(room) == Members{asking.uid} && textOf(child(room, "id")) == asking.key() &&
+    return membersOf(room) == Members{asking.uid} && !isBlocked(asking, asking.uid) &&
+           textOf(child(room, "id")) == asking.key() &&
            changesOnly({}, room,
                        {"id", "players", "playersnames", "playersimages", "size", "full", "grade", "full_grade",
                         "petcoins", "earnedcoins", "selectedShots"});
@@ -78,6 +83,7 @@ bool addsMember(const Asking& asking, const Change& change) {
     const std::string added = members.back();
     members.pop_back();
     if (members != membersOf(change.before) || members.size() >= kSeats || isMember(change.before, added)) return false;
+    if (isBlocked(asking, added)) return false;
     if (added == asking.uid) return concernsOnly(change, added);
     // A consent from before, to a room since left or to an older one of this id, must not come to count again.
     return isMember(change.before, asking.uid) && isUser(asking, added) && !waitsFor(asking, added) &&

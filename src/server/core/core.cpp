@@ -72,7 +72,9 @@ std::chrono::milliseconds Core::receive(SessionId id, std::string_view message) 
 
     if (session->identity.privileged) return {};
     const auto cost = static_cast<double>(kMessageOverhead + message.size() + work() - workBefore);
-    return std::chrono::milliseconds(std::max(session->traffic.spend(settings_.limits.traffic(), cost, session->lastHeard), trafficByAddress_.spend(session->address, cost, session->lastHeard)));
+    return std::chrono::milliseconds(
+        std::max(session->traffic.spend(settings_.limits.traffic(), cost, session->lastHeard),
+                 trafficByAddress_.spend(session->address, cost, session->lastHeard)));
 }
 
 void Core::dispatch(const Call& call, tree::Value& request) {

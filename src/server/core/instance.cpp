@@ -31,8 +31,8 @@ Instance::Instance(const std::string& name, Store& store, Journal& journal, Sess
       vault_(name + ".vault", store, journal),
       listeners_(tree_, sessions, limits),
       guesses_({limits.roomGuessesPerMinute, 60'000}),
- growthByUser_(limits.growth()),
- growthByAddress_(limits.growthOfAddress()) {}
+      growthByUser_(limits.growth()),
+      growthByAddress_(limits.growthOfAddress()) {}
 
 void Instance::get(const Call& call, const ReadRequest& request, std::int64_t now) {
     countGuess(*call.session(), request.path, now);
@@ -125,7 +125,8 @@ void Instance::countGrowth(const Session& session, std::span<const RecordChange>
     double bytes = 0;
     for (const RecordChange& change : changes) bytes += static_cast<double>(growthOf(tree_, change));
     if (bytes == 0) return;
-    if (!growthByUser_.allows(session.identity.uid, now, bytes) || !growthByAddress_.allows(session.address, now, bytes)) {
+    if (!growthByUser_.allows(session.identity.uid, now, bytes) ||
+        !growthByAddress_.allows(session.address, now, bytes)) {
         throw Refusal(Error::RateLimited, "too much new data");
     }
 }

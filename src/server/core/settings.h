@@ -21,9 +21,9 @@ struct Limits {
     std::size_t listenersPerConnection = 64;
     std::size_t partsOfWrite = 64;
     std::int64_t silenceMs = 60'000;
-    double bytesPerSecond = 1 << 20;   // Of one connection: what it sends, and what the server reads for it.
-    double guestsPerHour = 120;        // From one address.
-    double roomGuessesPerMinute = 60;  // From one address, and by one user.
+    double bytesPerSecond = 1 << 20;     // Of one connection: what it sends, and what the server reads for it.
+    double guestsPerHour = 120;          // From one address.
+    double roomGuessesPerMinute = 60;    // From one address, and by one user.
     double addedBytesPerHour = 1 << 20;  // By how much one user's writes, moves aside, make the data grow.
 
     Rate traffic() const { return {bytesPerSecond, 1000}; }

@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kSecretFile = "secret";
 constexpr const char* kAddressFile = "address";
+constexpr const char* kEngineFile = "engine";
 constexpr std::size_t kSecretLength = 64;
 constexpr std::size_t kMinSecretLength = 32;
 
@@ -76,6 +77,15 @@ DataFolder::~DataFolder() {
     std::error_code ignored;
     fs::remove(folder_ / kAddressFile, ignored);
     close(lock_);
+}
+
+void DataFolder::keepToEngine(const std::string& engine) const {
+    const fs::path file = folder_ / kEngineFile;
+    const std::string last = firstLine(file);
+    if (last.empty()) return writeLine(file, engine);
+    if (last == engine) return;
+    throw std::runtime_error("the accounts are in " + last + ", not in " + engine + "; see --postgres, or remove " +
+                             file.string() + " to go on without them");
 }
 
 void DataFolder::publishAddress(const std::string& url) const {

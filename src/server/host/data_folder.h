@@ -23,6 +23,9 @@ public:
 
     std::string secret() const { return readSecret(folder_); }
     std::filesystem::path sqliteFile() const { return folder_ / "qorva.sqlite"; }
+    // Throws when the folder was last used with another storage engine. A server that found no accounts there would
+    // refuse every token, and the guests would lose theirs for good.
+    void keepToEngine(const std::string& engine) const;
     void publishAddress(const std::string& url) const;
 
 private:

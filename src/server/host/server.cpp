@@ -28,6 +28,11 @@ CoreSettings withSecret(CoreSettings settings, std::string secret) {
     return settings;
 }
 
+std::unique_ptr<Store> openStore(const DataFolder& folder, const std::string& postgres) {
+    folder.keepToEngine(postgres.empty() ? "SQLite" : "PostgreSQL");
+    return postgres.empty() ? openSqlite(folder.sqliteFile()) : openPostgres(postgres);
+}
+
 class Server {
 public:
     explicit Server(const ServerOptions& options) : options_(options) {
@@ -70,8 +75,7 @@ private:
 
     const ServerOptions& options_;
     DataFolder folder_{options_.data};
-    std::unique_ptr<Store> store_ =
-        options_.postgres.empty() ? openSqlite(folder_.sqliteFile()) : openPostgres(options_.postgres);
+    std::unique_ptr<Store> store_ = openStore(folder_, options_.postgres);
     Core core_{*store_, withSecret(options_.core, folder_.secret()), systemEnvironment()};
     boost::asio::io_context io_{1};
     boost::asio::signal_set signals_{io_, SIGTERM, SIGINT};

@@ -37,6 +37,20 @@ TEST_F(OlderFlow, ListsEveryNamedUserOnceUnderASafeKey) {
     EXPECT_EQ(read(nodes::kUsersByName), json(R"({"سلمى": {"id": "a", "photo": "7", "username": "سلمى"}})"));
 }
 
+TEST(OlderRooms, TakeNoBlockedUser) {
+    Rig rig;
+    rig.admin().ask(wire::set("Users/bob/blocked", true));
+    const auto room = [](const std::string& uid) {
+        return wire::set(nodes::kOlderRooms / uid, Object{{"id", uid}, {"players", Object{{"player1", uid}}}});
+    };
+    const auto join = wire::set(nodes::kOlderRooms / "ann/players/player2", "bob");
+    EXPECT_EQ(rig.connect("ann").outcome(room("ann")), "ok");
+    EXPECT_EQ(rig.connect("bob").outcome(room("bob")), "permission-denied");
+    EXPECT_EQ(rig.connect("bob").outcome(join), "permission-denied");
+    rig.admin().ask(wire::set("Users/bob/blocked", nullptr));
+    EXPECT_EQ(rig.connect("bob").outcome(join), "ok");
+}
+
 Object olderGame(const std::string& id) {
     NewGame game{.id = id, .server = "default", .isPrivate = true, .selectedGrade = 2, .selectedShots = 5};
     game.seats = {{{"a"}, {"b"}, {"c"}, {"d"}}};
