@@ -6,7 +6,6 @@
 #include "platform/engine/text_input.h"
 #include "records/consts.h"
 #include "services/loading_screen.h"
-#include "table/qorvaplay.h"
 
 namespace qorva::sim {
 namespace {
@@ -53,6 +52,12 @@ std::string namesOf(const std::vector<SceneObject*>& objects) {
     std::string names;
     for (const SceneObject* object : objects) names += " " + object->name();
     return names;
+}
+
+std::string progressOf(const table::TableState& state) {
+    const rules::HandState& hand = state.hand;
+    return " trick " + std::to_string(hand.round) + ", stage " + std::to_string(static_cast<int>(hand.stage())) +
+           ", turn " + std::to_string(hand.turn().value_or(-1));
 }
 
 std::string pathOf(const SceneObject& object) {
@@ -104,7 +109,7 @@ Routine Monkey::romp() {
     }
 }
 
-// It also finds the screen whose buttons all do nothing.
+// It also finds the screen whose buttons all do nothing, and the game that stalls.
 Routine Monkey::playAGame() {
     mendTheNetwork();
     const Way& way = random_.pick(kWaysIn);
@@ -112,14 +117,15 @@ Routine Monkey::playAGame() {
     std::string screen;
     double unchangedSince = world_.now();
     while (world_.now() < end && !phone_.shows("endgameview")) {
-        pressOnTheWay(way, world_.now() - unchangedSince > kRoomPatience);
+        // Friends may never come, but the matchmaker and a table must go on by themselves.
+        const bool mayGiveUp = !openTable() && !phone_.shows("SocialGameDialogue_Loading");
+        pressOnTheWay(way, mayGiveUp && world_.now() - unchangedSince > kRoomPatience);
         co_await seconds(random_.real(0.2, 1));
-        const std::string now = namesOf(lookAround());
+        const std::string now = openTable() ? progressOf(openTable()->state()) : namesOf(lookAround());
         if (std::exchange(screen, now) != now) unchangedSince = world_.now();
-        if (world_.now() - unchangedSince > 2 * kPatience) complain("no way leads on from:" + screen);
+        if (world_.now() - unchangedSince > kPatience) complain("no way leads on from:" + screen);
     }
-    auto* table = phone_.device().stage().controller<table::qorvaplay>();
-    if (table && table->onlineGame() && phone_.shows("endgameview")) ++onlineResultsSeen_;
+    if (openTable() && openTable()->onlineGame() && phone_.shows("endgameview")) ++onlineResultsSeen_;
 }
 
 Routine Monkey::keepStill() {

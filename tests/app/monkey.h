@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "harness/world.h"
+#include "table/qorvaplay.h"
 
 namespace qorva::sim {
 
@@ -39,6 +40,7 @@ private:
     void mendTheNetwork();
     void reopen();
 
+    table::qorvaplay* openTable() { return phone_.device().stage().controller<table::qorvaplay>(); }
     std::vector<SceneObject*> lookAround();
     std::vector<SceneObject*> shown(const std::function<bool(SceneObject&)>& wanted);
     std::string oddText();

@@ -163,7 +163,7 @@ TEST_F(Leftovers, TheOperatorsWritersFillTheirNodes) {
     world.run(2);
     EXPECT_FALSE(server.get("Leaders").exists());
     EXPECT_EQ(server.get("QorvaGame/WaitingPlayers", "games1").childrenCount(), 20U);
-    EXPECT_EQ(getPlayersListFromDictionary(server.get("QorvaGame/rooms/r/players").value()).at(0).username, "سلمى");
+    EXPECT_EQ(getPlayersListFromSnap(server.get("QorvaGame/rooms/r/players")).at(0).username, "سلمى");
     EXPECT_EQ(handleRemovePlayerFromRoom(handleAddPlayerToRoom({}, seat), "a"), boost::json::array());
 }
 
@@ -207,6 +207,9 @@ TEST_F(Leftovers, TheProbesAndTheGameServicesAnswer) {
     EXPECT_NEAR(stamp.qtimestampnow() - world.clock().unixMillis(), 0, 1000);
     EXPECT_EQ(UnixTimeStampToclockam(QDateTime({2026, 1, 5}, {14, 5}).toMSecsSinceEpoch()), "14:05 pm");
     EXPECT_EQ(MonthDiff({2025, 11, 30}, {2026, 2, 1}), 3);
+
+    scope.keep(initCloud(device.cloud().auth()));
+    EXPECT_EQ(logOf([&] { device.cloud().auth().signOut(); }), "Signed out");
 
     IdGenerator ids(device.clock());
     EXPECT_NE(ids.next(), ids.next());
@@ -268,6 +271,12 @@ TEST_F(Leftovers, TheLobbysExtrasWorkInTheRealLobby) {
     EXPECT_NE(boost::json::serialize(server.get("Users/" + id).value()).find("old-token"), std::string::npos);
     EXPECT_TRUE(shell.notices.showing());
 
+    lobby::RoomSeats seats(shell, phone.object("privateGameDialogue"), "private");
+    const WaitingPlayer me = lobby::seatOf(*shell.user, 0, 1);
+    handleSyncPrivateRoomPlayersList(seats, setPlayersListToDictionary({me, WaitingPlayer(2)}));
+    resetPrivatePlacesConnectedData(seats, {{"player2", true}});
+    EXPECT_TRUE(!seats.order()[0] && seats.order()[1]);
+
     sim::Phone& guest = world.addPhone();
     sim::signInAsGuest(world, guest);
     guest.host().links.deliver(CreateAndDisplayLongLink(device, code));
@@ -275,7 +284,15 @@ TEST_F(Leftovers, TheLobbysExtrasWorkInTheRealLobby) {
 
     sim::Phone& another = world.addPhone();
     sim::signInAsGuest(world, another);
-    endGameDynamicLink(another.device().stage().controller<lobby::qlogin>()->shell(), code);
+    sim::press(world, another, "socialButton");
+    another.preferences().setInt(Consts::gameNameSuffix + Consts::GRADE_TAG, 5);
+    lobby::Shell& itsShell = another.device().stage().controller<lobby::qlogin>()->shell();
+    {
+        lobby::StakeSelector stake(itsShell, another.object("SocialGameDialogue"));
+        forceChooseLevelForPlayerSocialDialogue(itsShell, stake);
+        EXPECT_EQ(stake.PetGradeIndex(), 1);
+    }
+    endGameDynamicLink(itsShell, code);
     EXPECT_TRUE(world.runUntil([&] { return another.shows("privateGameDialogue_Loading_Player"); }));
 }
 

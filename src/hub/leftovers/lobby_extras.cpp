@@ -3,12 +3,24 @@
 #include <algorithm>
 
 #include "hub/leftovers/log.h"
+#include "lobby/account/user_record.h"
 #include "lobby/rooms/room_links.h"
 #include "lobby/shell/display_text.h"
 #include "records/consts.h"
 #include "records/help_functions.h"
 
 namespace qorva::leftovers {
+
+void manageuserdata(Device& device, hub::LoginScreen& screen) {
+    if (const auto user = lobby::loaduser(device)) screen.showUser(*user);
+}
+
+Subscription initCloud(cloud::Auth& auth) {
+    const auto AuthStateChanged = [](const std::optional<cloud::Account>& account) {
+        kLog.info(account ? "Signed in " + account->id : "Signed out");
+    };
+    return auth.onAccountChanged(AuthStateChanged);
+}
 
 void forceChooseLevelForPlayerSocialDialogue(const lobby::Shell& shell, lobby::StakeSelector& selector) {
     const int level = std::max(shell.device.preferences().getInt(Consts::gameNameSuffix + Consts::GRADE_TAG), 0) / 4;

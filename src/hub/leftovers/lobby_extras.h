@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "hub/sign_in/login_screen.h"
 #include "lobby/rooms/private_dialogue.h"
 #include "lobby/rooms/room_seats.h"
 #include "lobby/rooms/social_play.h"
@@ -33,6 +34,28 @@ inline void imoffline(lobby::Connectivity& connection) {
     connection.showNoInternet();
 }
 
+// The same for the hub's sign-in screen.
+inline void imonline(hub::LoginScreen& screen) {
+    screen.hideNoInternet();
+}
+
+inline void imoffline(hub::LoginScreen& screen) {
+    screen.showNoInternet();
+}
+
+// Shows the stored user, if there is one.
+void manageuserdata(Device& device, hub::LoginScreen& screen);
+// Logs every sign-in and sign-out from now on.
+Subscription initCloud(cloud::Auth& auth);
+
+// A view that is not the maintenance notice, for a scene that has one.
+struct MaintanceView {
+    SceneObject& view;
+
+    void showAppNeedsUpdateView() const { view.setActive(true); }
+    void hideAppNeedsUpdateView() const { view.setActive(false); }
+};
+
 // Sets the stake level to the class of the user's cached grade.
 void forceChooseLevelForPlayerSocialDialogue(const lobby::Shell& shell, lobby::StakeSelector& selector);
 // Types the text into the label, a character every tenth of a second.
@@ -55,6 +78,9 @@ private:
 // Seat records as a list.
 tree::Value setPlayersListToDictionary(const std::vector<WaitingPlayer>& players);
 std::vector<WaitingPlayer> getPlayersListFromDictionary(const tree::Value& records);
+inline std::vector<WaitingPlayer> getPlayersListFromSnap(const cloud::Snapshot& records) {
+    return getPlayersListFromDictionary(records.value());
+}
 tree::Value handleAddPlayerToRoom(const tree::Value& records, const WaitingPlayer& user);
 tree::Value handleRemovePlayerFromRoom(const tree::Value& records, const std::string& userId);
 // Seats the user in a shared room in that form, which the server takes from no player.
@@ -74,7 +100,7 @@ void endGameDynamicLink(lobby::Shell& shell, const std::string& code0);
 // The months between two dates, in either order.
 int MonthDiff(QDate d1, QDate d2);
 
-// The pages of a store. `view` holds "rulesword", "storeword", "coinsview" and "giftsview".
+// The pages of a store. `view` holds "rulesword", "storeword", "coinsview", "giftsview" and "settingview".
 struct StorePages {
     SceneObject& view;
 
@@ -83,6 +109,7 @@ struct StorePages {
     void closetopplayers() const { closecoinspage(); }
     void opengiftsview() const { view.child("giftsview").setActive(true); }
     void closegiftsview() const { view.child("giftsview").setActive(false); }
+    void closesettingpage() const { view.child("settingview").setActive(false); }
     void showCoins(bool shown) const;
 };
 

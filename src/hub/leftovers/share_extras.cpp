@@ -31,7 +31,11 @@ void GameServices::ProcessAuthenticationios(bool success) {
 }
 
 void GameServices::ReportScorefunc() {
-    kLog.info(reportScore("lumo_leader") ? "score submission successful" : "score submission failed");
+    HighScoreCheck(reportScore("lumo_leader"));
+}
+
+void GameServices::HighScoreCheck(bool result) {
+    kLog.info(result ? "score submission successful" : "score submission failed");
 }
 
 bool GameServices::reportScore(const std::string& leaderboard) {

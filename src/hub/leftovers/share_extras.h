@@ -25,6 +25,7 @@ public:
 
 private:
     void ProcessAuthentication(bool success);
+    static void HighScoreCheck(bool result);
     bool reportScore(const std::string& leaderboard);
     std::string keyOf(const std::string& leaderboard) const;
 
