@@ -1,5 +1,7 @@
 #include "platform/engine/input.h"
 
+#include <cmath>
+
 #include "platform/engine/stage.h"
 #include "platform/engine/text_input.h"
 
@@ -52,11 +54,13 @@ std::optional<Vec2> Input::reach(const SceneObject& object) const {
 }
 
 std::optional<Vec2> Input::reachSettled(const SceneObject& object) const {
+    const Vec2 corner = stage_.worldSize() * 0.5;
     // The middle first, then the edges: a card in a fan shows only one of them.
     for (const double down : {0.5, 0.15, 0.85}) {
         for (const double across : {0.5, 0.1, 0.9}) {
             const Vec2 point = stage_.toWorld(object.mapToScene({object.width() * across, object.height() * down}));
-            if (objectAt(point) == &object) return point;
+            const bool inWindow = std::abs(point.x) <= corner.x && std::abs(point.y) <= corner.y;
+            if (inWindow && objectAt(point) == &object) return point;
         }
     }
     return std::nullopt;
