@@ -51,8 +51,13 @@ TEST(OnlineSimulator, FinishesGamesOfEveryKindWithAndWithoutFaultsAndASeedGivesT
 }
 
 TEST(OnlineSimulator, PassesTheSeedsThatOnceFailed) {
-    for (const QString game : {"--humans 1 --seed 2", "--humans 1 --seed 43", "--humans 3 --seed 23",  // lost games
-                               "--humans 2 --seed 459"}) {  // a leave that came after the award
+    for (const QString game : {
+             "--humans 1 --seed 2",     // no way back to the game
+             "--humans 1 --seed 43",    // the same
+             "--humans 3 --seed 23",    // the same
+             "--humans 2 --seed 459",   // a leave that came after the award
+             "--humans 3 --seed 1112",  // a second request led into a second game
+         }) {
         EXPECT_THAT(simulate("online --faults --hands 1 " + game).front().toStdString(), HasSubstr("results"));
     }
 }

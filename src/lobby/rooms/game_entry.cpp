@@ -9,7 +9,7 @@ namespace {
 
 constexpr double kFinalSeatsSeconds = 1.5;
 constexpr double kMissedGameSeconds = 10;
-// A preference that is there from a request until its game is known, or known not to come.
+// A preference that holds the user's id from their request until its game is known, or known not to come.
 constexpr std::string_view kExpectingGame = "expectingGame";
 
 }  // namespace
@@ -61,12 +61,16 @@ void GameEntry::removeCurrentNetworkGameIdKey() {
 }
 
 void GameEntry::expectGame() {
-    shell_.device.preferences().setInt(kExpectingGame, 1);
+    shell_.device.preferences().setString(kExpectingGame, shell_.userId());
+}
+
+bool GameEntry::expectsGame() const {
+    return !shell_.userId().empty() && shell_.device.preferences().getString(kExpectingGame) == shell_.userId();
 }
 
 void GameEntry::watchForMissedGame() {
     missedGame_.reset();
-    if (!shell_.device.preferences().hasKey(kExpectingGame) || shell_.userId().empty()) return;
+    if (!expectsGame()) return;
     missedGame_.keep(nodes::gamesPending(shell_.device, shell_.userId()).onValue([this](const auto& pending) {
         // Not for ever: the matchmaker takes whoever listens here for a player who is still waiting.
         missedGame_.invoke("giveUp", kMissedGameSeconds, [this] {

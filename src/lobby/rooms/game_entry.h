@@ -36,6 +36,8 @@ public:
 
     // From here on the server may seat the user at any moment, also after the app has been closed.
     void expectGame();
+    // Whether an earlier request of this user may have won a seat that they have not been told of.
+    bool expectsGame() const;
     // A request that broke off may still have won a seat. Its game is remembered once the server can tell of it.
     void watchForMissedGame();
     // A new request supersedes whatever is still being found out about earlier ones.

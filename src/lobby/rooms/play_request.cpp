@@ -48,6 +48,11 @@ void PlayRequest::clear(const cloud::Reference& pending, const std::string& meth
     });
 }
 
+void PlayRequest::clearGamesPending(Step next) {
+    if (entry_.expectsGame()) return next();
+    clear(nodes::gamesPending(shell_.device, shell_.userId()), "GamesPending", std::move(next));
+}
+
 void PlayRequest::getGameSync(Step next) {
     onceListening_ = std::move(next);
     // A listener waits for a connection without end.

@@ -34,6 +34,9 @@ public:
 
     // Empties a pending node, so that what the next listener finds there answers this request.
     void clear(const cloud::Reference& pending, const std::string& methodName, Step next);
+    // The same for the announcement, unless it may tell of a game that the user has missed: this request then leads
+    // into that game, and not into a second one.
+    void clearGamesPending(Step next);
     // Listens for the announcement; `next` runs once the listener stands.
     void getGameSync(Step next);
     // Writes the player's request under a fresh key. A private start names its room.

@@ -116,8 +116,7 @@ void PrivateRoom::createPrivateRoom() {
 
 void PrivateRoom::listenForGame(PlayRequest::Step next) {
     userId_ = shell_.userId();
-    request_.clear(nodes::gamesPending(shell_.device, userId_), "GamesPending",
-                   [this, next = std::move(next)] { request_.getGameSync(next); });
+    request_.clearGamesPending([this, next = std::move(next)] { request_.getGameSync(next); });
 }
 
 void PrivateRoom::createPrivateRoomTransction(const std::string& roomId) {

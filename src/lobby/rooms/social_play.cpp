@@ -93,7 +93,7 @@ void SocialPlay::playsocialbtnclick() {
 
 void SocialPlay::playsocial() {
     shell_.logos.showLoadingFrame_Play();
-    request_.clear(nodes::gamesPending(shell_.device, userId_), "GamesPending", [this] {
+    request_.clearGamesPending([this] {
         request_.clear(nodes::roomsPending(shell_.device, userId_), "RoomPending", [this] {
             shell_.logos.hideLoadingFrame_Play();
             showWaiting(true);

@@ -75,6 +75,9 @@ public:
         world_.server().restart();
         world_.server().step();
 
+        if (world_.server().get("QorvaGame/RunningGames").childrenCount() != 1) {
+            throw std::runtime_error("somebody was seated in a second game");
+        }
         const boost::json::object points = ledger.checkCredited();
         for (const Participant& person : people_) {
             if (seesResults(person)) witness.readResultsOf(person, points);
