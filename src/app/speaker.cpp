@@ -6,7 +6,7 @@
 namespace qorva {
 namespace {
 
-constexpr int kBufferMicros = 90'000;
+constexpr int kBufferMicros = 80'000;
 
 // The sound library complains on the terminal when no sound server runs, which is no error here.
 QAudioDevice findOutputQuietly() {
@@ -42,8 +42,9 @@ void Speaker::open() {
     scope_.everyFrame([this] { feed(); }, Phase::LateUpdate);
 }
 
+// Silence is fed too: an output that has run dry swallows the start of the next clip, which is all of a click.
 void Speaker::feed() {
-    if (audio_.silent() || sink_->state() == QAudio::StoppedState) return;
+    if (sink_->state() == QAudio::StoppedState) return;
     std::vector<std::int16_t> samples(sink_->bytesFree() / sizeof(std::int16_t));
     audio_.mix(samples);
     stream_->write(reinterpret_cast<const char*>(samples.data()), static_cast<qint64>(std::span(samples).size_bytes()));
