@@ -1,6 +1,7 @@
 #include "services/share_app.h"
 
 #include "platform/engine/tween.h"
+#include "widgets/click_sound.h"
 
 namespace qorva {
 namespace {
@@ -60,7 +61,7 @@ Routine ShareApp::openInAppOrWeb(std::string appLink, std::string webAddress) {
 
 void ShareApp::RateUs(SceneObject& ratebtn) {
     constexpr double kJolt = 3 / kPixelsPerUnit;
-    device_.audio().play("sounds/click", {.volume = 0.5});
+    playClicksound(device_);
     if (ratebtn.tweens().count() == 0) {
         tween::shake(scope_, ratebtn, {kJolt, kJolt}, device_.random(), {.time = 0.5, .name = "CameraShake"});
     }

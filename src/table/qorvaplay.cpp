@@ -7,7 +7,7 @@
 #include "records/consts.h"
 #include "records/game_hand_off.h"
 #include "services/loading_screen.h"
-#include "table/view/click_sound.h"
+#include "widgets/click_sound.h"
 
 namespace qorva::table {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/device/files.h"
 #include "platform/engine/log.h"
-#include "table/view/click_sound.h"
+#include "widgets/click_sound.h"
 
 namespace qorva::table {
 namespace {

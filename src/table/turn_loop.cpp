@@ -5,7 +5,7 @@
 #include "platform/engine/log.h"
 #include "rules/computer_bid.h"
 #include "rules/computer_play.h"
-#include "table/view/click_sound.h"
+#include "widgets/click_sound.h"
 
 namespace qorva::table {
 namespace {

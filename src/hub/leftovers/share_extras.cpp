@@ -4,6 +4,7 @@
 
 #include "hub/leftovers/log.h"
 #include "platform/engine/tween.h"
+#include "widgets/click_sound.h"
 
 namespace qorva::leftovers {
 
@@ -65,7 +66,7 @@ void MyShowToastMethod(lobby::Alert& banner) {
 }
 
 void topplayers(Device& device, Scope& scope, SceneObject& leaderbtn) {
-    device.audio().play("sounds/click");
+    playClicksound(device);
     const auto setOpacity = [&leaderbtn](double value) { leaderbtn.setOpacity(value); };
     tween::value(scope, leaderbtn, 1, 0.35, setOpacity, {.time = 0.075, .ease = QEasingCurve::OutBack});
     tween::value(scope, leaderbtn, 0.35, 1, setOpacity, {.time = 0.3, .delay = 0.075, .ease = QEasingCurve::OutBack});

@@ -28,7 +28,6 @@ Shell::Shell(Device& device, SceneObject& scene)
       connection(device, fades, scene.child("onlineDot"), popups),
       notices(device.clock(), popups),
       gate(device, alert, notices, popups),
-      clickSoundHolder_{.audio = device.audio(), .clip = "sounds/click", .volume = 0.5},
       scope_(device.clock()) {
     device.host().keyboardHeightChanged.connect(scope_, [this](double ratio) { keyboardsetup(ratio); });
 }

@@ -11,6 +11,7 @@
 #include "platform/device.h"
 #include "records/records.h"
 #include "rules/variant.h"
+#include "widgets/click_sound.h"
 #include "widgets/fades.h"
 
 namespace qorva::lobby {
@@ -21,7 +22,7 @@ class Shell {
 public:
     Shell(Device& device, SceneObject& scene);
 
-    void playClicksound() const { clickSoundHolder_.play(); }
+    void playClicksound() const { qorva::playClicksound(device); }
     // The signed-in user's id; empty while nobody is signed in.
     std::string userId() const { return user ? user->id.str() : ""; }
 
@@ -69,7 +70,6 @@ public:
 private:
     void keyboardsetup(double heightRatio);
 
-    SoundSource clickSoundHolder_;
     bool gotoscenevoked_ = false;
     bool endgameint_ = false;
     Scope scope_;

@@ -42,9 +42,11 @@ void Links::open(const std::string& link) {
     const bool isShort = link.starts_with(domainPrefix_ + "/") || url.path().startsWith("/l/");
     if (!isShort || url.host().toStdString() == webDomain_) return receive(url);
 
-    connection_.request({{"op", "openLink"}, {"key", url.fileName().toStdString()}}, [this](const auto& answer) {
-        if (!answer) return kLog.error("The link cannot be opened: ", answer.error().message);
-        receive(QUrl(QString::fromStdString(textField(*answer, "link"))));
+    const std::string key = url.fileName().toStdString();
+    connection_.request({{"op", "openLink"}, {"key", key}}, [this, key](const auto& answer) {
+        if (!answer) kLog.info("The link cannot be opened: ", answer.error().message);
+        // A key is longer than any room's code, so the lobby tells the player of a dead link as of a vanished room.
+        receive(QUrl(QString::fromStdString(answer ? textField(*answer, "link") : "https://" + webDomain_ + "/" + key)));
     });
 }
 

@@ -5,7 +5,7 @@
 #include "rules/points.h"
 #include "services/online_game.h"
 #include "table/online/log.h"
-#include "table/view/click_sound.h"
+#include "widgets/click_sound.h"
 
 namespace qorva::table {
 

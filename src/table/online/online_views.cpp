@@ -1,7 +1,7 @@
 #include "table/online/online_views.h"
 
 #include "records/exit_counter.h"
-#include "table/view/click_sound.h"
+#include "widgets/click_sound.h"
 
 namespace qorva::table {
 

@@ -3,7 +3,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/tween.h"
 #include "records/help_functions.h"
-#include "table/view/click_sound.h"
+#include "widgets/click_sound.h"
 #include "table/view/score_panel.h"
 #include "widgets/effects.h"
 

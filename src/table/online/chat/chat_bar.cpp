@@ -1,7 +1,7 @@
 #include "table/online/chat/chat_bar.h"
 
 #include "table/online/log.h"
-#include "table/view/click_sound.h"
+#include "widgets/click_sound.h"
 
 namespace qorva::table {
 

@@ -2,7 +2,7 @@
 
 #include "platform/engine/resources.h"
 #include "table/online/chat/chat_bubbles.h"
-#include "table/view/click_sound.h"
+#include "widgets/click_sound.h"
 
 namespace qorva::table {
 

@@ -2,10 +2,10 @@
 
 #include "platform/device.h"
 
-namespace qorva::table {
+namespace qorva {
 
 inline void playClicksound(Device& device) {
     SoundSource{device.audio(), "sounds/click", 0.5}.play();
 }
 
-}  // namespace qorva::table
+}  // namespace qorva
