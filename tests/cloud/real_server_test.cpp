@@ -237,6 +237,7 @@ TEST_F(RealProviderTest, RefusalsForgedRedirectsAndAnotherAppsTokensSignNobodyIn
     QNetworkAccessManager stranger;
     EXPECT_TRUE(visitAs("salma", [&](const QUrlQuery& query) {
         const QString app = query.queryItemValue("redirect_uri", QUrl::FullyDecoded);
+        EXPECT_GT(QUrl(app).port(), 1023) << "only root may listen there";
         QNetworkReply* reply = stranger.get(QNetworkRequest(app + "?state=guessed&code=planted"));
         runUntil([&] { return reply->isFinished(); });
     }));

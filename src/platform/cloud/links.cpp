@@ -46,7 +46,8 @@ void Links::open(const std::string& link) {
     connection_.request({{"op", "openLink"}, {"key", key}}, [this, key](const auto& answer) {
         if (!answer) kLog.info("The link cannot be opened: ", answer.error().message);
         // A key is longer than any room's code, so the lobby tells the player of a dead link as of a vanished room.
-        receive(QUrl(QString::fromStdString(answer ? textField(*answer, "link") : "https://" + webDomain_ + "/" + key)));
+        receive(
+            QUrl(QString::fromStdString(answer ? textField(*answer, "link") : "https://" + webDomain_ + "/" + key)));
     });
 }
 

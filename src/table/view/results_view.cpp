@@ -3,8 +3,8 @@
 #include "platform/engine/log.h"
 #include "platform/engine/tween.h"
 #include "records/help_functions.h"
-#include "widgets/click_sound.h"
 #include "table/view/score_panel.h"
+#include "widgets/click_sound.h"
 #include "widgets/effects.h"
 
 namespace qorva::table {

@@ -69,7 +69,8 @@ bool ProviderSettings::isComplete() const {
 BrowserSignIn::BrowserSignIn(ProviderSettings settings, Callback<Credential> done)
     : settings_(std::move(settings)),
       done_(std::move(done)),
-      loopback_(QHostAddress::LocalHost, 0),
+      // The bare enumerator would be taken for a port number, on every interface.
+      loopback_(QHostAddress(QHostAddress::LocalHost), 0),
       // A relay reads from the state which port to send the browser on to.
       state_(QString::number(loopback_.port()) + "-" + newSecret()),
       verifier_(newSecret()),
