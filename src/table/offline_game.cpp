@@ -143,6 +143,7 @@ void OfflineGame::calculatetable() {
     logTrick(winner.card, *hand_.trump);
     views_.trick.wincard(trick, winner);
     std::vector<Card> cards;
+    cards.reserve(rules::kSeatCount);
     for (const rules::Play& play : trick.plays) cards.push_back(play.card);
     views_.lastTrick.setlastroundcards(cards);
     views_.score.showTricks(hand_.tricks);

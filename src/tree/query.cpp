@@ -33,7 +33,8 @@ std::weak_ordering compareValues(const Value& a, const Value& b) {
 }
 
 bool Query::admits(const Value& orderedBy) const {
-    return (!startAt || compareValues(orderedBy, *startAt) >= 0) && (!endAt || compareValues(orderedBy, *endAt) <= 0);
+    return (!startAt || std::is_gteq(compareValues(orderedBy, *startAt))) &&
+           (!endAt || std::is_lteq(compareValues(orderedBy, *endAt)));
 }
 
 std::vector<Child> Query::select(const Value& node) const {
@@ -42,7 +43,7 @@ std::vector<Child> Query::select(const Value& node) const {
     if (const Path field(orderBy); !field.empty()) {
         std::erase_if(picked, [&](const Child& each) { return !admits(at(*each.value, field)); });
         std::ranges::stable_sort(picked, [&](const Child& a, const Child& b) {
-            return compareValues(at(*a.value, field), at(*b.value, field)) < 0;
+            return std::is_lt(compareValues(at(*a.value, field), at(*b.value, field)));
         });
     }
     if (last && picked.size() > *last) picked.erase(picked.begin(), picked.end() - *last);

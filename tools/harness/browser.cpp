@@ -43,6 +43,7 @@ std::string keyNumber(const char* name) {
 
 std::vector<server::Provider> simulatedProviders() {
     std::vector<server::Provider> providers;
+    providers.reserve(std::size(cloud::kProviders));
     for (const cloud::Provider each : cloud::kProviders) {
         providers.push_back({std::string(providerName(each)), issuerOf(each), issuerOf(each) + "/keys", {kClientId}});
     }

@@ -98,6 +98,7 @@ Run play(const MovesOptions& options) {
     const double cpuBefore = server.cpuSeconds();
     const auto until = Clock::now() + std::chrono::milliseconds(std::lround(options.seconds * 1000));
     std::vector<std::future<void>> playing;
+    playing.reserve(workers.size());
     for (Worker& worker : workers) playing.push_back(std::async(std::launch::async, &Worker::play, &worker, until));
     for (auto& done : playing) done.get();
     const double cpu = server.cpuSeconds() - cpuBefore;

@@ -32,6 +32,7 @@ TempFolder::~TempFolder() {
 
 Process::Process(std::vector<std::string> arguments, std::optional<User> as) {
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 

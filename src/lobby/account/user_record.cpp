@@ -122,7 +122,7 @@ void copyRecord(const cloud::Snapshot& record, User& user) {
 }
 
 std::optional<User> loaduser(Device& device) {
-    const auto user = qSerializer::LoadIfReadable<User>(device.preferences(), qSerializer::kMyUser);
+    auto user = qSerializer::LoadIfReadable<User>(device.preferences(), qSerializer::kMyUser);
     if (!user || user->id.empty()) return std::nullopt;
     const auto& account = device.cloud().auth().currentAccount();
     if (account && user->id == account->id) return user;

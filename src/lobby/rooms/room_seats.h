@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEasingCurve>
 #include <string>
 
 #include "lobby/rooms/seat_record.h"

@@ -106,7 +106,7 @@ std::vector<PlayLogos::Logo*> PlayLogos::setLoadingFrames(bool shown) {
         frame->setRotation(0);
         if (shown) tween::rotateTo(scope_, *frame, 360, {.time = 1.4, .loop = tween::Loop::Repeat});
     }
-    const auto out = onlineLogosOut();
+    auto out = onlineLogosOut();
     for (Logo* each : out) each->animater.tweens().stop("scaling");
     return out;
 }

@@ -1,5 +1,6 @@
 #include "platform/engine/plate.h"
 
+#include <QEasingCurve>
 #include <QPainter>
 
 namespace qorva {

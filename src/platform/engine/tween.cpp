@@ -60,8 +60,7 @@ private:
 
 TaskHandle start(Scope& scope, SceneObject& object, std::function<Path()> plan, Options options) {
     std::string name = options.name;
-    const TaskHandle task =
-        scope.everyFrame(std::move(name), Run(scope, std::move(plan), std::move(options)), Phase::Tween);
+    TaskHandle task = scope.everyFrame(std::move(name), Run(scope, std::move(plan), std::move(options)), Phase::Tween);
     object.tweens().add(task);
     return task;
 }

@@ -50,7 +50,7 @@ SharedValue Access::read(const Path& path, const tree::Query& query, std::size_t
     ReadBudget budget = who_.privileged ? ReadBudget() : ReadBudget(maxBytes);
     if (!query.selectsAll() && !recordDepth(path) && seesAll(path)) return select(path, query, budget);
     if (!who_.uid.empty() && isListed(path)) return select(path, query, budget);
-    const SharedValue node = visible(path, budget);
+    SharedValue node = visible(path, budget);
     if (!node || query.selectsAll()) return node;
     tree_.addWork(tree::children(*node).size() * kWorkToSortChild);
     return share(query.apply(*node));

@@ -64,7 +64,7 @@ Verdict Seating::serveSocial(const PlayRequest& request) {
 RoomId Seating::seat(const GameSeat& player, Terms terms) {
     draft_.unseatEverywhere(player.playerId);
     const std::optional<RoomId> open = parts_.rooms.openRoom(terms);
-    const RoomId id = open ? *open : RoomId{.key = parts_.context.newId()};
+    RoomId id = open ? *open : RoomId{.key = parts_.context.newId()};
     Value room = open ? parts_.rooms.record(id)
                       : tree::Object{{"Full_Grade_shots", openLabel(terms)}, {"players", boost::json::array()}};
     room.at("players").as_array().push_back(seatRecord(player, terms.stakeLevel, terms.shots));

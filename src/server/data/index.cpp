@@ -36,11 +36,11 @@ void Index::descend(const tree::Query& query, const std::function<bool(std::stri
 
 bool Index::Order::operator()(const Entry& a, const Entry& b) const {
     const auto order = tree::compareValues(a.value, b.value);
-    return order != 0 ? order < 0 : tree::keyLess(a.key, b.key);
+    return std::is_neq(order) ? std::is_lt(order) : tree::keyLess(a.key, b.key);
 }
 
 bool Index::Order::operator()(const tree::Value& bound, const Entry& entry) const {
-    return tree::compareValues(bound, entry.value) < 0;
+    return std::is_lt(tree::compareValues(bound, entry.value));
 }
 
 }  // namespace qorva::server

@@ -124,6 +124,7 @@ private:
 
     Result run(const char* sql, const std::vector<std::string>& arguments = {}) {
         std::vector<const char*> texts;
+        texts.reserve(arguments.size());
         for (const std::string& argument : arguments) texts.push_back(argument.c_str());
         const int count = static_cast<int>(texts.size());
         Result result(count == 0

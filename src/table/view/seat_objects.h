@@ -12,7 +12,7 @@ template <class T = SceneObject>
 class SeatObjects {
 public:
     SeatObjects(SceneObject& scene, const std::string& before, const std::string& after = "") {
-        for (const Seat seat : kSeats) objects_[seat] = &scene.child<T>(before + seatNumber(seat) + after);
+        for (const Seat seat : kSeats) objects_[seat] = &scene.child<T>((before + seatNumber(seat)).append(after));
     }
 
     T& operator[](Seat seat) const { return *objects_[seat]; }
