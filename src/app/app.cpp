@@ -4,12 +4,14 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLoggingCategory>
+#include <QStandardPaths>
 #include <iostream>
 
 #include "app/command_line.h"
 #include "app/desktop_host.h"
 #include "app/frame_driver.h"
 #include "app/profile.h"
+#include "app/quietly.h"
 #include "app/scenes.h"
 #include "app/speaker.h"
 #include "platform/cloud/desktop/desktop_backend.h"
@@ -25,6 +27,12 @@ constexpr QSize kSmallestWindow(640, 360);
 bool hasDisplay() {
     return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
                                [](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
+}
+
+// Away from a desktop Qt makes a runtime folder itself, and warns each time unless it is told of it.
+void settleRuntimeFolder() {
+    const QString folder = quietly([] { return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation); });
+    if (!folder.isEmpty()) qputenv("XDG_RUNTIME_DIR", folder.toLocal8Bit());
 }
 
 int play(const CommandLine& commandLine, const Settings& settings, Profile& profile, const EventLoop& loop) {
@@ -75,6 +83,7 @@ int run(int argc, char** argv, const EventLoop& loop) {
     if (!hasDisplay()) throw std::runtime_error("A display is needed: start it from a desktop, or set DISPLAY.");
     QLoggingCategory::setFilterRules(commandLine.verbose ? "qorva.*=true" : "");
 
+    settleRuntimeFolder();
     Display::chooseRenderer();
     const QGuiApplication application(argc, argv);
     QGuiApplication::setDesktopFileName("qorva");

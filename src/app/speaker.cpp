@@ -3,18 +3,12 @@
 #include <QAudioSink>
 #include <QMediaDevices>
 
+#include "app/quietly.h"
+
 namespace qorva {
 namespace {
 
 constexpr int kBufferMicros = 80'000;
-
-// The sound library complains on the terminal when no sound server runs, which is no error here.
-QAudioDevice findOutputQuietly() {
-    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    QAudioDevice output = QMediaDevices::defaultAudioOutput();
-    qInstallMessageHandler(before);
-    return output;
-}
 
 }  // namespace
 
@@ -28,7 +22,7 @@ Speaker::Speaker(Audio& audio, Clock& clock) : audio_(audio), scope_(clock, Time
 Speaker::~Speaker() = default;
 
 void Speaker::open() {
-    const QAudioDevice output = findOutputQuietly();
+    const QAudioDevice output = quietly(QMediaDevices::defaultAudioOutput);
     if (output.isNull()) return;
     QAudioFormat format;
     format.setSampleRate(Audio::kSampleRate);

@@ -44,7 +44,7 @@ QImage cached(Stage& stage, const QString& name, QSize pixels, const std::functi
     auto& cache = stage.runtime().images();
     const QString key = QStringLiteral("%1 %2x%3").arg(name).arg(pixels.width()).arg(pixels.height());
     if (const QImage* known = cache.object(key)) return *known;
-    const QImage image = paint();
+    QImage image = paint();
     cache.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }

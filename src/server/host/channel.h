@@ -1,5 +1,5 @@
 // An open WebSocket, plain or over TLS, at either end: a loop that reads, and a queue that writes.
-// Beast is slow to compile, so only network.cpp and socket_client.cpp include this.
+// Beast is slow to compile, so only network.cpp and socket_client.cpp compile this.
 #pragma once
 
 #include <boost/asio/io_context.hpp>
@@ -29,7 +29,7 @@ public:
     virtual ~Channel() = default;
 
 protected:
-    static constexpr bool kSecure = std::is_same_v<Stream, TlsStream>;
+    static constexpr bool kSecure = requires { typename Stream::next_layer_type; };
     static constexpr std::chrono::seconds kHandshakeTime{10};
 
     explicit Channel(Stream stream) : socket_(std::move(stream)), timer_(socket_.get_executor()) {

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "server/core/core.h"
-#include "server/host/channel.h"
+#include "server/host/served_socket.h"
 #include "server/log.h"
 
 namespace qorva::server {
@@ -17,7 +17,7 @@ namespace http = beast::http;
 // Shared with the connections, which end only when their last handler does.
 struct Network::State : std::enable_shared_from_this<State> {
     State(asio::io_context& io, Core& core, NetworkSettings settings)
-        : core(core), settings(std::move(settings)), acceptor(io.get_executor()), retry(io) {}
+        : core(core), settings(std::move(settings)), acceptor(io.get_executor()), retry(io), sender(io) {}
 
     void accept();
     void serve(PlainStream socket);
@@ -26,6 +26,7 @@ struct Network::State : std::enable_shared_from_this<State> {
     NetworkSettings settings;
     asio::basic_socket_acceptor<tcp, asio::io_context::executor_type> acceptor;
     asio::steady_timer retry;
+    Sender sender;
     std::optional<asio::ssl::context> tls;
     std::size_t connections = 0;
     std::map<std::string, std::size_t> connectionsByAddress;
@@ -188,10 +189,12 @@ void Network::State::serve(PlainStream socket) {
     if (error || connections >= settings.maxConnections) return;
     socket.set_option(tcp::no_delay(true), error);
     socket.set_option(tcp::socket::keep_alive(true), error);
+    ServedSocket served(std::move(socket), sender);
     if (tls) {
-        std::make_shared<Connection<TlsStream>>(TlsStream(std::move(socket), *tls), shared_from_this(), from)->start();
+        using Secured = asio::ssl::stream<ServedSocket>;
+        std::make_shared<Connection<Secured>>(Secured(std::move(served), *tls), shared_from_this(), from)->start();
     } else {
-        std::make_shared<Connection<PlainStream>>(std::move(socket), shared_from_this(), from)->start();
+        std::make_shared<Connection<ServedSocket>>(std::move(served), shared_from_this(), from)->start();
     }
 }
 
@@ -215,6 +218,7 @@ Network::Network(asio::io_context& io, Core& core, const NetworkSettings& settin
 
 Network::~Network() {
     stopAccepting();
+    state_->sender.stop();
     for (const SessionId session : std::exchange(state_->sessions, {})) state_->core.disconnect(session);
 }
 
