@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "records/text.h"
+#include "tree/text.h"
 
 namespace qorva {
 class Host;

@@ -21,9 +21,6 @@ WaitingPlayer::WaitingPlayer(int ComputerId)
       playerPhoto(std::to_string(ComputerId)),
       isComputer(true) {}
 
-Action::Action(Text type, Text timestamp, Text player, Text turn)
-    : type(std::move(type)), timestamp(std::move(timestamp)), player(std::move(player)), turn(std::move(turn)) {}
-
 std::map<std::string, std::string> LeaderboardEntry::ToDictionary() const {
     return {{"uid", uid}, {"score", std::to_string(score)}};
 }

@@ -6,7 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "records/text.h"
+#include "moves/action.h"
+#include "tree/text.h"
 
 // The plain records that the scenes, the database's readers and writers and the local object store exchange.
 namespace qorva {
@@ -134,39 +135,6 @@ struct Room {
     Text roomname;
 
     bool operator==(const Room&) const = default;
-};
-
-// One move or event of an online table.
-struct Action {
-    Action() = default;
-    Action(Text type, Text timestamp, Text player, Text turn);
-
-    Text type;
-    Text timestamp;  // server time in Unix milliseconds
-    Text player;
-    Text turn;
-    Text card;
-    Text order;  // a bid's value, or "pass"
-    Text orderselected;
-    Text orderselectedplayer;
-    Text cutter;
-    Text computer;   // present when a computer made the move, also for a late seat
-    Text cardplace;  // "place1" to "place4"
-    Text cardwin;
-    Text cardwinplayer;
-    int round = 0;
-    int shot = 0;
-    int actionNo = 0;
-    int lastcardsround = 0;
-    int lastcardsshot = 0;
-    Map handcards;
-    Map lastroundcardcards;
-    std::map<std::string, SceneObject*> landcards;  // by table place; never sent or stored
-    double duration = 0;                            // the next player's turn time in seconds
-    Text gamestarted;
-    int step = 0;
-
-    bool operator==(const Action&) const = default;
 };
 
 // One item of the table's chat.

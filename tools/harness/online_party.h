@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "harness/table_seat.h"
-#include "table/online/protocol/game_node.h"
+#include "table/online/protocol.h"
 
 namespace qorva::sim {
 

@@ -8,7 +8,7 @@
 #include "platform/device.h"
 #include "table/online/action_reader.h"
 #include "table/online/move_writer.h"
-#include "table/online/protocol/actions.h"
+#include "table/online/protocol.h"
 #include "table/qorvaplay.h"
 
 namespace qorva::leftovers {

@@ -4,7 +4,7 @@
 
 #include "platform/device.h"
 #include "platform/engine/sprite.h"
-#include "records/text.h"
+#include "tree/text.h"
 
 namespace qorva::lobby {
 

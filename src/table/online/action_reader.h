@@ -2,7 +2,7 @@
 
 #include "platform/cloud/reference.h"
 #include "platform/engine/signal.h"
-#include "table/online/protocol/game_node.h"
+#include "table/online/protocol.h"
 
 namespace qorva::table {
 

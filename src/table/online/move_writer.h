@@ -2,7 +2,7 @@
 
 #include "table/online/emergency.h"
 #include "table/online/presence.h"
-#include "table/online/protocol/move_transaction.h"
+#include "table/online/protocol.h"
 
 namespace qorva::table {
 

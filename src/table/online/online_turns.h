@@ -1,7 +1,7 @@
 #pragma once
 
 #include "table/online/move_writer.h"
-#include "table/online/protocol/actions.h"
+#include "table/online/protocol.h"
 #include "table/online/server_clock.h"
 #include "table/turn_loop.h"
 

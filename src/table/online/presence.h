@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/cloud/reference.h"
-#include "table/online/protocol/node_fields.h"
+#include "table/online/protocol.h"
 #include "table/table_views.h"
 
 namespace qorva::table {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "table/online/protocol/game_node.h"
+#include "table/online/protocol.h"
 #include "table/table_views.h"
 
 namespace qorva::table {

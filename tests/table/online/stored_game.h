@@ -7,8 +7,7 @@
 #include "rules/computer_play.h"
 #include "rules/deal.h"
 #include "server/component/game_record.h"
-#include "table/online/protocol/actions.h"
-#include "table/online/protocol/move_transaction.h"
+#include "table/online/protocol.h"
 #include "tree/value.h"
 
 namespace qorva::table {

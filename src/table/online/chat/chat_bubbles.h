@@ -1,7 +1,7 @@
 #pragma once
 
 #include "table/online/chat/chat_channel.h"
-#include "table/online/protocol/node_fields.h"
+#include "table/online/protocol.h"
 #include "table/view/seat_objects.h"
 
 namespace qorva::table {

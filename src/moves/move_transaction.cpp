@@ -1,12 +1,12 @@
-#include "table/online/protocol/move_transaction.h"
+#include "moves/move_transaction.h"
 
+#include "moves/action_type.h"
 #include "rules/card.h"
 #include "rules/points.h"
 #include "rules/scoring.h"
-#include "table/online/protocol/action_type.h"
 #include "tree/value.h"
 
-namespace qorva::table {
+namespace qorva::moves {
 
 namespace json = boost::json;
 using namespace rules;
@@ -234,4 +234,4 @@ std::int64_t getEarnedPoints(const std::string& selectedGrade, int shots) {
     return static_cast<int>(tree::asInteger(json::value(selectedGrade + '2')).value_or(2)) * std::int64_t{shots};
 }
 
-}  // namespace qorva::table
+}  // namespace qorva::moves

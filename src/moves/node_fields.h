@@ -12,7 +12,7 @@
 
 #include "rules/seat.h"
 
-namespace qorva::table {
+namespace qorva::moves {
 
 struct UnreadableNode : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -40,4 +40,4 @@ rules::PerTeam getTeams(const boost::json::object& map, const std::string& prefi
 // The map under the key, made when there is none.
 boost::json::object& editMap(boost::json::object& map, std::string_view key);
 
-}  // namespace qorva::table
+}  // namespace qorva::moves

@@ -2,10 +2,10 @@
 // can land on no other.
 #pragma once
 
-#include "records/records.h"
-#include "table/online/protocol/game_node.h"
+#include "moves/action.h"
+#include "moves/game_node.h"
 
-namespace qorva::table {
+namespace qorva::moves {
 
 class Actions {
 public:
@@ -32,4 +32,4 @@ private:
     const SeatIds& ids_;
 };
 
-}  // namespace qorva::table
+}  // namespace qorva::moves

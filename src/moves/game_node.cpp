@@ -1,8 +1,8 @@
-#include "table/online/protocol/game_node.h"
+#include "moves/game_node.h"
 
 #include <algorithm>
 
-namespace qorva::table {
+namespace qorva::moves {
 
 namespace json = boost::json;
 using namespace rules;
@@ -188,4 +188,4 @@ GameNode readGameNode(const json::value& stored, const SeatIds& ids, GameName ga
     return read;
 }
 
-}  // namespace qorva::table
+}  // namespace qorva::moves

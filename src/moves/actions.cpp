@@ -1,6 +1,6 @@
-#include "table/online/protocol/actions.h"
+#include "moves/actions.h"
 
-namespace qorva::table {
+namespace qorva::moves {
 
 using namespace rules;
 
@@ -95,4 +95,4 @@ Action Actions::newRound(const Hands& deal, Seat named) const {
     return action;
 }
 
-}  // namespace qorva::table
+}  // namespace qorva::moves

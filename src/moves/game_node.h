@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "moves/action_type.h"
+#include "moves/node_fields.h"
 #include "rules/hand_state.h"
-#include "table/online/protocol/action_type.h"
-#include "table/online/protocol/node_fields.h"
 
-namespace qorva::table {
+namespace qorva::moves {
 
 // The move that the game waits for.
 enum class Due { Start, Bid, CloseAuction, Redeal, Trump, Card, TrickEnd, HandEnd, Nothing };
@@ -61,4 +61,4 @@ struct GameNode {
 // Throws UnreadableNode for a node that no game can be played from.
 GameNode readGameNode(const boost::json::value& stored, const SeatIds& ids, rules::GameName gameName);
 
-}  // namespace qorva::table
+}  // namespace qorva::moves

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace qorva::table {
+namespace qorva::moves {
 
 enum class ActionKind {
     Other,         // the server's first node has no type at all
@@ -37,4 +37,4 @@ inline constexpr std::string_view kNoNextTurn = "no-next-turn";
 // "place1" to "place4".
 std::string placeName(int place);
 
-}  // namespace qorva::table
+}  // namespace qorva::moves

@@ -1,10 +1,10 @@
-#include "table/online/protocol/node_fields.h"
+#include "moves/node_fields.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
-namespace qorva::table {
+namespace qorva::moves {
 
 namespace json = boost::json;
 
@@ -105,4 +105,4 @@ json::object& editMap(json::object& map, std::string_view key) {
     return value.get_object();
 }
 
-}  // namespace qorva::table
+}  // namespace qorva::moves

@@ -9,11 +9,11 @@
 #include <optional>
 #include <string>
 
-#include "records/records.h"
+#include "moves/action.h"
+#include "moves/node_fields.h"
 #include "rules/variant.h"
-#include "table/online/protocol/node_fields.h"
 
-namespace qorva::table {
+namespace qorva::moves {
 
 // The writing device as it was when it issued the move. Its own seat is the first.
 struct Writer {
@@ -30,4 +30,4 @@ std::optional<std::string> applyMove(boost::json::value& node, const Action& act
 // The coins of a winning seat: its level with a 2 written behind it, times the game's number of hands.
 std::int64_t getEarnedPoints(const std::string& selectedGrade, int shots);
 
-}  // namespace qorva::table
+}  // namespace qorva::moves

@@ -1,6 +1,6 @@
-#include "table/online/protocol/action_type.h"
+#include "moves/action_type.h"
 
-namespace qorva::table {
+namespace qorva::moves {
 
 ActionKind actionKind(std::string_view type) {
     const auto contains = [type](std::string_view word) { return type.find(word) != std::string_view::npos; };
@@ -23,4 +23,4 @@ std::string placeName(int place) {
     return "place" + std::to_string(place);
 }
 
-}  // namespace qorva::table
+}  // namespace qorva::moves
