@@ -113,6 +113,17 @@ bool Access::mayChange(const RecordChange& change) const {
                           {change.path.after(rule->pattern.size()), *change.before, *change.after});
 }
 
+std::vector<Referee::Effect> Access::referee(Referee& referee, RecordChange& change, std::int64_t now) const {
+    if (who_.privileged) return referee.forget(change);
+    const Rule* rule = ruleFor(change.path);
+    if (!rule || !rule->refereed) return {};
+    const Asking asked = asking(*rule, change.path);
+    // A game that a room's member creates is dealt by that member; the component then keeps it like any other.
+    if (!tree_.exists(asked.node)) return {};
+    const RecordChange judged = change;
+    return referee.judge(asked, {change.path.after(rule->pattern.size()), *judged.before, *judged.after}, change, now);
+}
+
 bool Access::isGuess(const Path& path) const {
     const Rule* rule = ruleFor(path);
     return !who_.uid.empty() && rule && rule->isGuess && rule->isGuess(asking(*rule, path));

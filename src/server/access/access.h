@@ -7,6 +7,7 @@
 #include "server/access/access_table.h"
 #include "server/access/identity.h"
 #include "server/data/record_tree.h"
+#include "server/referee/referee.h"
 #include "tree/query.h"
 
 namespace qorva::server {
@@ -24,6 +25,8 @@ public:
     // Whether a write may aim at `path`, and so learn what is there. What it changes is judged afterwards.
     bool mayAimAt(const tree::Path& path) const;
     bool mayChange(const RecordChange& change) const;
+    // Has the game's referee judge a change that mayChange let through; it may amend what lands.
+    std::vector<Referee::Effect> referee(Referee& referee, RecordChange& change, std::int64_t now) const;
 
     bool isGuess(const tree::Path& path) const;
 

@@ -40,6 +40,8 @@ struct Rule {
     bool writtenUnseen = false;
     // Whether the request counts as a try at a secret key; such tries are rate-limited.
     bool (*isGuess)(const Asking&) = nullptr;
+    // What it lets through also goes before the game's referee (referee/referee.h), which may amend what lands.
+    bool refereed = false;
 };
 
 std::span<const Rule> accessTable();

@@ -19,8 +19,9 @@ constexpr std::size_t kMaxMessageBytes = 1500;
 // The keys of a user's record that the server keeps, each with the values that a new record may start with.
 const std::map<std::string, std::vector<Value>>& serverFigures() {
     static const std::map<std::string, std::vector<Value>> figures{
-        {"grade", {0}},         {"level", {1}}, {"levelPercent", {0}}, {"coins", {100, 2300}}, {"coins_weekly", {0}},
-        {"coins_monthly", {0}}, {"wins", {0}},  {"loses", {0}},        {"isVip", {false}},     {"blocked", {}},
+        {"grade", {0}},        {"level", {1}},         {"levelPercent", {0}}, {"coins", {100, 2300}},
+        {"coins_weekly", {0}}, {"coins_monthly", {0}}, {"wins", {0}},         {"loses", {0}},
+        {"isVip", {false}},    {"blocked", {}},        {"exits", {}},
     };
     return figures;
 }
@@ -29,8 +30,13 @@ std::size_t characters(std::string_view utf8) {
     return std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; });
 }
 
+// The referee judges the rest.
 bool makesMove(const Change& change) {
     return change.after.is_object() && child(change.before, "earningPoints") == child(change.after, "earningPoints");
+}
+
+bool isOver(const Asking& asking) {
+    return asking.tree.exists(asking.node / "actions/current action/earnedcoinslist");
 }
 
 // Any seat's flag, because a device marks a seat away when it had to move for it.
@@ -42,11 +48,11 @@ bool marksPresence(const Value& seats, const Change& change) {
            });
 }
 
-// Not after the award: the devices and the server must all find the same leavers there, whenever they look.
+// Not after the award: the devices and the server must all find the same leavers there, whenever they look. The
+// referee puts in the server's count.
 bool recordsOwnExit(const Asking& asking, const Change& change) {
     return changedKeys(change.before, change.after) == std::vector{asking.uid} &&
-           tree::asInteger(child(change.after, asking.uid)) &&
-           !asking.tree.exists(asking.node / "actions/current action/earnedcoinslist");
+           tree::asInteger(child(change.after, asking.uid)) && !isOver(asking);
 }
 
 bool sendsMessage(const Asking& asking, const Change& change) {
@@ -97,7 +103,7 @@ bool playsAtTheTable(const Asking& asking, const Change& change) {
     const SharedValue seats = asking.read("players");
     if (!holdsSeat(*seats, asking.uid)) return false;
     if (change.below == "actions/current action") return makesMove(change);
-    if (change.below == "onlinestatus") return marksPresence(*seats, change);
+    if (change.below == "onlinestatus") return marksPresence(*seats, change) && !isOver(asking);
     if (change.below == "exitedPlayers") return recordsOwnExit(asking, change);
     return change.below.parent() == "Messages" && sendsMessage(asking, change);
 }

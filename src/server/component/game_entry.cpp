@@ -23,6 +23,9 @@ GameEntry GameEntry::read(const tree::Value& stored) {
         if (textAt(stored, "state") == kStateNames.at(static_cast<std::size_t>(state))) entry.state = state;
     }
     for (const tree::Child& seat : tree::children(tree::child(stored, "seats"))) entry.people.push_back(seat.key);
+    for (const tree::Child& uid : tree::children(tree::child(stored, "leavesCounted"))) {
+        entry.leavesCounted.push_back(uid.key);
+    }
     return entry;
 }
 
@@ -35,12 +38,22 @@ tree::Value GameEntry::stored() const {
                        {"seats", std::move(seats)},
                        {"record", record}};
     if (interrupted) entry["interrupted"] = true;
+    if (!leavesCounted.empty()) {
+        tree::Object counted;
+        for (const std::string& uid : leavesCounted) counted[uid] = true;
+        entry["leavesCounted"] = std::move(counted);
+    }
     if (!socialRoom.empty()) entry["socialRoom"] = socialRoom;
     return entry;
 }
 
 GameEntry GameEntry::become(State next, std::int64_t now) const {
-    return {.state = next, .since = now, .server = server, .people = people, .interrupted = interrupted};
+    return {.state = next,
+            .since = now,
+            .server = server,
+            .people = people,
+            .leavesCounted = leavesCounted,
+            .interrupted = interrupted};
 }
 
 }  // namespace qorva::server

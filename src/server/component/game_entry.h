@@ -21,6 +21,8 @@ struct GameEntry {
     std::int64_t since = 0;  // In this state.
     std::string server;
     std::vector<std::string> people;
+    // Those whose leave from this game is counted in their record.
+    std::vector<std::string> leavesCounted;
     // Maintenance was on while it ran, which makes every device leave; so nobody pays for leaving.
     bool interrupted = false;
     // While opening.

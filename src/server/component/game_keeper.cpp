@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "server/component/nodes.h"
+#include "server/component/people.h"
 #include "server/component/traces.h"
 #include "server/log.h"
+#include "server/referee/referee.h"
 
 namespace qorva::server {
 namespace {
@@ -113,6 +115,12 @@ void GameKeeper::look() {
 }
 
 void GameKeeper::judge(const Value& game) {
+    std::vector<std::string> uncounted;
+    for (const std::string& uid : entry_.people) {
+        if (hasLeft(game, uid) && std::ranges::count(entry_.leavesCounted, uid) == 0) uncounted.push_back(uid);
+    }
+    if (!uncounted.empty()) return countLeaves(uncounted);
+
     std::optional<Credits> credits = finalCredits(game);
     if (!credits && !tree::at(game, nodes::kCurrentAction / "earnedcoinslist").is_null()) {
         log(LogLevel::Warning, "game " + id_ + " shows an award that is not one team's; it is not credited");
@@ -125,6 +133,28 @@ void GameKeeper::judge(const Value& game) {
         return std::ranges::count(entry_.people, credit.first) == 0 || (leavingIsFree && hasLeft(game, credit.first));
     });
     settle(*credits);
+}
+
+// As soon as a leave is seen, so that the next game that seats the user charges the next leave more.
+void GameKeeper::countLeaves(const std::vector<std::string>& uids) {
+    std::vector<tree::Path> users;
+    for (const std::string& uid : uids) users.push_back(nodes::kUsers / uid);
+    readAll(context_.database, users, then<const Reading*>([this, uids](const Reading* reading) {
+                if (!reading) return endStep()({.error = tree::wire::Error::Unavailable});
+                GameEntry counted = entry_;
+                counted.leavesCounted.insert(counted.leavesCounted.end(), uids.begin(), uids.end());
+                Decision decision = replaceEntry(counted.stored());
+                for (const std::string& uid : uids) {
+                    const tree::Path path = nodes::kUsers / uid;
+                    const Value& user = reading->at(path);
+                    if (!user.is_object()) continue;
+                    decision.expect(path / kLeaves, tree::child(user, kLeaves));
+                    decision.set(path / kLeaves, leavesAfterOneMore(user, dayOf(context_.now())));
+                }
+                // Then the game is judged again, and perhaps settled.
+                hasNews_ = true;
+                commit(std::move(decision));
+            }));
 }
 
 bool GameKeeper::isAbandoned(const Value& game) {

@@ -34,6 +34,7 @@ private:
     void watch();
     void look();
     void judge(const tree::Value& game);
+    void countLeaves(const std::vector<std::string>& uids);
     bool isAbandoned(const tree::Value& game);
     void settle(const Credits& credits);
     void clear();

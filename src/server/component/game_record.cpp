@@ -4,6 +4,7 @@
 
 #include "rules/deal.h"
 #include "server/component/decision.h"
+#include "server/referee/referee.h"
 
 namespace qorva::server {
 
@@ -41,10 +42,13 @@ GameSeat GameSeat::computer(int number) {
 }
 
 json::object seatRecord(const GameSeat& seat, int selectedGrade, int selectedShots) {
-    return {{"playerName", seat.playerName},   {"playerId", seat.playerId},
-            {"playerPhoto", seat.playerPhoto}, {"playerGrade", seat.playerGrade},
-            {"selectedGrade", selectedGrade},  {"selectedShots", selectedShots},
-            {"isComputer", seat.isComputer},   {"isVip", seat.isVip}};
+    json::object record{{"playerName", seat.playerName},   {"playerId", seat.playerId},
+                        {"playerPhoto", seat.playerPhoto}, {"playerGrade", seat.playerGrade},
+                        {"selectedGrade", selectedGrade},  {"selectedShots", selectedShots},
+                        {"isComputer", seat.isComputer},   {"isVip", seat.isVip}};
+    // The referee counts a leave from this game on from here.
+    if (seat.leaves > 0) record[kLeavesOfTheDay] = {{"day", seat.leavesDay}, {"count", seat.leaves}};
+    return record;
 }
 
 GameSeat readSeatRecord(const json::value& record) {

@@ -20,6 +20,9 @@ struct GameSeat {
     bool isVip = false;
     // What the seat wins. It is stored as 1 at least: a device shows the losing view for a win of nothing.
     int earningPoints = 1;
+    // The user's leaves on that day (in days since 1970, UTC), as the server has counted them.
+    std::int64_t leavesDay = 0;
+    int leaves = 0;
 
     // The computer player of seat 1 to 4.
     static GameSeat computer(int number);

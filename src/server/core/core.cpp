@@ -25,7 +25,8 @@ Core::Core(Store& store, CoreSettings settings, Environment environment)
       trafficByAddress_(settings_.limits.trafficOfAddress()),
       lastTidied_(environment_.now()) {
     for (const std::string& name : settings_.instances) {
-        instances_[name] = std::make_unique<Instance>(name, store, journal_, sessions_, settings_.limits);
+        instances_[name] =
+            std::make_unique<Instance>(name, store, journal_, sessions_, settings_.limits, environment_.random);
     }
     sessions_.onForgotten([this](const Session& session) { instanceOf(session).listeners().removeAll(session.id); });
     handleConnectionOps();

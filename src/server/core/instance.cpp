@@ -24,11 +24,13 @@ std::size_t growthOf(const RecordTree& tree, const RecordChange& change) {
 
 }  // namespace
 
-Instance::Instance(const std::string& name, Store& store, Journal& journal, Sessions& sessions, const Limits& limits)
+Instance::Instance(const std::string& name, Store& store, Journal& journal, Sessions& sessions, const Limits& limits,
+                   std::function<std::uint64_t()> random)
     : journal_(journal),
       limits_(limits),
       tree_(name, store),
       vault_(name + ".vault", store, journal),
+      referee_(vault_, std::move(random)),
       listeners_(tree_, sessions, limits),
       guesses_({limits.roomGuessesPerMinute, 60'000}),
       growthByUser_(limits.growth()),
@@ -92,16 +94,20 @@ void Instance::write(const Call& call, WriteRequest request, std::int64_t now) {
 }
 
 void Instance::apply(const Session& session, WriteRequest request, std::int64_t now) {
-    const std::vector<RecordChange> changes = tree_.plan(std::move(request.edits));
+    std::vector<RecordChange> changes = tree_.plan(std::move(request.edits));
     limitParts(session, changes.size(), limits_);
-    for (const RecordChange& change : changes) {
-        if (!Access(tree_, session.identity).mayChange(change)) throw denied(change.path);
+    std::vector<Referee::Effect> refereed;
+    for (RecordChange& change : changes) {
+        const Access access(tree_, session.identity);
+        if (!access.mayChange(change)) throw denied(change.path);
+        std::ranges::move(access.referee(referee_, change, now), std::back_inserter(refereed));
         if (change.text.size() > limits_.recordBytes && !session.identity.privileged) {
             throw Refusal(Error::TooBig, "'" + change.path.text() + "' would be too big");
         }
     }
     if (!session.identity.privileged) countGrowth(session, changes, now);
     if (request.number) receipts_.issue(*request.number, now);
+    for (const Referee::Effect& effect : refereed) effect();
     journal_.apply(tree_, changes);
     listeners_.notify(changes);
 }

@@ -12,12 +12,14 @@
 #include "server/core/settings.h"
 #include "server/data/journal.h"
 #include "server/data/vault.h"
+#include "server/referee/referee.h"
 
 namespace qorva::server {
 
 class Instance {
 public:
-    Instance(const std::string& name, Store& store, Journal& journal, Sessions& sessions, const Limits& limits);
+    Instance(const std::string& name, Store& store, Journal& journal, Sessions& sessions, const Limits& limits,
+             std::function<std::uint64_t()> random);
 
     void get(const Call& call, const ReadRequest& request, std::int64_t now);
     void listen(const Call& call, const ReadRequest& request, std::int64_t now);
@@ -43,6 +45,7 @@ private:
     RecordTree tree_;
     Vault vault_;
     Receipts receipts_{vault_};
+    Referee referee_;
     Listeners listeners_;
     RateLimit guesses_;
     RateLimit growthByUser_;

@@ -1,0 +1,252 @@
+#include "moves/judge.h"
+
+#include <algorithm>
+#include <set>
+
+#include "moves/actions.h"
+#include "moves/move_transaction.h"
+#include "rules/computer_bid.h"
+#include "rules/computer_play.h"
+#include "rules/outcomes.h"
+
+namespace qorva::moves {
+
+namespace json = boost::json;
+using namespace rules;
+
+namespace {
+
+// Thrown inside, answered as a Refused.
+struct Broken {
+    std::string rule;
+};
+
+void require(bool holds, const char* rule) {
+    if (!holds) throw Broken{rule};
+}
+
+// The rule that a field of the written node breaks when it is not what the move gives.
+std::string ruleOfField(std::string_view key) {
+    static const std::map<std::string_view, std::string_view> rules{
+        {"cardwin", "a wrong trick winner"},
+        {"cardwinplayer", "a wrong trick winner"},
+        {"scorelist", "a changed score or total"},
+        {"lastShotScore", "a changed score or total"},
+        {"earnedcoinslist", "an award or a seek that the tricks do not show"},
+        {"shot", "a hand or game end that the play did not reach"},
+        {"scoreingshot", "a hand or game end that the play did not reach"},
+        {"waitingshot", "a hand or game end that the play did not reach"},
+        {"waitinground", "a hand or game end that the play did not reach"},
+        {"round", "a hand or game end that the play did not reach"},
+        {"handcards", "cards that the move does not move"},
+        {"landcards", "cards that the move does not move"},
+        {"turn", "a turn out of order"},
+        {"lastroundstartplayer", "a turn out of order"},
+    };
+    const auto found = rules.find(key);
+    return found != rules.end() ? std::string(found->second)
+                                : "a field that the move does not give: '" + std::string(key) + "'";
+}
+
+Call readCall(std::string_view order) {
+    if (order == "pass") return kPass;
+    const int bid = parseInt(order);
+    require(bid >= kLowestBid && bid <= kHighestBid, "an impossible bid");
+    return bid;
+}
+
+class Judge {
+public:
+    Judge(const tree::Value& stored, const tree::Value& written, const GameTerms& terms, const std::string& writer,
+          std::int64_t now, const Dealer& dealer)
+        : stored_(stored), written_(written), terms_(terms), now_(now), dealer_(dealer) {
+        require(written.is_object(), "a move that is not a map");
+        require(stored.is_object(), "a move without a game");
+        require(!stored.get_object().contains("earnedcoinslist"), "a move after the game's end");
+        const auto seat = findSeat(terms.ids, writer);
+        require(seat.has_value(), "a writer without a seat");
+        writerSeat_ = *seat;
+        for (const Seat each : kSeats) {
+            ids_[each] = terms.ids[seatAfter(writerSeat_, each)];
+            grades_[each] = terms.selectedGrade[seatAfter(writerSeat_, each)];
+        }
+        try {
+            node_ = readGameNode(stored, ids_, terms.rules.gameName);
+        } catch (const UnreadableNode&) {
+            throw Broken{"a move on a node that no game can be played from"};
+        }
+    }
+
+    Judged run() {
+        const json::object& written = written_.get_object();
+        const std::string type(getText(written, "type"));
+        const bool computer = written.contains("computer");
+        const Actions actions(node_, ids_);
+        const Due due = node_.due();
+        Judged judged;
+
+        switch (actionKind(type)) {
+            case ActionKind::StartGame:
+                require(due == Due::Start, "a start of a game that has started");
+                judged.move = actions.startGame();
+                break;
+            case ActionKind::PlayOrder: {
+                require(due == Due::Bid, "a bid when none is due");
+                const Seat seat = *node_.hand.turn();
+                const Call call = allowed(readCall(getText(written, "order")));
+                bySeat(seat, computer, [&] { return call == allowed(chooseorderforplayer(node_.hand, seat).call); });
+                judged.move = actions.bid(call, computer);
+                break;
+            }
+            case ActionKind::SelectCutter:
+                require(due == Due::CloseAuction, "a close of an auction that is not over");
+                judged.move = actions.closeAuction();
+                break;
+            case ActionKind::Cutter: {
+                require(due == Due::Trump, "a trump when none is due");
+                const auto suit = parseSuit(getText(written, "cutter"));
+                require(suit.has_value(), "an unknown trump");
+                const Seat seat = node_.hand.contract->bidder;
+                const std::set<Suit> computers = computerTrumps();
+                const std::vector<Suit> nameable = node_.hand.trumpChoice().nameable();
+                require(computers.contains(*suit) || std::ranges::count(nameable, *suit) > 0,
+                        "a trump that the trump rule forbids");
+                bySeat(seat, computer, [&] { return computers.contains(*suit); });
+                judged.move = actions.trump(*suit, computer);
+                break;
+            }
+            case ActionKind::PlayCard: {
+                require(due == Due::Card, "a card when none is due");
+                const auto card = parseCard(getText(written, "card"));
+                require(card.has_value(), "an unknown card");
+                const Seat seat = *node_.hand.turn();
+                require(node_.hand.hands[seat].contains(*card), "a card that the seat does not hold");
+                require(node_.hand.playable(seat).contains(*card), "a card that does not follow suit");
+                bySeat(seat, computer, [&] {
+                    return std::ranges::count(everyOutcome<Card>([&](const Dice& dice) {
+                                                  return choosecardforplayer(node_.hand, seat, dice);
+                                              }),
+                                              *card) > 0;
+                });
+                judged.move = actions.card(*card, computer);
+                break;
+            }
+            case ActionKind::NewPlay:
+                require(due == Due::TrickEnd, "a trick's end before the trick is complete");
+                judged.collected = trickCards();
+                judged.move = actions.endTrick();
+                break;
+            case ActionKind::NewRound: {
+                require(due == Due::HandEnd || due == Due::Redeal, "a hand's end that the play did not reach");
+                const auto named = findSeat(ids_, getText(written, "player"));
+                require(named.has_value(), "a hand's end that names no seat");
+                judged.collected = due == Due::HandEnd ? trickCards() : std::vector<Card>();
+                judged.move = actions.newRound(nextDeal(due), *named);
+                judged.endsHand = true;
+                break;
+            }
+            default: throw Broken{"a write that is no move of the game"};
+        }
+        judged.move.step = node_.step + 1;
+        judged.lands = transact(judged.move);
+        compare(judged.lands, judged.move);
+        return judged;
+    }
+
+private:
+    Call allowed(Call call) const { return node_.hand.auction.allows(call) ? call : kPass; }
+
+    // The writer's own seat may move as it likes on its turn; any other seat only as the computer, and only late.
+    template <class IsComputers>
+    void bySeat(Seat seat, bool computer, IsComputers isComputers) const {
+        require(getText(written_.get_object(), "player") == ids_[seat], "a move out of turn");
+        if (seat == 0) return;
+        require(computer, "a move for another seat that is not the computer's");
+        const std::int64_t due = node_.timestamp + std::int64_t{node_.duration} * 1000 - kLateMoveMarginMs;
+        require(now_ >= due, "the computer's move before the seat's time is up");
+        require(isComputers(), "a move that the computer does not make there");
+    }
+
+    std::set<Suit> computerTrumps() const {
+        std::set<Suit> suits{chooseTrump(node_.hand, std::nullopt)};
+        for (const Suit preferred : kSuits) suits.insert(chooseTrump(node_.hand, preferred));
+        return suits;
+    }
+
+    std::vector<Card> trickCards() const {
+        std::vector<Card> cards;
+        for (const Play& play : node_.hand.trick.plays) cards.push_back(play.card);
+        return cards;
+    }
+
+    // The dealer works in the game's seat order; the transaction in the writer's.
+    Hands nextDeal(Due due) const {
+        std::vector<Card> lying = trickCards();
+        if (due == Due::Redeal) {
+            lying.clear();
+            for (const Seat seat : kSeats) {
+                for (const Card card : node_.hand.hands[seatAfter(seat, kSeatCount - writerSeat_)])
+                    lying.push_back(card);
+            }
+        }
+        const Hands inGameOrder = dealer_(lying);
+        Hands deal;
+        for (const Seat seat : kSeats) deal[seat] = inGameOrder[seatAfter(writerSeat_, seat)];
+        return deal;
+    }
+
+    tree::Value transact(const Action& move) const {
+        Writer writer{.ids = ids_, .selectedGrade = grades_, .rules = terms_.rules};
+        writer.online.fill(true);
+        tree::Value node = stored_;
+        if (const auto refusal = applyMove(node, move, writer))
+            throw Broken{"a move that the transaction refuses (" + *refusal + ")"};
+        tree::resolveTimestamps(node, now_);
+        return tree::normalised(std::move(node));
+    }
+
+    // The time is the server's, and so is a new deal; a device marks a seat away with a one-second turn.
+    void compare(tree::Value& lands, const Action& move) const {
+        json::object& expected = lands.get_object();
+        const json::object& written = written_.get_object();
+        std::set<std::string_view> keys;
+        for (const auto& entry : expected) keys.insert(entry.key());
+        for (const auto& entry : written) keys.insert(entry.key());
+        for (const std::string_view key : keys) {
+            if (key == "timestamp" || (key == "handcards" && actionKind(move.type.str()) == ActionKind::NewRound))
+                continue;
+            const tree::Value& wrote = tree::child(written_, key);
+            if (key == "duration") {
+                require(wrote == tree::child(lands, key) || wrote == kAwayTurnTime, "a turn time of the writer's own");
+                expected[key] = wrote;
+                continue;
+            }
+            if (wrote != tree::child(lands, key)) throw Broken{ruleOfField(key)};
+        }
+    }
+
+    const tree::Value& stored_;
+    const tree::Value& written_;
+    const GameTerms& terms_;
+    std::int64_t now_;
+    const Dealer& dealer_;
+    Seat writerSeat_ = 0;
+    SeatIds ids_;
+    PerSeat<std::string> grades_;
+    GameNode node_;
+};
+
+}  // namespace
+
+std::variant<Judged, Refused> judgeMove(const tree::Value& stored, const tree::Value& written, const GameTerms& terms,
+                                        const std::string& writer, std::int64_t now, const Dealer& dealer) {
+    try {
+        return Judge(stored, written, terms, writer, now, dealer).run();
+    } catch (const Broken& broken) {
+        return Refused{broken.rule};
+    } catch (const UnreadableNode& fault) {
+        return Refused{std::string("a move that cannot be read: ") + fault.what()};
+    }
+}
+
+}  // namespace qorva::moves
