@@ -111,10 +111,34 @@ TEST_P(OnEachEngine, KillingTheServerUnderLoadLosesNoAcknowledgedMove) {
 
         start();
         for (const Table& table : tables) {
-            const std::int64_t stored = read(table.actionPath() / "step", "games1").as_int64();
+            const std::int64_t stored = table.landed(read(table.actionPath(), "games1"));
             ASSERT_THAT(stored - table.acknowledged(), testing::AnyOf(0, 1)) << "round " << round;
             ASSERT_GE(stored, std::ssize(table.latenciesMs())) << "a move that was seen, in round " << round;
         }
+    }
+}
+
+TEST_F(ServerTest, TablesPlayWholeGamesThroughTheMoveTransactionUnrefused) {
+    start();
+    const std::vector<Guest> guests = admin().makeGuests(2 * Table::kSeats);
+    Client creator = admin("games1");
+    std::deque<Table> tables;
+    for (unsigned seed = 0; seed < 2; ++seed) {
+        const Table& table = tables.emplace_back(io, server->address("games1"), creator, "real" + std::to_string(seed),
+                                                 std::span(guests).subspan(seed * Table::kSeats, Table::kSeats), seed);
+        runUntil(io, [&] { return table.isSeated(); });
+    }
+    for (Table& table : tables) table.play(Clock::time_point::max());
+    runUntil(
+        io, [&] { return std::ranges::all_of(tables, [](const Table& table) { return table.gamesFinished() >= 2; }); });
+    for (Table& table : tables) table.stop();
+    runUntil(io, [&] { return std::ranges::all_of(tables, &Table::isQuiet); });
+
+    for (const Table& table : tables) {
+        EXPECT_EQ(table.faults(), 0) << table.refusal();
+        EXPECT_EQ(table.landed(read(table.actionPath(), "games1")), table.acknowledged());
+        // A game of one hand plays 52 cards and ends 13 tricks, and more.
+        EXPECT_GT(table.acknowledged(), 2 * 65);
     }
 }
 

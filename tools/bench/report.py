@@ -1,9 +1,14 @@
 """Runs the benchmarks beside their yardsticks and prints one table. Start it through scripts/bench."""
 
+import contextlib
 import functools
 import json
 import os
+import pwd
 import re
+import secrets
+import signal
+import socket
 import subprocess
 import sys
 import tempfile
@@ -14,13 +19,54 @@ YARDSTICKS = Path(__file__).parent / "yardsticks"
 SECONDS_OF_MOVES = 10
 
 
-def run(*command):
+def run(*command, **options):
     print("running", Path(command[0]).name, *command[1:], file=sys.stderr)
-    return subprocess.run([str(word) for word in command], check=True, capture_output=True, text=True)
+    return subprocess.run([str(word) for word in command], check=True, capture_output=True, text=True, **options)
 
 
-def json_lines(*command):
-    return [json.loads(line) for line in run(*command).stdout.splitlines()]
+def json_lines(*command, **options):
+    return [json.loads(line) for line in run(*command, **options).stdout.splitlines()]
+
+
+@contextlib.contextmanager
+def postgres():
+    """A PostgreSQL of our own in a temporary folder, on a free port of loopback. Gives the address and the
+    environment that holds its password, which is made anew and never put on a command line."""
+    programs = max(Path("/usr/lib/postgresql").glob("*/bin"), key=lambda folder: int(folder.parent.name))
+    password = secrets.token_urlsafe(24)
+    environment = dict(os.environ, PGPASSWORD=password)
+    with tempfile.TemporaryDirectory() as folder:
+        account = {}
+        if os.geteuid() == 0:  # It refuses to run as root.
+            nobody = pwd.getpwnam("nobody")
+            os.chown(folder, nobody.pw_uid, nobody.pw_gid)
+            account = {"user": nobody.pw_uid, "group": nobody.pw_gid, "extra_groups": []}
+        secret = Path(folder) / "password"
+        secret.touch(mode=0o600)
+        secret.write_text(password)
+        if account:
+            os.chown(secret, account["user"], account["group"])
+        run(programs / "initdb", "--pgdata", Path(folder) / "data", "--username=qorva", "--auth-local=peer",
+            "--auth-host=scram-sha-256", f"--pwfile={secret}", "--encoding=UTF8", "--no-locale", "--no-sync", **account)
+        secret.unlink()
+        with socket.socket() as probe:
+            probe.bind(("127.0.0.1", 0))
+            port = probe.getsockname()[1]
+        server = subprocess.Popen([programs / "postgres", "-D", Path(folder) / "data", "-k", folder, "-p", str(port),
+                                   "-c", "listen_addresses=127.0.0.1"],
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **account)
+        try:
+            url = f"postgresql://qorva@127.0.0.1:{port}/postgres"
+            for _ in range(600):
+                if subprocess.run([programs / "pg_isready", "--quiet", "--dbname", url], env=environment).returncode == 0:
+                    break
+                if server.poll() is not None:
+                    sys.exit("bench: PostgreSQL did not start")
+                time.sleep(0.1)
+            yield url, environment
+        finally:
+            os.kill(server.pid, signal.SIGTERM)
+            server.wait()
 
 
 def at_most(name, figure, limit, detail=""):
@@ -71,6 +117,13 @@ def simulator(programs):
     yield at_most("seconds to be in step after a cut", float(longest), 3, f"longest of {cuts}, median {median}")
 
 
+def busiest_thread(name, figures):
+    """Whether the load or the server set the pace: the load's busiest thread must have had time to spare."""
+    return at_most(f"{name}: load's busiest thread %", figures["load_busiest_thread_percent"], 70,
+                   f"the load took {figures['load_cpu_us_per_move']:g} us a move, the server "
+                   f"{figures['server_cpu_us_per_move']:g}")
+
+
 def server(programs):
     load = programs / "qorva-load"
     for tables in (50, 500):
@@ -81,6 +134,15 @@ def server(programs):
                                               (at_most, "p99", "p99_ms", 1, "ms")):
             yield ratio(bound, f"{tables} tables: {name} / etcd", ours[key], etcd[key], limit, unit)
         yield at_most(f"{tables} tables: moves lost", ours["lost"], 0)
+        yield busiest_thread(f"{tables} tables", ours)
+        if tables == 50:
+            with postgres() as (url, environment):
+                stored, = json_lines(load, "moves", "--tables", tables, "--seconds", SECONDS_OF_MOVES,
+                                     "--postgres", url, env=environment)
+            yield ratio(at_least, "50 tables on PostgreSQL: moves a second / etcd", stored["moves_per_s"],
+                        etcd["moves_per_s"], 1, f"a second; {ours['moves_per_s']:g} on SQLite")
+            yield at_most("50 tables on PostgreSQL: moves lost", stored["lost"], 0)
+            yield busiest_thread("50 tables on PostgreSQL", stored)
 
     idle, = json_lines(load, "idle")
     yield at_most("a move's cost with 10,000 idle connections / without", idle["cpu_ratio"], 1.2)

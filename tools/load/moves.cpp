@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <deque>
 #include <future>
 #include <thread>
@@ -12,19 +14,36 @@ namespace {
 using namespace std::chrono_literals;
 using tree::Object;
 
-constexpr std::size_t kWorkers = 4;
+double cpuSeconds(int who) {
+    rusage used{};
+    getrusage(who, &used);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6; };
+    return seconds(used.ru_utime) + seconds(used.ru_stime);
+}
+
+// Enough threads that the server, not the load, sets the pace: each plays a share of the tables.
+std::size_t workerCount(std::size_t tables) {
+    return std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, tables);
+}
 
 // A thread's share of the tables.
 struct Worker {
+    Worker(const server::InstanceAddress& instance, const std::string& operatorToken)
+        : admin(io, instance, operatorToken) {}
+
     boost::asio::io_context io{1};
+    Client admin;  // Makes the games, and the next game after an award.
     std::deque<Table> tables;
+    double cpuSeconds = 0;
 
     void play(Clock::time_point until) {
+        const double before = load::cpuSeconds(RUSAGE_THREAD);
         for (Table& table : tables) table.play(until);
         io.restart();
         io.run_until(until);
         while (!std::ranges::all_of(tables, &Table::isQuiet) && io.run_one_until(until + 10s) > 0) {
         }
+        cpuSeconds = load::cpuSeconds(RUSAGE_THREAD) - before;
     }
 };
 
@@ -64,8 +83,8 @@ private:
 };
 
 std::int64_t lostAt(const Table& table, Client& admin) {
-    const tree::Value stored = admin.demand(tree::wire::get(table.actionPath() / "step"));
-    return table.faults() + std::abs(table.acknowledged() - tree::asInteger(tree::child(stored, "value")).value_or(0));
+    const tree::Value stored = tree::child(admin.demand(tree::wire::get(table.actionPath())), "value");
+    return table.faults() + std::abs(table.acknowledged() - table.landed(stored));
 }
 
 struct Run {
@@ -86,29 +105,40 @@ Run play(const MovesOptions& options) {
 
     const server::InstanceAddress instance = server.address("games1");
     Client admin(io, instance, server.operatorToken());
-    std::vector<Worker> workers(std::min(kWorkers, options.tables));
+    std::deque<Worker> workers;
+    while (workers.size() < workerCount(options.tables)) workers.emplace_back(instance, server.operatorToken());
     for (std::size_t index = 0; index < options.tables; ++index) {
         Worker& worker = workers[index % workers.size()];
-        const Table& table =
-            worker.tables.emplace_back(worker.io, instance, admin, "table" + std::to_string(index),
-                                       std::span(guests).subspan(index * Table::kSeats, Table::kSeats));
+        const Table& table = worker.tables.emplace_back(
+            worker.io, instance, worker.admin, "table" + std::to_string(index),
+            std::span(guests).subspan(index * Table::kSeats, Table::kSeats), static_cast<unsigned>(index));
         runUntil(worker.io, [&] { return table.isSeated(); });
     }
 
     const double cpuBefore = server.cpuSeconds();
+    const double loadCpuBefore = cpuSeconds(RUSAGE_SELF);
     const auto until = Clock::now() + std::chrono::milliseconds(std::lround(options.seconds * 1000));
     std::vector<std::future<void>> playing;
     playing.reserve(workers.size());
     for (Worker& worker : workers) playing.push_back(std::async(std::launch::async, &Worker::play, &worker, until));
     for (auto& done : playing) done.get();
     const double cpu = server.cpuSeconds() - cpuBefore;
+    const double loadCpu = cpuSeconds(RUSAGE_SELF) - loadCpuBefore;
 
     std::vector<double> latencies;
     std::int64_t lost = 0;
+    std::int64_t games = 0;
+    double nodeBytes = 0;
+    double busiest = 0;
+    std::string refusal;
     for (const Worker& worker : workers) {
+        busiest = std::max(busiest, worker.cpuSeconds);
         for (const Table& table : worker.tables) {
             latencies.insert(latencies.end(), table.latenciesMs().begin(), table.latenciesMs().end());
             lost += lostAt(table, admin);
+            games += table.gamesFinished();
+            nodeBytes += table.meanNodeBytes() / static_cast<double>(options.tables);
+            if (refusal.empty()) refusal = table.refusal();
         }
     }
     const auto count = static_cast<double>(latencies.size());
@@ -117,8 +147,15 @@ Run play(const MovesOptions& options) {
                    {"p50_ms", rounded(percentile(latencies, 0.5))},
                    {"p99_ms", rounded(percentile(latencies, 0.99))},
                    {"server_cpu_us_per_move", std::round(cpu * 1e6 / count)},
+                   {"load_cpu_us_per_move", std::round(loadCpu * 1e6 / count)},
+                   {"load_threads", workers.size()},
+                   // Near 100 the load, not the server, set the pace.
+                   {"load_busiest_thread_percent", std::round(busiest * 100 / options.seconds)},
                    {"server_rss_mb", std::round(server.residentBytes() / (1 << 20))},
+                   {"node_bytes", std::round(nodeBytes)},
+                   {"games", games},
                    {"lost", lost}};
+    if (!refusal.empty()) figures["refusal"] = refusal;
     return {std::move(figures), idleBytes};
 }
 

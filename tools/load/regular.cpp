@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "load/honest_play.h"
+#include "rules/points.h"
 #include "rules/seat.h"
 #include "server/component/decision.h"
 #include "server/component/formulas.h"
@@ -18,13 +20,16 @@ using tree::child;
 using tree::Value;
 
 constexpr int kShots = 1;
-constexpr std::int64_t kMovesInGame = 60;
 constexpr std::int64_t kChatEvery = 7;
 // A request may have died with the server.
 constexpr std::chrono::seconds kAskAgainAfter{5};
 
-std::string playerAt(const Value& game, std::int64_t turn) {
-    return textAt(child(child(game, "players"), std::to_string(turn % rules::kSeatCount)), "playerId");
+// Devices start once all are present, and give each seat the time of one that is.
+bool allPresent(const Value& game) {
+    const Value& flags = tree::at(game, "onlinestatus/players");
+    return std::ranges::all_of(rules::kSeats, [&](rules::Seat seat) {
+        return child(flags, textAt(child(child(game, "players"), std::to_string(seat)), "playerId")) == true;
+    });
 }
 
 }  // namespace
@@ -34,7 +39,8 @@ Regular::Regular(boost::asio::io_context& io, std::string url, Guest guest)
       uid_(std::move(guest.uid)),
       lobby_(io, guest.token),
       table_(io, guest.token),
-      coins_(integerAt(newUser(uid_), "coins")) {
+      coins_(integerAt(newUser(uid_), "coins")),
+      random_(static_cast<unsigned>(std::hash<std::string>{}(uid_))) {
     lobby_.follow({url_, "default"}, nodes::kGamesPending / uid_);
     lobby_.write(wire::set(nodes::kUsers / uid_, newUser(uid_)));
 }
@@ -69,25 +75,29 @@ void Regular::wait(bool wantsAnotherGame) {
 }
 
 void Regular::play() {
-    const Value& action = tree::at(table_.node(), nodes::kCurrentAction);
-    const std::int64_t made = integerAt(action, "actionId");
+    const Value& game = table_.node();
+    if (!game_->present) {
+        table_.write(wire::update(gamePath() / "onlinestatus/players", {{uid_, true}}),
+                     [this] { game_->present = true; });
+        return;
+    }
+    const Value& action = tree::at(game, nodes::kCurrentAction);
+    if (!action.is_object()) return;
+    const std::int64_t made = movesIn(action);
     if (made < game_->lastMove) {
         ++lost_;
         game_->lastMove = made;
     }
-    if (made == kMovesInGame) return finish(child(action, "earnedcoinslist"));
-    if (playerAt(table_.node(), made) == uid_) move(action, made + 1);
+    if (!child(action, "earnedcoinslist").is_null()) return finish(action);
+    if (!allPresent(game)) return;
+    const HonestPlay honest = HonestPlay::of(game);
+    const std::optional<rules::Seat> seat = honest.seatOf(uid_);
+    const HonestPlay::Turn turn = honest.due(action);
+    if (seat && (!turn.seat || turn.seat == seat)) move(action, honest.move(action, *seat, random_));
 }
 
-void Regular::move(const Value& action, std::int64_t number) {
-    Value next = action;
-    tree::setAt(next, "actionId", number);
-    if (number == kMovesInGame) {
-        const std::int64_t team = game_->announcement.game.back() % 2;
-        for (const std::int64_t seat : {team, team + 2}) {
-            tree::setAt(next, tree::Path("earnedcoinslist") / playerAt(table_.node(), seat), 1);
-        }
-    }
+void Regular::move(const Value& action, Value next) {
+    const std::int64_t number = movesIn(next);
     table_.write(wire::compareAndSet(gamePath() / nodes::kCurrentAction, action, std::move(next)),
                  [this, number] { game_->lastMove = number; });
     if (number % kChatEvery != 0) return;
@@ -96,14 +106,18 @@ void Regular::move(const Value& action, std::int64_t number) {
                  [this, key] { game_->messages.push_back(key); });
 }
 
-void Regular::finish(const Value& award) {
+void Regular::finish(const Value& action) {
     lost_ += std::ranges::count_if(game_->messages, [&](const std::string& key) {
         return child(child(table_.node(), "Messages"), key).is_null();
     });
+    const Value& award = child(action, "earnedcoinslist");
     const int points = server::earningPoints(0, kShots);
     const bool won = !child(award, uid_).is_null();
+    const double factor = !won                               ? -server::kLoseFactor
+                          : child(award, "seeked").is_null() ? 1
+                                                             : rules::kSeekIncreaseScoreFactor;
     ++(won ? wins_ : losses_);
-    coins_ = std::max<std::int64_t>(0, coins_ + (won ? points : -static_cast<int>(points * server::kLoseFactor)));
+    coins_ = std::max<std::int64_t>(0, coins_ + static_cast<int>(factor * points));
     finished_ = game_->announcement.game;
     game_.reset();
     table_.hangUp();

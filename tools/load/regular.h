@@ -1,9 +1,11 @@
-// A user who plays one social game after another: asks, moves in turn, chats, and keeps count of what the server owes.
-// Each step follows from what the server shows, so a regular plays on after it was killed.
+// A user who plays one social game after another: asks, marks itself present, plays its seat as an honest device does
+// and the moves that belong to no seat, chats, and keeps count of what the server owes. Each step follows from what
+// the server shows, so a regular plays on after it was killed.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,7 @@ public:
 private:
     struct Game {
         Applicant::Announcement announcement;
+        bool present = false;
         std::int64_t lastMove = 0;  // This and the messages: our own, once acknowledged.
         std::vector<std::string> messages;
     };
@@ -39,8 +42,8 @@ private:
     tree::Path gamePath() const;
     void wait(bool wantsAnotherGame);
     void play();
-    void move(const tree::Value& action, std::int64_t number);
-    void finish(const tree::Value& award);
+    void move(const tree::Value& action, tree::Value next);
+    void finish(const tree::Value& action);
 
     std::string url_;
     std::string uid_;
@@ -53,6 +56,7 @@ private:
     std::int64_t wins_ = 0;
     std::int64_t losses_ = 0;
     std::int64_t lost_ = 0;
+    std::mt19937 random_;
 };
 
 }  // namespace qorva::load
