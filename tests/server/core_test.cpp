@@ -162,6 +162,24 @@ TEST(BadInput, GetsAnErrorOrAClosedConnection) {
         {R"({"id":9,"op":"set","path":"Users/ann/a","value":)" + deep + '}', "bad-request"},
         {R"({"id":9,"op":"update","path":"Users/ann","values":{"a":1,"a/b":2}})", "bad-request"},
         {R"({"id":9,"op":"set","path":"Users/ann/a","value":")" + std::string(40'000, 'x') + "\"}", "too-big"},
+        // Numbers that would be kept as other numbers, or as nothing
+        {R"({"id":9,"op":"set","path":"Users/ann/photo","value":1e400})", "bad-request"},
+        {R"({"id":9,"op":"set","path":"Users/ann/photo","value":{"a":-1e400}})", "bad-request"},
+        {R"({"id":9,"op":"set","path":"Users/ann/photo","value":9223372036854775808})", "bad-request"},
+        {R"({"id":9,"op":"set","path":"Users/ann/photo","value":18446744073709551617})", "bad-request"},
+        {R"({"id":9,"op":"set","path":"Users/ann/photo","value":-9223372036854775809})", "bad-request"},
+        {R"({"id":9,"op":"cas","path":"Users/ann/photo","expected":1e999,"value":1})", "bad-request"},
+        {R"({"id":9,"op":"set","path":"Users/ann/big","value":[9223372036854775807,-9223372036854775808,1e19]})", "ok"},
+        // Empty keys in a path, which would name another node
+        {R"({"id":9,"op":"set","path":"Users//ann/photo","value":"1"})", "bad-request"},
+        {R"({"id":9,"op":"set","path":"/Users/ann/photo","value":"1"})", "bad-request"},
+        {R"({"id":9,"op":"get","path":"Users/ann/"})", "bad-request"},
+        {R"({"id":9,"op":"get","path":"/"})", "bad-request"},
+        {R"({"id":9,"op":"update","path":"Users/ann","values":{"photo/":"1"}})", "bad-request"},
+        {R"({"id":9,"op":"update","path":"","values":{"Users//ann/photo":"1"}})", "bad-request"},
+        {R"({"id":9,"op":"get","path":"Users","orderBy":"a//b"})", "bad-request"},
+        {R"({"id":9,"op":"update","path":"","values":{"Users/ann/photo":"1"}})", "ok"},
+        {R"({"id":9,"op":"update","path":"Users/ann/photo","values":{"":"1"}})", "ok"},
     };
     for (const auto& [message, expected] : cases) {
         Caller& ann = rig.connect("ann");
@@ -170,7 +188,9 @@ TEST(BadInput, GetsAnErrorOrAClosedConnection) {
         EXPECT_EQ(ann.closed ? "closed" : ann.outcomeOf(9), expected) << message.substr(0, 80);
     }
     EXPECT_EQ(rig.connectSilently().outcome(get("consts")), "bad-request");
-    EXPECT_EQ(rig.admin().read(""), nullptr);
+    EXPECT_EQ(rig.admin().read(""),
+              json(R"({"Users":{"ann":{"big":[9223372036854775807,-9223372036854775808,1e19],"photo":"1"}}})"))
+        << "nothing but what was asked in good form";
 }
 
 TEST(Limits, GuestsAndRoomGuessesAreRationed) {

@@ -79,9 +79,10 @@ void addProviderOptions(CLI::App& app, std::vector<Provider>& providers) {
 }
 
 tree::Value valueFrom(const std::string& text) {
-    auto value = tree::parse(text);
+    auto value = tree::parseChecked(text);
     if (!value) throw CLI::ValidationError("VALUE", "not JSON; a text needs its quotes, as in '\"text\"'");
-    return *value;
+    if (value->hasNumberOutOfRange) throw CLI::ValidationError("VALUE", "a number is infinite or beyond 64 bits");
+    return std::move(value->value);
 }
 
 // A subcommand that ends in one request to a running server.
