@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "server/rig.h"
 
 namespace qorva::server {
@@ -207,6 +209,17 @@ TEST(Limits, GuestsAndRoomGuessesAreRationed) {
     EXPECT_EQ(ann.outcome(compareAndSet("QorvaGame/PrivateRooms/real", nullptr, nullptr)), "conflict");
     EXPECT_EQ(ann.outcome(get("QorvaGame/PrivateRooms/real")), "rate-limited");
     EXPECT_EQ(ann.outcome(get("QorvaGame/PrivateRooms/mine")), "ok");
+
+    // Behind ann's address, others still have their own tries, up to 16 users' worth in all.
+    std::deque<Caller> neighbours;
+    int admitted = 0;
+    for (int user = 0; user < 20; ++user) {
+        Caller& each = neighbours.emplace_back(*rig.core, "default", "address of ann", Identity{std::to_string(user)});
+        each.ask(hello(rig.core->environment().randomKey(12)));
+        for (int guess = 0; guess < 3; ++guess) admitted += each.outcome(get("QorvaGame/PrivateRooms/nope")) == "ok";
+    }
+    EXPECT_EQ(admitted, 16 * 3 - 3);
+    EXPECT_EQ(rig.connect("bob").outcome(get("QorvaGame/PrivateRooms/nope")), "ok") << "from another address";
 
     rig.pass(1'800'000);
     EXPECT_EQ(one.outcome(guest), "ok");

@@ -44,7 +44,8 @@ private:
     Vault vault_;
     Receipts receipts_{vault_};
     Listeners listeners_;
-    RateLimit guesses_;
+    RateLimit guessesByUser_;
+    RateLimit guessesByAddress_;
     RateLimit growthByUser_;
     RateLimit growthByAddress_;
 };

@@ -60,7 +60,8 @@ void addLimitOptions(CLI::App& app, ServerOptions& options) {
             ->check(CLI::Range(0LL, 1'000'000'000'000LL).description(""));
     };
     addRate("--guests-per-hour", limits.guestsPerHour, "New guests from one address");
-    addRate("--room-guesses-per-minute", limits.roomGuessesPerMinute, "Tries at room codes");
+    addRate("--room-guesses-per-minute", limits.roomGuessesPerMinute,
+            "Tries at room codes by one user; an address has 16 times that");
     addRate("--bytes-per-second", limits.bytesPerSecond, "One connection's share");
     addRate("--added-bytes-per-hour", limits.addedBytesPerHour, "What one user may add to the data");
 }
