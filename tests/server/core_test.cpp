@@ -66,6 +66,36 @@ TEST(Writes, ThatAreSentAgainLandOnceAlsoAcrossARestart) {
     EXPECT_TRUE(rig.core->vault().keys("receipts").empty());
 }
 
+TEST(Writes, AreRecognisedOnlyForTheUserWhoSentThem) {
+    Rig rig;
+    const Object anns = numbered(compareAndSet("Users/ann/n", nullptr, 1), 5);
+    rig.connect("ann", "default", "ann's phone").ask(anns);
+    const std::int64_t written = rig.now;
+    rig.now += 1000;
+
+    // Eve has learnt the key. Her writes are her own, and settle nothing of Ann's.
+    Caller& eve = rig.connect("eve", "default", "ann's phone");
+    EXPECT_EQ(child(eve.ask(numbered(set("Users/eve/n", 1), 5)), "time"), rig.now);
+    EXPECT_EQ(eve.outcome(numbered(set("Users/eve/m", 1), 90, 80)), "ok");
+    EXPECT_EQ(rig.admin().read("Users/eve"), json(R"({"m":1,"n":1})"));
+    EXPECT_EQ(child(rig.connect("ann", "default", "ann's phone").ask(anns), "time"), written);
+}
+
+TEST(Writes, AreRecognisedByReceiptsOfTheFormerForm) {
+    Rig rig;
+    rig.core->vault().set("receipts/ann's phone", json(R"([[3, 1000], [4, 2000]])"));
+    rig.core->flush();
+    rig.restart();
+    Caller& ann = rig.connect("ann", "default", "ann's phone");
+    EXPECT_EQ(child(ann.ask(numbered(set("Users/ann/n", 3), 3)), "time"), 1000);
+    EXPECT_EQ(ann.outcome(numbered(set("Users/ann/n", 5), 5, 3)), "ok");
+    EXPECT_EQ(child(ann.ask(numbered(set("Users/ann/n", 4), 4, 3)), "time"), 2000);
+    EXPECT_EQ(ann.read("Users/ann/n"), 5);
+
+    rig.pass(16 * 60'000);
+    EXPECT_TRUE(rig.core->vault().keys("receipts").empty());
+}
+
 TEST(FailedStorage, FailsWritesShowsNothingAndRecovers) {
     for (const Failure failure : {Failure::BeforeStoring, Failure::AfterStoring}) {
         Rig rig;

@@ -86,7 +86,7 @@ WriteRequest writeRequest(Value& request, const Session& session, const Limits& 
 
     if (const Value& number = tree::child(request, "write"); !number.is_null()) {
         require(number.is_int64() && !session.client.empty(), "'write' must be a whole number");
-        write.number = {session.client, number.get_int64(),
+        write.number = {session.client, session.identity.uid, number.get_int64(),
                         tree::asInteger(tree::child(request, "settled")).value_or(0)};
     }
     return write;
