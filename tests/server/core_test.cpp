@@ -145,10 +145,36 @@ TEST(Accounts, AGuestComesBackByTokenOnAnyInstanceAfterARestart) {
         EXPECT_EQ(caller.outcome(get(record)), "permission-denied");
         caller.ask(auth(token));
         EXPECT_EQ(caller.outcome(get(record)), "ok");
-        const auto listener = caller.post(listen(record));
-        caller.ask({{"op", "signOut"}});
-        EXPECT_EQ(caller.view(listener), nullptr);
     }
+}
+
+TEST(Accounts, SigningOutEndsEveryTokenMadeBeforeAlsoAfterARestart) {
+    Rig rig;
+    const Value guest = rig.connect("").ask({{"op", "guest"}});
+    const std::string first = *tree::asText(child(guest, "token"));
+    const std::string uid = *tree::asText(tree::at(guest, "account/uid"));
+    rig.admin().ask(set("Users/" + uid + "/photo", "1"));
+    Caller& phone = rig.connect("");
+    const std::string renewed = *tree::asText(child(phone.ask(auth(first)), "token"));
+    Caller& table = rig.connect("", "games2");
+    table.ask(auth(first));
+    const auto listener = phone.post(listen("Users/" + uid));
+    EXPECT_EQ(phone.outcome({{"op", "signOut"}}), "ok");
+    EXPECT_EQ(phone.view(listener), nullptr);
+    EXPECT_EQ(table.outcome({{"op", "signOut"}}), "ok");
+
+    rig.restart();
+    for (const char* instance : {"default", "games2"}) {
+        for (const std::string& token : {first, renewed}) {
+            Caller& caller = rig.connect("", instance);
+            EXPECT_EQ(caller.outcome(auth(token)), "invalid-token") << instance;
+            EXPECT_EQ(caller.outcome(get("Users/" + uid)), "permission-denied");
+        }
+    }
+    const std::string later = Tokens("secret").issue({uid}, rig.now, 2);
+    const Value again = rig.connect("").ask(auth(later));
+    EXPECT_EQ(child(again, "account"), child(guest, "account")) << "a token made after the sign-outs";
+    EXPECT_EQ(rig.connect("").outcome(auth(*tree::asText(child(again, "token")))), "ok");
 }
 
 TEST(Accounts, ABadTokenIsRefusedAndSignsOut) {
