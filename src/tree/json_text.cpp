@@ -17,6 +17,12 @@ void writeNumber(std::string& out, Number number) {
     out.append(digits.data(), std::to_chars(digits.begin(), digits.end(), number).ptr);
 }
 
+void writeDouble(std::string& out, double number) {
+    if (std::abs(number) < 0x1p63) return writeNumber(out, number);
+    std::array<char, 32> digits{};
+    out.append(digits.data(), std::to_chars(digits.begin(), digits.end(), number, std::chars_format::scientific).ptr);
+}
+
 void writeString(std::string& out, std::string_view text) {
     const auto needsEscape = [](unsigned char byte) { return byte < 0x20 || byte == '"' || byte == '\\'; };
     if (std::ranges::any_of(text, needsEscape)) {
@@ -56,7 +62,7 @@ void write(std::string& out, const Value& value) {
         case json::kind::bool_: out += value.get_bool() ? "true" : "false"; return;
         case json::kind::double_:
             if (const auto integer = asInteger(value)) return writeNumber(out, *integer);
-            if (std::isfinite(value.get_double())) return writeNumber(out, value.get_double());
+            if (std::isfinite(value.get_double())) return writeDouble(out, value.get_double());
             [[fallthrough]];
         case json::kind::null: out += "null"; return;
     }
@@ -84,9 +90,15 @@ struct Builder {
     bool on_string(Text rest, std::size_t, Error&) { return stack.push_string(rest), true; }
     bool on_number_part(Text, Error&) { return true; }  // The whole text is parsed at once.
     bool on_int64(std::int64_t number, Text, Error&) { return stack.push_int64(number), true; }
-    bool on_uint64(std::uint64_t number, Text, Error&) { return stack.push_uint64(number), true; }
+    bool on_uint64(std::uint64_t number, Text, Error&) {
+        outOfRange = outOfRange || number > INT64_MAX;
+        return stack.push_uint64(number), true;
+    }
     bool on_double(double number, Text text, Error&) {
         std::from_chars(text.data(), text.data() + text.size(), number);
+        // Without fraction or exponent, it is a whole number that fits no 64-bit integer.
+        const bool writtenWhole = text.find_first_of(".eE") == Text::npos;
+        outOfRange = outOfRange || writtenWhole || !std::isfinite(number);
         return stack.push_double(number), true;
     }
     bool on_bool(bool flag, Error&) { return stack.push_bool(flag), true; }
@@ -95,6 +107,7 @@ struct Builder {
     bool on_comment(Text, Error&) { return true; }
 
     json::value_stack stack;
+    bool outOfRange = false;
 };
 
 }  // namespace
@@ -106,13 +119,19 @@ std::string serialise(const Value& value) {
 }
 
 std::optional<Value> parse(std::string_view text) {
+    auto parsed = parseChecked(text);
+    if (!parsed) return std::nullopt;
+    return std::move(parsed->value);
+}
+
+std::optional<ParsedText> parseChecked(std::string_view text) {
     json::parse_options options;
     options.max_depth = 2 * kMaxDepth;
     json::basic_parser<Builder> parser(options);
     json::error_code error;
     const std::size_t parsed = parser.write_some(false, text.data(), text.size(), error);
     if (error || parsed != text.size()) return std::nullopt;
-    return parser.handler().stack.release();
+    return ParsedText{parser.handler().stack.release(), parser.handler().outOfRange};
 }
 
 }  // namespace qorva::tree

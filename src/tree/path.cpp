@@ -20,6 +20,10 @@ bool isValidKey(std::string_view key) {
     return !key.empty() && key.size() <= kMaxKeyBytes && std::ranges::none_of(key, isForbidden);
 }
 
+bool hasNoEmptyKeys(std::string_view text) {
+    return text.empty() || (text.front() != '/' && text.back() != '/' && text.find("//") == std::string_view::npos);
+}
+
 std::string safeKey(std::string_view text) {
     std::size_t length = std::min(text.size(), kMaxKeyBytes);
     while (length > 0 && length < text.size() && (text[length] & 0xC0) == 0x80) --length;

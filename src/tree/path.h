@@ -18,6 +18,10 @@ bool isValidKey(std::string_view key);
 // Any UTF-8 text as a valid key: what a key cannot hold becomes "_", and a long text is cut between characters.
 std::string safeKey(std::string_view text);
 
+// Whether a path's text has no empty part: it is "", the root, or keys joined by single "/"s. What comes from outside
+// must be so, since Path reads "a//b/" as "a/b".
+bool hasNoEmptyKeys(std::string_view text);
+
 // Key order: whole numbers come first, by value; all other keys follow, byte by byte.
 bool keyLess(std::string_view a, std::string_view b);
 

@@ -92,8 +92,9 @@ std::optional<Query> queryOf(const Value& request) {
     if (!fields) return std::nullopt;
     Query query;
     if (const Value* orderBy = fields->if_contains("orderBy")) {
-        const Path field(asText(*orderBy).value_or(""));
-        if (field.empty() || !field.isValid()) return std::nullopt;
+        const std::string text = asText(*orderBy).value_or("");
+        const Path field(text);
+        if (field.empty() || !field.isValid() || !hasNoEmptyKeys(text)) return std::nullopt;
         query.orderBy = field.text();
     }
     for (const auto& [key, bound] : {std::pair{"startAt", &query.startAt}, std::pair{"endAt", &query.endAt}}) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "server/rig.h"
 
 namespace qorva::server {
@@ -64,6 +66,36 @@ TEST(Writes, ThatAreSentAgainLandOnceAlsoAcrossARestart) {
     EXPECT_TRUE(rig.core->vault().keys("receipts").empty());
 }
 
+TEST(Writes, AreRecognisedOnlyForTheUserWhoSentThem) {
+    Rig rig;
+    const Object anns = numbered(compareAndSet("Users/ann/n", nullptr, 1), 5);
+    rig.connect("ann", "default", "ann's phone").ask(anns);
+    const std::int64_t written = rig.now;
+    rig.now += 1000;
+
+    // Eve has learnt the key. Her writes are her own, and settle nothing of Ann's.
+    Caller& eve = rig.connect("eve", "default", "ann's phone");
+    EXPECT_EQ(child(eve.ask(numbered(set("Users/eve/n", 1), 5)), "time"), rig.now);
+    EXPECT_EQ(eve.outcome(numbered(set("Users/eve/m", 1), 90, 80)), "ok");
+    EXPECT_EQ(rig.admin().read("Users/eve"), json(R"({"m":1,"n":1})"));
+    EXPECT_EQ(child(rig.connect("ann", "default", "ann's phone").ask(anns), "time"), written);
+}
+
+TEST(Writes, AreRecognisedByReceiptsOfTheFormerForm) {
+    Rig rig;
+    rig.core->vault().set("receipts/ann's phone", json(R"([[3, 1000], [4, 2000]])"));
+    rig.core->flush();
+    rig.restart();
+    Caller& ann = rig.connect("ann", "default", "ann's phone");
+    EXPECT_EQ(child(ann.ask(numbered(set("Users/ann/n", 3), 3)), "time"), 1000);
+    EXPECT_EQ(ann.outcome(numbered(set("Users/ann/n", 5), 5, 3)), "ok");
+    EXPECT_EQ(child(ann.ask(numbered(set("Users/ann/n", 4), 4, 3)), "time"), 2000);
+    EXPECT_EQ(ann.read("Users/ann/n"), 5);
+
+    rig.pass(16 * 60'000);
+    EXPECT_TRUE(rig.core->vault().keys("receipts").empty());
+}
+
 TEST(FailedStorage, FailsWritesShowsNothingAndRecovers) {
     for (const Failure failure : {Failure::BeforeStoring, Failure::AfterStoring}) {
         Rig rig;
@@ -113,10 +145,36 @@ TEST(Accounts, AGuestComesBackByTokenOnAnyInstanceAfterARestart) {
         EXPECT_EQ(caller.outcome(get(record)), "permission-denied");
         caller.ask(auth(token));
         EXPECT_EQ(caller.outcome(get(record)), "ok");
-        const auto listener = caller.post(listen(record));
-        caller.ask({{"op", "signOut"}});
-        EXPECT_EQ(caller.view(listener), nullptr);
     }
+}
+
+TEST(Accounts, SigningOutEndsEveryTokenMadeBeforeAlsoAfterARestart) {
+    Rig rig;
+    const Value guest = rig.connect("").ask({{"op", "guest"}});
+    const std::string first = *tree::asText(child(guest, "token"));
+    const std::string uid = *tree::asText(tree::at(guest, "account/uid"));
+    rig.admin().ask(set("Users/" + uid + "/photo", "1"));
+    Caller& phone = rig.connect("");
+    const std::string renewed = *tree::asText(child(phone.ask(auth(first)), "token"));
+    Caller& table = rig.connect("", "games2");
+    table.ask(auth(first));
+    const auto listener = phone.post(listen("Users/" + uid));
+    EXPECT_EQ(phone.outcome({{"op", "signOut"}}), "ok");
+    EXPECT_EQ(phone.view(listener), nullptr);
+    EXPECT_EQ(table.outcome({{"op", "signOut"}}), "ok");
+
+    rig.restart();
+    for (const char* instance : {"default", "games2"}) {
+        for (const std::string& token : {first, renewed}) {
+            Caller& caller = rig.connect("", instance);
+            EXPECT_EQ(caller.outcome(auth(token)), "invalid-token") << instance;
+            EXPECT_EQ(caller.outcome(get("Users/" + uid)), "permission-denied");
+        }
+    }
+    const std::string later = Tokens("secret").issue({uid}, rig.now, 2);
+    const Value again = rig.connect("").ask(auth(later));
+    EXPECT_EQ(child(again, "account"), child(guest, "account")) << "a token made after the sign-outs";
+    EXPECT_EQ(rig.connect("").outcome(auth(*tree::asText(child(again, "token")))), "ok");
 }
 
 TEST(Accounts, ABadTokenIsRefusedAndSignsOut) {
@@ -162,6 +220,24 @@ TEST(BadInput, GetsAnErrorOrAClosedConnection) {
         {R"({"id":9,"op":"set","path":"Users/ann/a","value":)" + deep + '}', "bad-request"},
         {R"({"id":9,"op":"update","path":"Users/ann","values":{"a":1,"a/b":2}})", "bad-request"},
         {R"({"id":9,"op":"set","path":"Users/ann/a","value":")" + std::string(40'000, 'x') + "\"}", "too-big"},
+        // Numbers that would be kept as other numbers, or as nothing
+        {R"({"id":9,"op":"set","path":"Users/ann/photo","value":1e400})", "bad-request"},
+        {R"({"id":9,"op":"set","path":"Users/ann/photo","value":{"a":-1e400}})", "bad-request"},
+        {R"({"id":9,"op":"set","path":"Users/ann/photo","value":9223372036854775808})", "bad-request"},
+        {R"({"id":9,"op":"set","path":"Users/ann/photo","value":18446744073709551617})", "bad-request"},
+        {R"({"id":9,"op":"set","path":"Users/ann/photo","value":-9223372036854775809})", "bad-request"},
+        {R"({"id":9,"op":"cas","path":"Users/ann/photo","expected":1e999,"value":1})", "bad-request"},
+        {R"({"id":9,"op":"set","path":"Users/ann/big","value":[9223372036854775807,-9223372036854775808,1e19]})", "ok"},
+        // Empty keys in a path, which would name another node
+        {R"({"id":9,"op":"set","path":"Users//ann/photo","value":"1"})", "bad-request"},
+        {R"({"id":9,"op":"set","path":"/Users/ann/photo","value":"1"})", "bad-request"},
+        {R"({"id":9,"op":"get","path":"Users/ann/"})", "bad-request"},
+        {R"({"id":9,"op":"get","path":"/"})", "bad-request"},
+        {R"({"id":9,"op":"update","path":"Users/ann","values":{"photo/":"1"}})", "bad-request"},
+        {R"({"id":9,"op":"update","path":"","values":{"Users//ann/photo":"1"}})", "bad-request"},
+        {R"({"id":9,"op":"get","path":"Users","orderBy":"a//b"})", "bad-request"},
+        {R"({"id":9,"op":"update","path":"","values":{"Users/ann/photo":"1"}})", "ok"},
+        {R"({"id":9,"op":"update","path":"Users/ann/photo","values":{"":"1"}})", "ok"},
     };
     for (const auto& [message, expected] : cases) {
         Caller& ann = rig.connect("ann");
@@ -170,7 +246,9 @@ TEST(BadInput, GetsAnErrorOrAClosedConnection) {
         EXPECT_EQ(ann.closed ? "closed" : ann.outcomeOf(9), expected) << message.substr(0, 80);
     }
     EXPECT_EQ(rig.connectSilently().outcome(get("consts")), "bad-request");
-    EXPECT_EQ(rig.admin().read(""), nullptr);
+    EXPECT_EQ(rig.admin().read(""),
+              json(R"({"Users":{"ann":{"big":[9223372036854775807,-9223372036854775808,1e19],"photo":"1"}}})"))
+        << "nothing but what was asked in good form";
 }
 
 TEST(Limits, GuestsAndRoomGuessesAreRationed) {
@@ -187,6 +265,17 @@ TEST(Limits, GuestsAndRoomGuessesAreRationed) {
     EXPECT_EQ(ann.outcome(compareAndSet("QorvaGame/PrivateRooms/real", nullptr, nullptr)), "conflict");
     EXPECT_EQ(ann.outcome(get("QorvaGame/PrivateRooms/real")), "rate-limited");
     EXPECT_EQ(ann.outcome(get("QorvaGame/PrivateRooms/mine")), "ok");
+
+    // Behind ann's address, others still have their own tries, up to 16 users' worth in all.
+    std::deque<Caller> neighbours;
+    int admitted = 0;
+    for (int user = 0; user < 20; ++user) {
+        Caller& each = neighbours.emplace_back(*rig.core, "default", "address of ann", Identity{std::to_string(user)});
+        each.ask(hello(rig.core->environment().randomKey(12)));
+        for (int guess = 0; guess < 3; ++guess) admitted += each.outcome(get("QorvaGame/PrivateRooms/nope")) == "ok";
+    }
+    EXPECT_EQ(admitted, 16 * 3 - 3);
+    EXPECT_EQ(rig.connect("bob").outcome(get("QorvaGame/PrivateRooms/nope")), "ok") << "from another address";
 
     rig.pass(1'800'000);
     EXPECT_EQ(one.outcome(guest), "ok");

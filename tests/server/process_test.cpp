@@ -223,6 +223,29 @@ TEST_F(ServerTest, TheOperatorGetsAndSetsNodesAndStopsItCleanly) {
     EXPECT_NE(command({"--port", "0", "--listen", "0.0.0.0"}).first, 0) << "in the clear beyond loopback";
 }
 
+TEST_F(ServerTest, DoesNotStartOnAFolderOrFileThatOthersCanReadOrWrite) {
+    start();
+    server.reset();
+    namespace fs = std::filesystem;
+    const auto firstLine = [&] {
+        Process process({"sh", "-c", "exec \"$0\" --data \"$1\" --port 0 2>&1", serverProgram(), folder.path()});
+        return process.readLine();
+    };
+    const std::vector<std::pair<fs::path, fs::perms>> cases{
+        {folder.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec},
+        {folder.path() / "secret", fs::perms::owner_read | fs::perms::others_read},
+        {folder.path() / "qorva.sqlite", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_write},
+    };
+    for (const auto& [path, loose] : cases) {
+        const fs::perms kept = fs::status(path).permissions();
+        fs::permissions(path, loose);
+        const std::string mend = path == folder.path() ? "chmod 700 " : "chmod 600 ";
+        EXPECT_THAT(firstLine(), testing::HasSubstr(mend + path.string())) << path;
+        fs::permissions(path, kept);
+    }
+    EXPECT_THAT(firstLine(), testing::StartsWith("listening on "));
+}
+
 TEST_F(ServerTest, DoesNotStartOnEmptyStorageWhenItsDatabaseIsLeftOut) {
     postgres.emplace();
     start();

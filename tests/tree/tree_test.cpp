@@ -43,6 +43,30 @@ TEST(Value, FractionsComeBackFromTextToTheLastBit) {
     for (const char* broken : {"", "1.5 x", "{\"a\":1}}", "[1.5"}) EXPECT_EQ(parse(broken), std::nullopt) << broken;
 }
 
+TEST(Value, NumbersBeyondReachAreToldApart) {
+    const std::vector<std::pair<const char*, bool>> cases{
+        {"[1e400]", true},
+        {"[-1e400]", true},
+        {"9223372036854775808", true},
+        {"-9223372036854775809", true},
+        {"123456789012345678901234567890", true},
+        {R"({"a":[1,{"b":18446744073709551615}]})", true},
+        {"[9223372036854775807,-9223372036854775808,1e19,-1.5e300,0.1]", false},
+    };
+    for (const auto& [text, beyond] : cases) EXPECT_EQ(parseChecked(text)->hasNumberOutOfRange, beyond) << text;
+    // What is written reads back as it was, also beyond the 64-bit integers.
+    for (const double big : {0x1p63, -0x1p64, 12345678901234567168.0}) {
+        const auto read = parseChecked(serialise(big));
+        EXPECT_FALSE(read->hasNumberOutOfRange) << serialise(big);
+        EXPECT_EQ(read->value, big);
+    }
+}
+
+TEST(Path, TextWithEmptyKeysIsToldApart) {
+    for (const char* plain : {"", "a", "a/b", "Users/k1 x"}) EXPECT_TRUE(hasNoEmptyKeys(plain)) << plain;
+    for (const char* gappy : {"/", "//", "/a", "a/", "a//b"}) EXPECT_FALSE(hasNoEmptyKeys(gappy)) << gappy;
+}
+
 TEST(Value, StaysNormalWhenANodeIsSet) {
     const std::vector<std::array<const char*, 4>> cases{
         {"null", "a/b", "1", R"({"a":{"b":1}})"},     {R"({"a":{"b":1}})", "a/b", "null", "null"},

@@ -22,15 +22,14 @@ std::string playerIdOf(const Value& seat) {
     return tree::asText(child(seat, "playerId")).value_or("");
 }
 
-// The members of a private room, each with the name and picture shown for them; nothing when a seat has no player or
-// a player has two seats.
+// The members of a private room, each with their whole seat record; nothing when a seat has no player or a player has
+// two seats.
 std::optional<std::map<std::string, Value>> membersOf(const Value& room) {
     std::map<std::string, Value> members;
     for (const std::string_view key : kSeatKeys) {
         const Value& seat = child(room, key);
         if (seat.is_null()) continue;
-        const boost::json::array looks{child(seat, "playerName"), child(seat, "playerPhoto")};
-        if (playerIdOf(seat).empty() || !members.emplace(playerIdOf(seat), looks).second) return std::nullopt;
+        if (playerIdOf(seat).empty() || !members.emplace(playerIdOf(seat), seat).second) return std::nullopt;
     }
     return members;
 }
@@ -85,6 +84,7 @@ bool outsidePrivateRoom(const Asking& asking) {
     return !isMember(*asking.read(), asking.uid);
 }
 
+// Another member's seat may move to another key, but is the same record there.
 bool movesOwnSeatOrReorders(const Asking& asking, const Change& change) {
     auto before = membersOf(change.before);
     auto after = membersOf(change.after);

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::int64_t kUserSeconds = 365 * 24 * 3600;
 constexpr std::int64_t kPrivilegedSeconds = 300;
+constexpr const char* kSignOutsClaim = "signOuts";
 
 std::string base64Url(std::string_view bytes) {
     std::string text = jwt::base64_encode(bytes.data(), bytes.size());
@@ -20,20 +21,22 @@ std::string base64Url(std::string_view bytes) {
 
 }  // namespace
 
-std::string Tokens::issue(const Identity& identity, std::int64_t now) const {
+std::string Tokens::issue(const Identity& identity, std::int64_t now, std::int64_t signOuts) const {
     tree::Object claims{{"exp", now / 1000 + (identity.privileged ? kPrivilegedSeconds : kUserSeconds)}};
     if (identity.privileged) {
         claims["privileged"] = true;
     } else {
         claims["sub"] = identity.uid;
     }
+    // Tokens made before there was a sign-out have none, and read as 0.
+    if (signOuts > 0) claims[kSignOutsClaim] = signOuts;
     const std::string content = base64Url(R"({"alg":"HS256","typ":"JWT"})") + '.' + base64Url(tree::serialise(claims));
     return content + '.' + signature(content);
 }
 
 // Not jwt::decode, which parses before it verifies and judges expiry by the wall clock. Here the token has no say in
 // the algorithm, and nothing unsigned is parsed.
-std::optional<Identity> Tokens::verify(std::string_view token, std::int64_t now) const {
+std::optional<TokenClaims> Tokens::verify(std::string_view token, std::int64_t now) const {
     const std::size_t lastDot = token.rfind('.');
     if (lastDot == std::string_view::npos) return std::nullopt;
     const std::string_view content = token.substr(0, lastDot);
@@ -44,7 +47,9 @@ std::optional<Identity> Tokens::verify(std::string_view token, std::int64_t now)
     const std::string_view payload = content.substr(content.find('.') + 1);
     const tree::Value claims = tree::parse(jwt::base64_uri_decode(payload.data(), payload.size())).value_or(nullptr);
     if (tree::asInteger(tree::child(claims, "exp")).value_or(0) <= now / 1000) return std::nullopt;
-    return Identity{tree::asText(tree::child(claims, "sub")).value_or(""), tree::child(claims, "privileged") == true};
+    return TokenClaims{
+        .identity = {tree::asText(tree::child(claims, "sub")).value_or(""), tree::child(claims, "privileged") == true},
+        .signOuts = tree::asInteger(tree::child(claims, kSignOutsClaim)).value_or(0)};
 }
 
 std::string Tokens::signature(std::string_view content) const {

@@ -26,9 +26,17 @@ public:
     tree::Value find(const std::string& uid) const { return uid.empty() ? tree::Value() : vault_.get(pathOf(uid)); }
     void save(const std::string& uid, tree::Value account) { vault_.set(pathOf(uid), std::move(account)); }
 
+    // How often the user has signed out: each sign-out ends every token made before it. Kept beside the account, as
+    // the form of an account is what clients are told.
+    std::int64_t signOuts(const std::string& uid) const {
+        return uid.empty() ? 0 : tree::asInteger(vault_.get(signOutsOf(uid))).value_or(0);
+    }
+    void signOut(const std::string& uid) { vault_.set(signOutsOf(uid), signOuts(uid) + 1); }
+
 private:
     static constexpr std::size_t kUidLength = 20;
     static tree::Path pathOf(const std::string& uid) { return tree::Path("accounts") / uid; }
+    static tree::Path signOutsOf(const std::string& uid) { return tree::Path("signOuts") / uid; }
 
     Vault& vault_;
     const Environment& environment_;

@@ -58,7 +58,8 @@ std::chrono::milliseconds Core::receive(SessionId id, std::string_view message) 
     session->lastHeard = environment_.now();
 
     const bool fits = session->identity.privileged || message.size() <= settings_.limits.messageBytes;
-    tree::Value request = fits ? tree::parse(message).value_or(nullptr) : nullptr;
+    auto parsed = fits ? tree::parseChecked(message) : std::nullopt;
+    tree::Value request = parsed ? std::move(parsed->value) : nullptr;
     const auto* requestId = request.is_object() ? tree::child(request, "id").if_int64() : nullptr;
     if (!requestId) {
         log(LogLevel::Debug, "closing a connection from " + session->address + ": not a request");
@@ -69,7 +70,11 @@ std::chrono::milliseconds Core::receive(SessionId id, std::string_view message) 
     const auto work = [&] { return instanceOf(*session).work() + session->otherWork + session->heldBytes; };
     const std::uint64_t workBefore = work();
     const Call call(sessions_, id, *requestId);
-    call.attempt([&] { dispatch(call, request); });
+    call.attempt([&] {
+        // Kept, it would come back as another number, or as nothing at all.
+        if (parsed->hasNumberOutOfRange) throw Refusal(Error::BadRequest, "a number is infinite or beyond 64 bits");
+        dispatch(call, request);
+    });
 
     if (session->identity.privileged) return {};
     const auto cost = static_cast<double>(kMessageOverhead + message.size() + work() - workBefore);

@@ -39,8 +39,14 @@ void Core::handleAccountOps() {
     });
     handle("auth", [this](const Call& call, Value& request) { authenticate(call, requiredText(request, "token")); });
     handle("signOut", [this](const Call& call, Value&) {
+        const Identity was = call.session()->identity;
         actAs(*call.session(), {});
-        call.answer({}, kRegardless);
+        if (was.privileged || was.uid.empty() || !hosts(std::string(tree::wire::kDefaultInstance))) {
+            return call.answer({}, kRegardless);
+        }
+        // Signing out ends the token: it, and every other that the user holds, is refused from now on.
+        accounts().signOut(was.uid);
+        call.answer({});
     });
 }
 
@@ -70,19 +76,24 @@ void Core::handleTreeOps() {
     }
 }
 
-// A game instance believes the token alone: it may be another process, with no accounts to look into.
+// A game instance in another process believes the token alone: it has no accounts to look into.
 void Core::authenticate(const Call& call, const std::string& token) {
     Session& session = *call.session();
-    const std::optional<Identity> identity = tokens_.verify(token, environment_.now());
-    const bool needsAccount = identity && !identity->privileged && session.instance == tree::wire::kDefaultInstance;
-    const Value account = needsAccount ? accounts().find(identity->uid) : Value();
-    if (!identity || (needsAccount && account.is_null())) {
+    const std::optional<TokenClaims> claims = tokens_.verify(token, environment_.now());
+    const bool isUser = claims && !claims->identity.privileged;
+    const bool needsAccount = isUser && session.instance == tree::wire::kDefaultInstance;
+    const bool knowsSignOuts = isUser && hosts(std::string(tree::wire::kDefaultInstance));
+    const std::int64_t signOuts = knowsSignOuts ? accounts().signOuts(claims->identity.uid) : 0;
+    const Value account = needsAccount ? accounts().find(claims->identity.uid) : Value();
+    if (!claims || (needsAccount && account.is_null()) || claims->signOuts < signOuts) {
         actAs(session, {});
         throw Refusal(Error::InvalidToken, "the token is not valid here");
     }
-    actAs(session, *identity);
+    actAs(session, claims->identity);
     tree::Object answer;
-    if (needsAccount) answer = {{"token", tokens_.issue(*identity, environment_.now())}, {"account", account}};
+    if (needsAccount) {
+        answer = {{"token", tokens_.issue(claims->identity, environment_.now(), signOuts)}, {"account", account}};
+    }
     call.answer(std::move(answer), kRegardless);
 }
 
@@ -91,7 +102,8 @@ void Core::answerSignedIn(const Call& call, const std::string& uid) {
     const Identity before = call.session()->identity;
     const Identity identity{uid};
     actAs(*call.session(), identity);
-    call.answer({{"token", tokens_.issue(identity, environment_.now())}, {"account", accounts().find(uid)}},
+    call.answer({{"token", tokens_.issue(identity, environment_.now(), accounts().signOuts(uid))},
+                 {"account", accounts().find(uid)}},
                 [this, call, before, identity] {
                     const bool stands = before.uid.empty() || !accounts().find(before.uid).is_null();
                     if (call.session()->identity == identity) actAs(*call.session(), stands ? before : Identity());

@@ -32,7 +32,8 @@ Instance::Instance(const std::string& name, Store& store, Journal& journal, Sess
       vault_(name + ".vault", store, journal),
       referee_(vault_, std::move(random)),
       listeners_(tree_, sessions, limits),
-      guesses_({limits.roomGuessesPerMinute, 60'000}),
+      guessesByUser_(limits.guesses()),
+      guessesByAddress_(limits.guessesOfAddress()),
       growthByUser_(limits.growth()),
       growthByAddress_(limits.growthOfAddress()) {}
 
@@ -122,7 +123,8 @@ void Instance::acknowledge(const Call& call, const std::optional<WriteNumber>& n
 
 void Instance::countGuess(const Session& session, const tree::Path& path, std::int64_t now) {
     if (!Access(tree_, session.identity).isGuess(path)) return;
-    if (!guesses_.allows("user " + session.identity.uid, now) || !guesses_.allows("address " + session.address, now)) {
+    // The user's own tries first: one who has run out of them spends none of the address's.
+    if (!guessesByUser_.allows(session.identity.uid, now) || !guessesByAddress_.allows(session.address, now)) {
         throw Refusal(Error::RateLimited, "too many tries at room codes");
     }
 }
@@ -139,7 +141,9 @@ void Instance::countGrowth(const Session& session, std::span<const RecordChange>
 
 void Instance::tidy(std::int64_t now) {
     if (!journal_.isFailing()) receipts_.forgetOld(now);
-    for (RateLimit* limit : {&guesses_, &growthByUser_, &growthByAddress_}) limit->forgetIdle(now);
+    for (RateLimit* limit : {&guessesByUser_, &guessesByAddress_, &growthByUser_, &growthByAddress_}) {
+        limit->forgetIdle(now);
+    }
 }
 
 }  // namespace qorva::server

@@ -47,7 +47,8 @@ private:
     Receipts receipts_{vault_};
     Referee referee_;
     Listeners listeners_;
-    RateLimit guesses_;
+    RateLimit guessesByUser_;
+    RateLimit guessesByAddress_;
     RateLimit growthByUser_;
     RateLimit growthByAddress_;
 };

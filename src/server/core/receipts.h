@@ -1,5 +1,6 @@
 // Which of a client's writes were applied. A receipt is committed with its write, so a write that is sent again
-// after a lost answer is recognised, also by a server that has restarted meanwhile.
+// after a lost answer is recognised, also by a server that has restarted meanwhile. Receipts belong to the user as
+// well as to the client key, so that nobody answers or spoils another user's write by taking that user's key.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@ namespace qorva::server {
 
 struct WriteNumber {
     std::string client;
+    std::string user;  // Empty for the server itself.
     std::int64_t number;
     std::int64_t settled;  // The client sends no write up to this number again.
 };

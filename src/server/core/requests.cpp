@@ -20,6 +20,12 @@ Path checked(Path path) {
     return path;
 }
 
+// A path as the client wrote it, which names the node that it means or nothing.
+Path pathFrom(std::string_view text) {
+    require(tree::hasNoEmptyKeys(text), "the path has an empty key");
+    return Path(text);
+}
+
 Value take(Value& request, std::string_view key) {
     Value* value = request.as_object().if_contains(key);
     require(value, "a value is missing");
@@ -38,7 +44,7 @@ std::vector<Edit> editsOfUpdate(const Path& path, Value values, std::int64_t now
     require(values.is_object(), "'values' must be a map");
     std::vector<Edit> edits;
     for (auto& entry : values.get_object()) {
-        edits.push_back(editOf(path / std::string_view(entry.key()), std::move(entry.value()), now));
+        edits.push_back(editOf(path / pathFrom(entry.key()), std::move(entry.value()), now));
     }
     std::ranges::sort(edits, {}, &Edit::path);
     const auto overlap = [](const Edit& a, const Edit& b) { return b.path.startsWith(a.path); };
@@ -51,7 +57,8 @@ std::vector<Edit> editsOfUpdate(const Path& path, Value values, std::int64_t now
 ReadRequest readRequest(const Value& request) {
     auto query = tree::wire::queryOf(request);
     require(query.has_value(), "the query is malformed");
-    return {checked(requiredText(request, "path")), std::move(*query), tree::child(request, "initial") != false};
+    return {checked(pathFrom(requiredText(request, "path"))), std::move(*query),
+            tree::child(request, "initial") != false};
 }
 
 void limitParts(const Session& session, std::size_t parts, const Limits& limits) {
@@ -61,7 +68,7 @@ void limitParts(const Session& session, std::size_t parts, const Limits& limits)
 }
 
 WriteRequest writeRequest(Value& request, const Session& session, const Limits& limits, std::int64_t now) {
-    const Path path = checked(requiredText(request, "path"));
+    const Path path = checked(pathFrom(requiredText(request, "path")));
     const Value& op = tree::child(request, "op");
     WriteRequest write;
     if (op == "update") {
@@ -70,7 +77,7 @@ WriteRequest writeRequest(Value& request, const Session& session, const Limits& 
         limitParts(session, tree::children(tree::child(request, "values")).size() + conditions.size(), limits);
         write.edits = editsOfUpdate(path, take(request, "values"), now);
         for (const tree::Child& each : conditions) {
-            write.conditions.push_back(editOf(path / each.key, *each.value, now));
+            write.conditions.push_back(editOf(path / pathFrom(each.key), *each.value, now));
         }
     } else {
         write.edits.push_back(editOf(path, take(request, "value"), now));
@@ -79,7 +86,7 @@ WriteRequest writeRequest(Value& request, const Session& session, const Limits& 
 
     if (const Value& number = tree::child(request, "write"); !number.is_null()) {
         require(number.is_int64() && !session.client.empty(), "'write' must be a whole number");
-        write.number = {session.client, number.get_int64(),
+        write.number = {session.client, session.identity.uid, number.get_int64(),
                         tree::asInteger(tree::child(request, "settled")).value_or(0)};
     }
     return write;

@@ -23,14 +23,17 @@ struct Limits {
     std::int64_t silenceMs = 60'000;
     double bytesPerSecond = 1 << 20;     // Of one connection: what it sends, and what the server reads for it.
     double guestsPerHour = 120;          // From one address.
-    double roomGuessesPerMinute = 60;    // From one address, and by one user.
+    double roomGuessesPerMinute = 60;    // By one user.
     double addedBytesPerHour = 1 << 20;  // By how much one user's writes, moves aside, make the data grow.
 
     Rate traffic() const { return {bytesPerSecond, 1000}; }
     Rate growth() const { return {addedBytesPerHour, 3'600'000}; }
+    Rate guesses() const { return {roomGuessesPerMinute, 60'000}; }
     // Connections and guests are free to make, so an address has only the shares of so many.
     Rate trafficOfAddress() const { return {16 * bytesPerSecond, 1000}; }
     Rate growthOfAddress() const { return {64 * addedBytesPerHour, 3'600'000}; }
+    // Many players of one mobile network can share an address, and must not use up each other's tries.
+    Rate guessesOfAddress() const { return {16 * roomGuessesPerMinute, 60'000}; }
 };
 
 struct CoreSettings {

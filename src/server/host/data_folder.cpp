@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 constexpr const char* kSecretFile = "secret";
 constexpr const char* kAddressFile = "address";
 constexpr const char* kEngineFile = "engine";
+constexpr const char* kSqliteFile = "qorva.sqlite";
 constexpr std::size_t kSecretLength = 64;
 constexpr std::size_t kMinSecretLength = 32;
 
@@ -36,6 +37,18 @@ void writeLine(const fs::path& file, const std::string& line) {
     close(descriptor);
     if (!written) throw std::runtime_error("cannot write " + file.string());
     fs::rename(draft, file);
+}
+
+// The secret signs everybody's tokens, and the data holds everybody's accounts: neither is for other users of the
+// machine. Files the server makes are its own alone; one that is not was loosened since.
+void refuseIfShared(const fs::path& path, const char* mode) {
+    constexpr fs::perms kShared =
+        fs::perms::group_read | fs::perms::group_write | fs::perms::others_read | fs::perms::others_write;
+    std::error_code missing;
+    const fs::file_status status = fs::status(path, missing);
+    if (missing || (status.permissions() & kShared) == fs::perms::none) return;
+    throw std::runtime_error(path.string() + " is open to other users; mend it with: chmod " + mode + " " +
+                             path.string());
 }
 
 }  // namespace
@@ -62,6 +75,10 @@ std::string readAddress(const fs::path& folder) {
 
 DataFolder::DataFolder(fs::path folder) : folder_(std::move(folder)) {
     if (fs::create_directories(folder_)) fs::permissions(folder_, fs::perms::owner_all);
+    refuseIfShared(folder_, "700");
+    for (const char* file : {kSecretFile, kSqliteFile, "qorva.sqlite-wal", "qorva.sqlite-shm"}) {
+        refuseIfShared(folder_ / file, "600");
+    }
     lock_ = open((folder_ / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lock_ < 0) throw std::system_error(errno, std::generic_category(), "cannot use " + folder_.string());
     if (flock(lock_, LOCK_EX | LOCK_NB) != 0) {
@@ -77,6 +94,10 @@ DataFolder::~DataFolder() {
     std::error_code ignored;
     fs::remove(folder_ / kAddressFile, ignored);
     close(lock_);
+}
+
+fs::path DataFolder::sqliteFile() const {
+    return folder_ / kSqliteFile;
 }
 
 void DataFolder::keepToEngine(const std::string& engine) const {

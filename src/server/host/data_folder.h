@@ -16,13 +16,14 @@ std::string readAddress(const std::filesystem::path& folder);
 // A folder held by the one server that runs on it.
 class DataFolder {
 public:
-    // Makes the folder and the secret at the first start. Throws when another server holds it.
+    // Makes the folder and the secret at the first start. Throws when another server holds it, or when the folder, the
+    // secret or the SQLite files are open to other users.
     explicit DataFolder(std::filesystem::path folder);
     DataFolder(const DataFolder&) = delete;
     ~DataFolder();
 
     std::string secret() const { return readSecret(folder_); }
-    std::filesystem::path sqliteFile() const { return folder_ / "qorva.sqlite"; }
+    std::filesystem::path sqliteFile() const;
     // Throws when the folder was last used with another storage engine. A server that found no accounts there would
     // refuse every token, and the guests would lose theirs for good.
     void keepToEngine(const std::string& engine) const;

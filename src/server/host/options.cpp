@@ -60,7 +60,8 @@ void addLimitOptions(CLI::App& app, ServerOptions& options) {
             ->check(CLI::Range(0LL, 1'000'000'000'000LL).description(""));
     };
     addRate("--guests-per-hour", limits.guestsPerHour, "New guests from one address");
-    addRate("--room-guesses-per-minute", limits.roomGuessesPerMinute, "Tries at room codes");
+    addRate("--room-guesses-per-minute", limits.roomGuessesPerMinute,
+            "Tries at room codes by one user; an address has 16 times that");
     addRate("--bytes-per-second", limits.bytesPerSecond, "One connection's share");
     addRate("--added-bytes-per-hour", limits.addedBytesPerHour, "What one user may add to the data");
 }
@@ -79,9 +80,10 @@ void addProviderOptions(CLI::App& app, std::vector<Provider>& providers) {
 }
 
 tree::Value valueFrom(const std::string& text) {
-    auto value = tree::parse(text);
+    auto value = tree::parseChecked(text);
     if (!value) throw CLI::ValidationError("VALUE", "not JSON; a text needs its quotes, as in '\"text\"'");
-    return *value;
+    if (value->hasNumberOutOfRange) throw CLI::ValidationError("VALUE", "a number is infinite or beyond 64 bits");
+    return std::move(value->value);
 }
 
 // A subcommand that ends in one request to a running server.
