@@ -183,6 +183,12 @@ void OfflineGame::newround() {
     after("startthenewround", 0.8, &OfflineGame::startthenewround);
 }
 
+void OfflineGame::playOn() {
+    views_.score.setShotsLbl();
+    views_.contract.hideBidderMarker();
+    newround();
+}
+
 void OfflineGame::startthenewround() {
     const bool thrownIn = hand_.round == 0;
     if (thrownIn) kLog.info("randomize");

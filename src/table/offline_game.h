@@ -18,6 +18,8 @@ public:
     void resume();
     // Gathers the cards and deals the next hand.
     void newround();
+    // After the results: one more hand, on the totals that ended the game.
+    void playOn();
 
     // Each comes after the state has changed.
     Signal<> dealt;

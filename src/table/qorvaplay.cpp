@@ -58,6 +58,7 @@ void qorvaplay::bindButtons() {
     scene_.child("soundButton").onTap(scope_, [this] { toggleSoundBtnClicked(); });
     scene_.child("GameResultRestartGame").onTap(scope_, [this] { restartGameBtnClicked(); });
     scene_.child("exitendgamebtn").onTap(scope_, [this] { exitendgamebtnclicked(); });
+    scene_.child("newgamebtn").onTap(scope_, [this] { newgamebtnclicked(); });
 }
 
 void qorvaplay::handleKeys() {
@@ -102,6 +103,13 @@ void qorvaplay::restartGameBtnClicked() {
 void qorvaplay::exitendgamebtnclicked() {
     kLog.info("exitendgamebtnclicked");
     endgame();
+}
+
+// Against the computer the game goes on with its totals; online the finished table stays to be looked at.
+void qorvaplay::newgamebtnclicked() {
+    kLog.info("newgamebtnclicked");
+    views_.results.hide();
+    if (offline_) offline_->playOn();
 }
 
 void qorvaplay::leaveFor(const std::string& scene) {

@@ -36,6 +36,7 @@ private:
     void exitGameBtnClick();
     void restartGameBtnClicked();
     void exitendgamebtnclicked();
+    void newgamebtnclicked();
     void leaveFor(const std::string& scene);
 
     Device& device_;

@@ -304,7 +304,8 @@ TEST_F(Leftovers, TheSwitchesLetAGamePlayItselfWithoutSleepAndCelebrateIt) {
     // Thirteen unhurried turns alone would take longer.
     ASSERT_TRUE(world.runUntil([&] { return phone.shows("endgameview") || phone.shows("sleepobj"); }, 150));
     EXPECT_TRUE(phone.shows("endSeekView") && !phone.shows("sleepobj"));
-    newgamebtnclicked(table, phone.object("endgameview"));
+    sim::press(world, phone, "closeSeekView");
+    sim::press(world, phone, "newgamebtn");
     EXPECT_TRUE(world.runUntil([&] { return table.state().hand.hands[0].size() == 13; }));
 }
 

@@ -55,21 +55,28 @@ TEST_F(LiveLobbyTest, ComingBackToTheAppIsNotedAndLeavingItIsNot) {
     EXPECT_GT(lastOpenAfter(false), signedInAt);
 }
 
-TEST_F(LiveLobbyTest, TheUpdateGateRefusesOnlyAnOlderApp) {
+TEST_F(LiveLobbyTest, TheUpdateGateRefusesOnlyAnOlderAppAndThenNeverLetsGo) {
     signIn();
     const std::pair<cloud::Value, bool> minimums[] = {{1.41, false}, {"soon", false}, {1.42, true}};
     for (const auto& [minimum, refused] : minimums) {
         setOnServer("min-versions/qorva-android", minimum);
-        EXPECT_EQ(phone.shows("needUpdateView"), refused) << minimum;
+        EXPECT_EQ(phone.shows("AppNeedsUpdateView"), refused) << minimum;
         EXPECT_EQ(shell().gate.needsUpdateOrBlocked(), refused) << minimum;
     }
-    press("updateNowBtn");
+    EXPECT_FALSE(phone.shows("needUpdateView"));
+    press("appUpdateNowBtn");
     EXPECT_EQ(phone.host().openedUrls.at(0), "market://details?id=com.qorvagame.qorva");
 
-    press("hideUpdateScreen");
     setOnServer("min-versions/qorva-android", nullptr);
     EXPECT_TRUE(shell().gate.needsUpdateOrBlocked()) << "a missing minimum keeps the last one";
-    EXPECT_TRUE(phone.shows("needUpdateView"));
+    setOnServer("min-versions/qorva-android", 1.0);
+    EXPECT_FALSE(shell().gate.needsUpdateOrBlocked());
+    phone.device().input().pressKey(Key::Escape);
+    world.run(1);
+    EXPECT_TRUE(phone.shows("AppNeedsUpdateView")) << "once shown, it stays";
+    std::vector<std::string> pressable;
+    for (const SceneObject* each : phone.device().input().pressable()) pressable.push_back(each->name());
+    EXPECT_EQ(pressable, std::vector<std::string>{"appUpdateNowBtn"});
 }
 
 TEST_F(LiveLobbyTest, MaintenanceAndABlockEachRefuseAndSayWhy) {

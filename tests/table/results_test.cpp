@@ -77,5 +77,19 @@ TEST_F(ResultsTest, RestartBeginsAFreshGame) {
     EXPECT_EQ(hand().stage(), rules::Stage::Bidding);
 }
 
+TEST_F(ResultsTest, AnotherHandGoesOnFromTheTotals) {
+    finish(5, 5, {0, 9}, sim::lastTrick({0, 7}, {7, 5}, 0));
+    const PerTeam totals = table().state().totals;
+    const Seat opener = hand().auction.opener;
+    ASSERT_TRUE(phone.tap("newgamebtn"));
+    EXPECT_FALSE(phone.shows("endgameview") || phone.shows("orderview"));
+    timeUntil([&] { return hand().stage() == rules::Stage::Bidding && hand().auction.opener != opener; });
+    EXPECT_EQ(hand().auction.opener, rules::seatAfter(opener));
+    EXPECT_EQ(hand().hands[kLocalSeat].size(), rules::kHandSize);
+    EXPECT_EQ(table().state().totals, totals);
+    EXPECT_EQ(text("scoretotalteam2"), std::to_string(totals[kThem]));
+    EXPECT_TRUE(phone.in(scenes::kTable));
+}
+
 }  // namespace
 }  // namespace qorva::table

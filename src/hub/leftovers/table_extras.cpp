@@ -33,12 +33,6 @@ void homebtnclicked(Stage& stage) {
     stage.load("loginpage");
 }
 
-void newgamebtnclicked(table::qorvaplay& table, SceneObject& endgameview) {
-    kLog.info("newgamebtnclicked");
-    endgameview.setActive(false);
-    if (table::OfflineGame* game = table.offlineGame()) game->newround();
-}
-
 bool isOnlyCardAvailableToPlay(const rules::HandState& hand, rules::Seat seat, bool onlyFinalCard) {
     return (onlyFinalCard ? hand.hands[seat] : hand.playable(seat)).size() == 1;
 }

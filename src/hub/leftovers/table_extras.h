@@ -19,8 +19,6 @@ void playScoreSound(Audio& audio);
 void playScoreAlarmSound(Audio& audio);
 // Loads the scene "loginpage" without the overlay, if the app has one.
 void homebtnclicked(Stage& stage);
-// Hides the results; against the computer the game then goes on with its totals.
-void newgamebtnclicked(table::qorvaplay& table, SceneObject& endgameview);
 
 // Whether the player has just one card to play; with `onlyFinalCard`, just one card at all.
 bool isOnlyCardAvailableToPlay(const rules::HandState& hand, rules::Seat seat, bool onlyFinalCard);

@@ -15,7 +15,10 @@ public:
 
     // Shows every reason there is to refuse, and answers whether there is one.
     bool needsUpdateOrBlocked();
+    // A game was announced in a form that this app cannot read. The player may close this screen.
     void showUpdateScreen() { needUpdateView_->setActive(true); }
+    // The app is older than the operators allow. This view stays for as long as the lobby does.
+    void showAppNeedsUpdateView() { AppNeedsUpdateView_->setActive(true); }
 
     UpdateChecker updateChecker;
     MaintanceChecker maintanceChecker;
@@ -24,6 +27,7 @@ public:
 private:
     Alert& alert_;
     LazyView needUpdateView_;
+    LazyView AppNeedsUpdateView_;
     Scope scope_;
 };
 

@@ -95,17 +95,16 @@ bool Input::drag(SceneObject& object, Vec2 to) {
 void Input::press(SceneObject& object, Vec2 point) {
     cancel();
     pressedAt_ = point_ = point;
-    if (object.pointerRole() != Role::Slide && !answers(object)) return;
+    if (!answers(object)) return;
     grabbed_ = &object;
-    hold(answers(object) ? &object : nullptr);
+    hold(&object);
 }
 
 void Input::move(Vec2 point) {
     if (!grabbed_) return;
     point_ = point;
-    if (grabbed_->pointerRole() == Role::Slide) {
-        SceneObject* under = objectAt(point);
-        hold(under && under->pointerRole() == Role::Slide && answers(*under) ? under : nullptr);
+    if (grabbed_->pointerRole() == Role::Exact) {
+        if (objectAt(point) != grabbed_) cancel();
     } else if (dragging_) {
         grabbed_->dragMoved.emit(point);
     } else if (grabbed_->pointerRole() == Role::Drag && (point - pressedAt_).length() > kDragThreshold) {

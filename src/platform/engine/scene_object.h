@@ -38,7 +38,7 @@ public:
         None,    // falls through to what lies beneath
         Block,   // is swallowed, as by a dialog's backdrop
         Button,  // a release on the object taps it
-        Slide,   // as Button, and a held pointer may slide from one such object to the next
+        Exact,   // as Button, but only where nothing covers it, and a held pointer that leaves it lets it go for good
         Drag,    // as Button, but moving the held pointer drags
     };
     Q_ENUM(PointerRole)

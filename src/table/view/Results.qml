@@ -64,14 +64,17 @@ View {
         Sprite { tag: "seekComponents"; active: false; x: panel.width - 150; y: -76; width: 190; height: 190; rotation: 12; sprite: "table/seek_seal" }
         Sprite { name: "GameResultLogo"; x: 46; y: 92; width: 400; height: 300; scale: 0.9 }
 
+        // Against the computer the third button plays one more hand on the same totals; online it only uncovers
+        // the table.
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             y: panel.height - 66
-            spacing: 28
+            spacing: 24
             layoutDirection: Qt.RightToLeft
-            GameButton { id: restart; name: "GameResultRestartGame"; width: 400; height: 116; kind: "green"; sprite: "icons/restart"; text: "العب مجدداً" }
-            GameButton { name: "exitendgamebtn"; height: 116; sprite: "icons/home"; text: "الرئيسية" }
-            GameButton { name: "shareResultBtn"; tag: "shareScore"; height: 116; kind: "wood"; sprite: "icons/share"; text: "مشاركة" }
+            GameButton { id: restart; name: "GameResultRestartGame"; width: 350; height: 116; kind: "green"; sprite: "icons/restart"; text: "العب مجدداً" }
+            GameButton { name: "newgamebtn"; width: restart.active ? 310 : 340; height: 116; kind: "red"; sprite: restart.active ? "icons/cards" : "icons/eye"; text: restart.active ? "جولة أخرى" : "الطاولة" }
+            GameButton { name: "exitendgamebtn"; width: restart.active ? 300 : 340; height: 116; sprite: "icons/home"; text: "الرئيسية" }
+            GameButton { name: "shareResultBtn"; tag: "shareScore"; width: restart.active ? 290 : 340; height: 116; kind: "wood"; sprite: "icons/share"; text: "مشاركة" }
         }
     }
 }

@@ -18,6 +18,7 @@ public:
     // The results show after `delay`, or when the fireworks are over.
     void playerwinendgame(double coins, double delay) { begin(true, coins, delay); }
     void playerloseendgame(double coins, double delay) { begin(false, coins, delay); }
+    void hide() { endgameview_.setActive(false); }
 
     // The game has ended, and the results are on their way.
     Signal<> began;

@@ -4,7 +4,8 @@
 
 namespace qorva::table {
 
-// Covers the table when the local player's time is nearly spent. While it shows they count as away; a tap ends it.
+// Covers the table when the local player's time is nearly spent. While it shows they count as away; a tap ends it,
+// once the overlay has faded in.
 class SleepOverlay {
 public:
     SleepOverlay(Device& device, SceneObject& scene);

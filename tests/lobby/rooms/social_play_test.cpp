@@ -78,6 +78,17 @@ TEST_F(SocialGames, AnExitThatComesAfterTheRoomClosedEndsInTheOfferToContinue) {
     EXPECT_TRUE(comesTo(me, "continueLastGameView"));
 }
 
+TEST_F(SocialGames, AGameAnnouncedInAFormThisAppCannotReadAsksForAnUpdateThatMayWait) {
+    sim::askForSocialGame(world, me);
+    world.run(2);
+    world.server().set(Consts::gameNameSuffix + "GamesPending/" + idOf(me) + "/roomId", "newer");
+    ASSERT_TRUE(comesTo(me, "needUpdateView", 5));
+    EXPECT_FALSE(me.shows("AppNeedsUpdateView"));
+    ASSERT_TRUE(press(me, "updateNowBtn") && press(me, "hideUpdateScreen"));
+    EXPECT_THAT(me.host().openedUrls.at(0), StartsWith("market://"));
+    EXPECT_FALSE(me.shows("needUpdateView"));
+}
+
 TEST_F(SocialGames, TarneebIsAskedForAsSuchAndTheWaitOutlastsAnOutageOfTheServer) {
     me.preferences().setString("GameName", "tarneeb");
     me.open(scenes::kLobby);

@@ -99,19 +99,43 @@ TEST_F(StageTest, OnlyWhatShowsIsEnabledAndIsUncoveredCanBePressed) {
     EXPECT_EQ(taps, 1);
 }
 
-TEST_F(StageTest, AHeldPointerSlidesBetweenCardsButLeavesAButton) {
-    for (const Role role : {Role::Slide, Role::Button}) {
-        SceneObject& left = add("left", nullptr, {0, 0, 200, 200});
-        SceneObject& right = add("right", nullptr, {200, 0, 200, 200});
-        std::string tapped;
-        for (SceneObject* each : {&left, &right}) {
-            each->setPointerRole(role);
-            each->onTap(scope, [&tapped, each] { tapped += each->name(); });
+// As two cards of a fan: "right" covers the right part of "left". The pointer goes down on the part of "left" that
+// shows, at x = 60, moves along the path and comes up at its end.
+TEST_F(StageTest, AnExactPressTapsOnlyWhereItBeganAndIsLostWhenThePointerLeaves) {
+    const struct {
+        Role role;
+        std::vector<double> path;
+        const char* tapped;
+    } cases[] = {
+        {Role::Exact, {60, 70}, "left"}, {Role::Exact, {160}, ""},      {Role::Exact, {260}, ""},
+        {Role::Exact, {400, 60}, ""},    {Role::Button, {160}, "left"}, {Role::Button, {400, 60}, "left"},
+        {Role::Button, {260}, ""},
+    };
+    for (const auto& [role, path, expected] : cases) {
+        for (const bool leftEnabled : {true, false}) {
+            SceneObject& left = add("left", nullptr, {0, 0, 200, 200});
+            SceneObject& right = add("right", nullptr, {120, 0, 200, 200});
+            right.setZ(1);
+            left.setInteractable(leftEnabled);
+            std::string tapped;
+            for (SceneObject* each : {&left, &right}) {
+                each->setPointerRole(role);
+                each->onTap(scope, [&tapped, each] { tapped += each->name(); });
+            }
+            const auto at = [&](double x) {
+                return device.stage().toWorld(device.stage().root().mapToScene({x, 100}));
+            };
+            Input& input = device.input();
+            input.press(left, at(60));
+            EXPECT_EQ(left.pressed(), leftEnabled);
+            for (const double x : path) input.move(at(x));
+            EXPECT_FALSE(right.pressed());
+            input.release(at(path.back()));
+            EXPECT_EQ(tapped, leftEnabled ? expected : "") << testing::PrintToString(path);
+            EXPECT_FALSE(left.pressed() || right.pressed());
+            delete &left;
+            delete &right;
         }
-        device.input().drag(left, right.worldPosition());
-        device.input().drag(left, {0, 0});
-        EXPECT_EQ(tapped, role == Role::Slide ? "right" : "");
-        EXPECT_FALSE(left.pressed() || right.pressed());
     }
 }
 

@@ -101,6 +101,15 @@ TEST_F(OnlineTable, AFinishedGameShowsItsResultsAndIsNotStartedAgain) {
     EXPECT_EQ(sim::readResults(phone()).won, finished.award->winners[0]);
     EXPECT_EQ(sim::readResults(phone()).totals, finished.award->totals);
     EXPECT_EQ(party.scoring().child("ActionNo").integer(), 125);
+
+    const rules::HandState shown = sim::tableOf(phone()).state().hand;
+    ASSERT_TRUE(phone().tap("newgamebtn"));
+    world.run(5);
+    EXPECT_FALSE(phone().shows("endgameview"));
+    EXPECT_EQ(party.node(), finished);
+    EXPECT_EQ(sim::tableOf(phone()).state().hand.hands, shown.hands);
+    ASSERT_TRUE(phone().tap("exitGameBtn"));
+    EXPECT_TRUE(world.runUntil([&] { return phone().in(scenes::kLobby); }));
 }
 
 TEST_F(OnlineTable, ShowsTheNodeWhicheverMovesItMissed) {

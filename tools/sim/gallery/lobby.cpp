@@ -1,4 +1,5 @@
 #include "harness/lobby_steps.h"
+#include "harness/room_steps.h"
 #include "records/consts.h"
 #include "sim/gallery/areas.h"
 
@@ -157,14 +158,24 @@ void drawNotices(const Gallery& gallery) {
     server.set("Maintance/active", true);
     visit.shoot("notice-maintenance");
     server.set("Maintance/active", false);
-    server.set("min-versions/qorva-android", 2);
     visit.tap("notification_btn");
-    visit.shoot("update");
 
-    server.set("min-versions/qorva-android", 1);
     visit.phone.setClockError(2 * 24 * 3600);
     visit.phone.open(scenes::kLobby);
     visit.shoot("notice-register");
+}
+
+// A game announced in a form that this app cannot read, and then an app older than the server allows.
+void drawUpdates(const Gallery& gallery) {
+    Visit visit{gallery};
+    const std::string id = signInAsGuest(visit.world, visit.phone);
+    askForSocialGame(visit.world, visit.phone);
+    visit.world.run(2);
+    visit.world.server().set(Consts::gameNameSuffix + "GamesPending/" + id + "/roomId", "newer");
+    visit.shoot("update");
+    visit.tap("hideUpdateScreen");
+    visit.world.server().set("min-versions/qorva-android", 2);
+    visit.shoot("update-required");
 }
 
 void drawTarneeb(const Gallery& gallery) {
@@ -180,7 +191,7 @@ void drawTarneeb(const Gallery& gallery) {
 
 void drawLobby(const Gallery& gallery) {
     for (const auto draw : {drawFirstSignIn, drawWithoutProviders, drawMainView, drawFacebookAvatar, drawLeaderboards,
-                            drawNotices, drawTarneeb})
+                            drawNotices, drawUpdates, drawTarneeb})
         draw(gallery);
 }
 

@@ -106,13 +106,17 @@ void drawOnline(const Gallery& gallery) {
     evening.phones[1]->tap("sureExitGameBtn");
     evening.phones[2]->kill();
     Gallery::await(evening.world, "sleep", [&] { return phone.shows("sleepobj"); });
-    evening.shootAfter(0.3, "asleep");
+    evening.shootAfter(0.5, "asleep");
     evening.people.emplace_back(evening.world, phone);
     Gallery::await(evening.world, "an absence", [&] { return !phone.object("online3").interactable(); });
     evening.shootAfter(0.5, "left-and-away");
     Gallery::await(
         evening.world, "the results", [&] { return phone.shows("endgameview"); }, 600);
     evening.shootAfter(1.5, "results");
+    phone.tap("newgamebtn");
+    evening.world.run(0.5);
+    phone.tap("sleepobj");
+    evening.shootAfter(0.5, "results-closed");
 }
 
 void drawChat(const Gallery& gallery) {

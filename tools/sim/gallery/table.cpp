@@ -67,7 +67,7 @@ void drawAHand(const Gallery& gallery) {
     at.shoot("last-trick", 0.5);
     input.cancel();
     at.await("sleepobj");
-    at.shoot("sleep");
+    at.shoot("sleep", 0.5);
 }
 
 void drawTarneeb(const Gallery& gallery) {
@@ -104,6 +104,26 @@ void drawEnding(const Gallery& gallery, const std::string& name, const rules::Ha
     at.shoot(name, 1);
 }
 
+// The results' way to one more hand on the same totals, held down and then let go.
+void drawAnotherHand(const Gallery& gallery) {
+    Sitting at(gallery, {GameName::QORVA, 5});
+    tableOf(at.phone).state().shot = 5;
+    tableOf(at.phone).state().totals = {14, 9};
+    playFrom(tableOf(at.phone), lastTrick({1, 7}, {4, 8}, 1));
+    {
+        const Person person(at.world, at.phone, {.dozes = 0});
+        at.await("endgameview");
+    }
+    at.world.run(1);
+    Input& input = at.phone.device().input();
+    SceneObject& button = at.phone.object("newgamebtn");
+    const Vec2 onButton = input.reach(button).value();
+    input.press(button, onButton);
+    at.shoot("results-another-hand-pressed");
+    input.release(onButton);
+    at.shoot("another-hand", 3.5);
+}
+
 }  // namespace
 
 void drawTable(const Gallery& gallery) {
@@ -113,6 +133,7 @@ void drawTable(const Gallery& gallery) {
     drawEnding(gallery, "results-won", lastTrick({0, 8}, {8, 4}, 0));
     drawEnding(gallery, "results-lost", lastTrick({2, 10}, {7, 5}, 1));
     drawEnding(gallery, "results-seek", lastTrick({0, 9}, {12, 0}, 2));
+    drawAnotherHand(gallery);
 }
 
 }  // namespace qorva::sim
