@@ -32,9 +32,11 @@ void GameEntry::getGameDataById(const std::string& gameId, const std::string& se
             outcome.ready(seatsOfList(tree::child(record->value(), "players")));
             return setgamedata(*game, origin == Origin::Request);
         }
-        const bool tooNew = std::get<GameRecordFault>(read) == GameRecordFault::NoServer;
-        if (tooNew) shell_.gate.showUpdateScreen();
-        outcome.failed(tooNew ? Failure::NeedsUpdate : Failure::Unavailable);
+        if (std::get<GameRecordFault>(read) == GameRecordFault::NoServer) {
+            shell_.gate.showUpdateScreen();
+            return outcome.failed(Failure::NeedsUpdate);
+        }
+        outcome.failed(record->exists() ? Failure::Unreadable : Failure::Unavailable);
     });
 }
 

@@ -16,7 +16,8 @@ public:
     enum class Origin { Request, LastGame };
     enum class Failure {
         Unreachable,  // the game may well be running
-        Unavailable,  // it is gone, not ours to read, or not a whole game
+        Unavailable,  // it is gone, or not ours to read
+        Unreadable,   // it is there, but not a whole game
         NeedsUpdate,  // the update view has been shown
     };
     struct Outcome {

@@ -71,6 +71,10 @@ void LastGame::continueFailed(GameEntry::Failure failure) {
         postpone();
     } else if (failure == GameEntry::Failure::Unavailable) {
         ifNotGameStillAvailableAtServer();
+    } else if (failure == GameEntry::Failure::Unreadable) {
+        // The player is sent back as from a vanished game, but did not choose to go: no leave is counted or told.
+        shell_.alert.showGameIsNotAvailableAtThisTime();
+        forgetGame();
     }
 }
 
@@ -91,6 +95,10 @@ void LastGame::checkAgainSoon() {
 
 void LastGame::exitPlayLastGameBtnClicked() {
     writeExitGamebytranscation(shell_.device, scope_, currectNetworkServer_, currectNetworkGameId_, shell_.userId());
+    forgetGame();
+}
+
+void LastGame::forgetGame() {
     entry_.removeCurrentNetworkGameIdKey();
     hideContinueLastgameView();
 }

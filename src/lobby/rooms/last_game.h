@@ -23,6 +23,7 @@ private:
     void postpone();
     void checkAgainSoon();
     void exitPlayLastGameBtnClicked();
+    void forgetGame();
     void setContinuing(bool continuing);
 
     Shell& shell_;

@@ -91,7 +91,9 @@ void PlayRequest::HandlegetGameSyncValueChanged(const cloud::Result<cloud::Snaps
 void PlayRequest::readFailed(GameEntry::Failure failure) {
     mayBeSeated_ = failure == GameEntry::Failure::Unreachable;
     if (mayBeSeated_) entry_.expectGame();
-    if (failure == GameEntry::Failure::Unavailable) entry_.removeCurrentNetworkGameIdKey();
+    if (failure == GameEntry::Failure::Unavailable || failure == GameEntry::Failure::Unreadable) {
+        entry_.removeCurrentNetworkGameIdKey();
+    }
     if (failure != GameEntry::Failure::NeedsUpdate) return forceClose("getGameDataById");
     end();
     events_.forceClosed();

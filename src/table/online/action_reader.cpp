@@ -33,7 +33,8 @@ void ActionReader::reread() {
 void ActionReader::changereadactionsystem(const cloud::Result<cloud::Snapshot>& report) {
     awaitingFirstReport_ = false;
     if (!reported(report)) return;
-    if (report->childrenCount() == 0) return gone.emit();
+    if (!report->exists()) return gone.emit();
+    if (report->childrenCount() == 0) return waitForReadable(report->key(), "not a map");
     scope_.cancelInvoke("delayReadAction");
     scope_.invoke("delayReadAction", kHoldBack, [this, actions = *report] {
         kOnlineLog.info("delayReadActionRoutine");
@@ -55,12 +56,15 @@ std::optional<GameNode> ActionReader::readable(const cloud::Snapshot& move) {
     try {
         return readGameNode(move.value(), ids_, gameName_);
     } catch (const UnreadableNode& fault) {
-        if (!scope_.isInvoking("giveUp")) {
-            kOnlineLog.error("The game's \"", move.key(), "\" cannot be read: ", fault.what());
-            scope_.invoke("giveUp", kPatienceWithUnreadable, [this] { gone.emit(); });
-        }
+        waitForReadable(move.key(), fault.what());
         return std::nullopt;
     }
+}
+
+void ActionReader::waitForReadable(const std::string& key, const std::string& fault) {
+    if (scope_.isInvoking("giveUp")) return;
+    kOnlineLog.error("The game's \"", key, "\" cannot be read: ", fault);
+    scope_.invoke("giveUp", kPatienceWithUnreadable, [this] { unreadable.emit(); });
 }
 
 }  // namespace qorva::table

@@ -17,13 +17,16 @@ public:
     void reread();
 
     Signal<const GameNode&> read;
-    // The game has vanished from the server, or has stayed unreadable.
+    // The game has vanished from the server.
     Signal<> gone;
+    // The game is there, but no node of it could be read for a while.
+    Signal<> unreadable;
 
 private:
     void changereadactionsystem(const cloud::Result<cloud::Snapshot>& report);
     void Handlereadactionsystem(const cloud::Snapshot& actions);
     std::optional<GameNode> readable(const cloud::Snapshot& move);
+    void waitForReadable(const std::string& key, const std::string& fault);
 
     cloud::Reference actions_;
     SeatIds ids_;

@@ -54,6 +54,11 @@ OnlineGame::OnlineGame(Device& device, SceneObject& scene, TableState& state, Ta
         device_.preferences().setInt(kGameIsNotAvailable, 1);
         sureExitGameBtnClicked();
     });
+    // The player did not choose to go: no leave is counted, and nobody is told of one.
+    reader_.unreadable.connect(scope_, [this] {
+        device_.preferences().setInt(kGameIsNotAvailable, 1);
+        leave(Exit::Uncounted);
+    });
     replay_.dealing.connect(scope_, [this] { chat_.closePanels(); });
     device.host().paused.connect(scope_, [](bool paused) { kOnlineLog.info(paused ? "paused" : "un paused"); });
     onlineViews_.exitConfirmed.connect(scope_, [this] { sureExitGameBtnClicked(); });
@@ -153,11 +158,17 @@ void OnlineGame::registerMaintanceCheckerChanges() {
     }));
 }
 
-// A game that is over, or has been left already, costs nothing to leave.
 void OnlineGame::sureExitGameBtnClicked() {
+    leave(Exit::Counted);
+}
+
+// A game that is over, or has been left already, costs nothing to leave.
+void OnlineGame::leave(Exit exit) {
     if (!stopped_) {
         playClicksound(device_);
-        writeExitGamebytranscation(device_, scope_, state_.gametoplay.server, state_.gametoplay.id, state_.user.id);
+        if (exit == Exit::Counted) {
+            writeExitGamebytranscation(device_, scope_, state_.gametoplay.server, state_.gametoplay.id, state_.user.id);
+        }
     }
     left.emit();
 }

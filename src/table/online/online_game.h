@@ -36,6 +36,8 @@ private:
     void endGame(const GameNode& node);
     void registerMaintanceCheckerChanges();
     void sureExitGameBtnClicked();
+    enum class Exit { Counted, Uncounted };
+    void leave(Exit exit);
 
     Device& device_;
     TableState& state_;

@@ -89,6 +89,23 @@ TEST_F(SocialGames, AGameAnnouncedInAFormThisAppCannotReadAsksForAnUpdateThatMay
     EXPECT_FALSE(me.shows("needUpdateView"));
 }
 
+TEST_F(SocialGames, AnAnnouncedGameThatIsNotWholeEndsTheRequestWithoutALeave) {
+    sim::askForSocialGame(world, me);
+    me.link().setDelay(1);
+    const std::string pending = "GamesPending/" + idOf(me);
+    ASSERT_TRUE(world.runUntil([&] { return node(pending).exists(); }, 40));
+    const std::string server = node(pending).child(Consts::SERVER_TAG).text();
+    const std::string game = "QorvaGame/Games/" + node(pending).child("roomId").text();
+    world.server().set(game + "/players/3", nullptr, server);
+
+    EXPECT_THAT(nextAlert(me, 10), testing::AllOf(StartsWith(CONNECTION_ERROR), testing::HasSubstr("getGameDataById")));
+    world.run(2);
+    EXPECT_FALSE(me.in(scenes::kTable));
+    EXPECT_FALSE(me.preferences().hasKey(kCurrentNetworkGameId));
+    EXPECT_FALSE(world.server().get(game + "/exitedPlayers", server).exists());
+    EXPECT_FALSE(me.preferences().hasKey(Consts::PLAYER_EXIT_TIMES_COUNT));
+}
+
 TEST_F(SocialGames, TarneebIsAskedForAsSuchAndTheWaitOutlastsAnOutageOfTheServer) {
     me.preferences().setString("GameName", "tarneeb");
     me.open(scenes::kLobby);
@@ -157,6 +174,8 @@ protected:
 
     std::string path() const { return "QorvaGame/Games/" + game.id.str(); }
     bool remembered() { return me.preferences().hasKey(kCurrentNetworkGameId); }
+    bool leaveCounted() { return me.preferences().hasKey(Consts::PLAYER_EXIT_TIMES_COUNT); }
+    cloud::Snapshot ownExit() { return world.server().get(path() + "/exitedPlayers/" + idOf(me), game.server); }
 
     Game game;
 };
@@ -201,13 +220,42 @@ TEST_F(UnfinishedGame, IsForgottenWhenItIsGone) {
     EXPECT_FALSE(remembered());
 }
 
-TEST_F(UnfinishedGame, ThatGoesWhileItIsOfferedEndsInTheAlert) {
+TEST_F(UnfinishedGame, ThatGoesWhileItIsOfferedEndsInTheAlertAsALeave) {
     ASSERT_TRUE(comesTo(me, "continueLastGameView"));
     world.server().set(path(), nullptr, game.server);
     ASSERT_TRUE(press(me, "continueLastGameBtn"));
     EXPECT_EQ(nextAlert(me), "عفوا هذا الجيم غير متوفر الان");
     EXPECT_FALSE(remembered());
+    EXPECT_TRUE(leaveCounted());
     EXPECT_TRUE(press(me, "socialButton"));
+}
+
+// A record that is there but is not a whole game sends the player back as a vanished one does, at no cost.
+TEST_F(UnfinishedGame, ThatCannotBeReadWhenContinuedEndsInTheAlertWithoutALeave) {
+    const std::vector<std::pair<std::string, cloud::Value>> faults{
+        {"/players/3", nullptr},                    // three seats
+        {"/actions/current action/turn", nullptr},  // a required field missing
+        {"/players/1/playerId", nullptr},           // a seat without its player
+    };
+    for (const auto& [part, value] : faults) {
+        SCOPED_TRACE(part);
+        const cloud::Value whole = world.server().get(path(), game.server).value();
+        reopen(me);
+        ASSERT_TRUE(comesTo(me, "continueLastGameView"));
+        world.server().set(path() + part, value, game.server);
+        ASSERT_TRUE(press(me, "continueLastGameBtn"));
+        EXPECT_EQ(nextAlert(me), "عفوا هذا الجيم غير متوفر الان");
+        EXPECT_FALSE(remembered());
+        world.run(2);
+        EXPECT_FALSE(me.shows("continueLastGameView"));
+        EXPECT_FALSE(me.in(scenes::kTable));
+        EXPECT_FALSE(ownExit().exists());
+        EXPECT_FALSE(leaveCounted());
+
+        world.server().set(path(), whole, game.server);
+        me.preferences().setString(kCurrentNetworkGameId, game.id.str());
+        me.preferences().setString(kCurrentNetworkServer, game.server.str());
+    }
 }
 
 }  // namespace

@@ -253,14 +253,43 @@ TEST_F(OnlineTable, ANodeThatCannotBeReadIsNotAppliedAndLeftWhenItStaysSo) {
     party.set(hand, nullptr);
     EXPECT_TRUE(world.runUntil([&] { return phone().preferences().getInt(kGameIsNotAvailable) == 1; }, 11));
     EXPECT_TRUE(world.runUntil([&] { return phone().in(scenes::kLobby); }, 5));
+    // Leaving a game that could not be read was not the player's choice.
+    world.run(2);
+    EXPECT_FALSE(party.get("exitedPlayers").exists());
+    EXPECT_FALSE(phone().preferences().hasKey(Consts::PLAYER_EXIT_TIMES_COUNT));
 }
 
-TEST_F(OnlineTable, AVanishedGameIsLeftAtOnce) {
+// Moves that are there but are not a map are a node that cannot be read, not a game that has gone.
+TEST_F(OnlineTable, MovesThatAreNotAMapAreWaitedForAndThenLeftWithoutALeave) {
+    gather(2);
+    openAtOwnLead();
+    party.set("actions", "lost");
+    world.run(9);
+    EXPECT_TRUE(phone(0).in(scenes::kTable));
+    EXPECT_FALSE(phone(0).preferences().hasKey(kGameIsNotAvailable));
+
+    const auto allAre = [&](const std::function<bool(sim::Phone&)>& holds) {
+        return std::ranges::all_of(world.phones(), holds);
+    };
+    ASSERT_TRUE(world.runUntil(
+        [&] { return allAre([](sim::Phone& each) { return each.preferences().getInt(kGameIsNotAvailable) == 1; }); },
+        2));
+    ASSERT_TRUE(world.runUntil([&] { return allAre([](sim::Phone& each) { return each.in(scenes::kLobby); }); }, 5));
+    EXPECT_TRUE(allAre([](sim::Phone& each) {
+        return each.object("alertView").child("text").text() == "عفوا هذا الجيم غير متوفر الان";
+    }));
+    world.run(2);
+    EXPECT_FALSE(party.get("exitedPlayers").exists());
+    EXPECT_TRUE(allAre([](sim::Phone& each) { return !each.preferences().hasKey(Consts::PLAYER_EXIT_TIMES_COUNT); }));
+}
+
+TEST_F(OnlineTable, AVanishedGameIsLeftAtOnceAsALeave) {
     gather(1);
     openAtOwnLead();
     party.set("", nullptr);
     EXPECT_TRUE(world.runUntil([&] { return phone().preferences().getInt(kGameIsNotAvailable) == 1; }, 1));
     EXPECT_TRUE(world.runUntil([&] { return phone().in(scenes::kLobby); }, 5));
+    EXPECT_EQ(phone().preferences().getInt(Consts::PLAYER_EXIT_TIMES_COUNT), 1);
 }
 
 TEST_F(OnlineTable, MaintenanceEndsTheTableAndCountsAsALeave) {
