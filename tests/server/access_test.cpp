@@ -152,7 +152,7 @@ TEST(AccessTable, WritingGames) {
         return "{'senderid':'bob','text':'" + text + "'}";
     };
     expectWrites({
-        {"~Games/g/actions/current action", "{'step':2,'earningPoints':{'ann':5}}", "ann bob"},
+        {"~Games/g/actions/current action", "{'step':2,'earningPoints':{'ann':5}}", ""},
         {"~Games/g/actions/current action", "{'step':2}", ""},
         {"~Games/g/actions/current action/earningPoints/ann", "6", ""},
         {"~Games/g/actions/another", "{'step':2}", ""},

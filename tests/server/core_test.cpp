@@ -348,12 +348,12 @@ TEST(Limits, NobodyFillsTheServerWithRecords) {
                                                    {"players", boost::json::array{"ann"}},
                                                    {"playersnames", {{"ann", std::string(bytes, 'x')}}}});
     };
-    rig.admin().ask(update("QorvaGame/Games/g", {{"players/0/playerId", "ann"}, {"actions/current action/a", 1}}));
+    rig.admin().ask(update("QorvaGame/Games/g", {{"players/0/playerId", "ann"}, {"onlinestatus/players/ann", true}}));
     Caller& ann = rig.connect("ann");
     EXPECT_EQ(ann.outcome(room("a", 3000)), "ok");
     EXPECT_EQ(ann.outcome(room("b", 3000)), "rate-limited");
     EXPECT_EQ(ann.outcome(room("a", 6000)), "rate-limited");
-    EXPECT_EQ(ann.outcome(set("QorvaGame/Games/g/actions/current action/a", Value(std::string(6000, 'x')))), "ok");
+    EXPECT_EQ(ann.outcome(set("QorvaGame/Games/g/onlinestatus/players/ann", false)), "ok");
     rig.pass(3'600'000);
     EXPECT_EQ(ann.outcome(room("b", 3000)), "ok");
     EXPECT_EQ(rig.connect("ann", "games1").outcome(room("c", 1)), "permission-denied") << "nobody would clear it away";

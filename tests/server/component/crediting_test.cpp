@@ -38,16 +38,32 @@ TEST_F(Crediting, DoublesASeekAndChargesALeaverEvenOnTheWinningSide) {
     leave("c", game, 2);
     EXPECT_THAT(coins(), ElementsAre(100, 100, 100, 100));
     finish("a", game, {"a", "c", "seeked"});
-    EXPECT_THAT(coins(), ElementsAre(140, 90, 20, 90));
+    EXPECT_THAT(coins(), ElementsAre(140, 90, 60, 90));
     EXPECT_THAT(coins("wins"), ElementsAre(1, 0, 0, 0));
 }
 
-TEST_F(Crediting, ChargesLeaversWhenNobodyStayedButNeverBelowNothing) {
-    leave("a", game, 1);
-    leave("b", game, 2);
-    leave("c", game, 3);
-    leave("d", game, -1000);
-    EXPECT_THAT(coins(), ElementsAre(60, 20, 0, 60));
+// The count is the server's, whatever number an app writes, so a leaver cannot choose the smallest charge.
+TEST_F(Crediting, ChargesLeaversWhenNobodyStayedEachLeaveOfTheDayMoreButNeverBelowNothing) {
+    const auto leaveAll = [&](const std::string& played, const std::vector<int>& written) {
+        for (std::size_t seat = 0; seat < written.size(); ++seat) leave(std::string(1, "abcd"[seat]), played, written[seat]);
+        flush();
+    };
+    leaveAll(game, {1, 2, 3, -1000});
+    EXPECT_THAT(coins(), ElementsAre(60, 60, 60, 60));
+    EXPECT_EQ(read(nodes::kUsers / "a" / "exits" / "count"), 1);
+
+    pass(11 * kMinute);
+    const std::string second = socialGame({"a", "b", "c", "d"});
+    ASSERT_NE(second, game);
+    leaveAll(second, {1, 1, 1, 1});
+    EXPECT_EQ(tree::at(record(second), "exitedPlayers/a"), 2);
+    EXPECT_THAT(coins(), ElementsAre(0, 0, 0, 0));
+
+    rig.now += 24 * 60 * kMinute;
+    pass(11 * kMinute);
+    const std::string third = socialGame({"a", "b", "c", "d"});
+    leaveAll(third, {3, 3, 3, 3});
+    EXPECT_EQ(tree::at(record(third), "exitedPlayers/a"), 1) << "a new day counts anew";
 }
 
 TEST_F(Crediting, ChargesNobodyForLeavingAGameThatMaintenanceEnded) {
@@ -121,7 +137,7 @@ TEST(CreditingRaces, LoseNoWriteOfTheOwnerOfTheOperatorOrOfAnotherGame) {
         const std::string first = venue.socialGame({"a"});
         const std::string second = venue.socialGame({"a"});
         Caller& admin = venue.rig.admin();
-        Caller& other = venue.rig.connect("a", venue.serverOf(second));
+        Caller& other = venue.rig.admin(venue.serverOf(second));
         venue.finish("a", first, {"a", "Computer 3"});
         other.post(wire::set(nodes::kGames / second / nodes::kCurrentAction / "earnedcoinslist",
                              json(R"({"a": 1, "Computer 3": 1})")));

@@ -131,8 +131,9 @@ protected:
         throw std::runtime_error("no game went to " + instance);
     }
 
+    // The operator stands in for a table that played to its end; the moves are the referee's to judge.
     void finish(const Seated& seated) {
-        demand(seated.server, seated.players.at(1).token,
+        demand(seated.server, servers[seated.server].operatorToken(),
                wire::set(nodes::kGames / seated.game / nodes::kCurrentAction / "earnedcoinslist",
                          tree::Object{{seated.players.at(0).uid, 1}, {seated.players.at(2).uid, 1}}));
     }
