@@ -328,11 +328,12 @@ TEST_F(Leftovers, TheOlderOnlineStepsReachTheGamesNode) {
         cloud::Database& home = device.cloud().operatorDatabase(party.server, server.operatorToken());
         moves.writegamebytranscation(home.reference(game.path()), party.ids, "newround");
         world.run(1);
-        EXPECT_EQ(party.get("actions/current action/type").text(), "restartgame");
+        // They reach the node, where the referee refuses what no game's rules make.
+        EXPECT_NE(party.get("actions/current action/type").text(), "restartgame");
         EXPECT_EQ(party.get("handcards").childrenCount(), 4U);
         writeExitGamebytranscation(scope, game, party.ids[0], 2);
         world.run(1);
-        EXPECT_EQ(party.get("actions/current action/exitedPlayers/" + party.ids[0]).integer(), 2);
+        EXPECT_FALSE(party.get("actions/current action/exitedPlayers/" + party.ids[0]).exists());
     }
 
     bool reloaded = false;

@@ -59,8 +59,8 @@ GameSeat readSeatRecord(const json::value& record) {
             .isComputer = tree::child(record, "isComputer") == true,
             .isVip = tree::child(record, "isVip") == true,
             .leavesDay = integerAt(tree::child(record, kLeavesOfTheDay), "day"),
-            .leaves = static_cast<int>(std::clamp<std::int64_t>(
-                integerAt(tree::child(record, kLeavesOfTheDay), "count"), 0, 1000))};
+            .leaves = static_cast<int>(
+                std::clamp<std::int64_t>(integerAt(tree::child(record, kLeavesOfTheDay), "count"), 0, 1000))};
 }
 
 json::object createGameRecord(const NewGame& game, const rules::Dice& dice) {

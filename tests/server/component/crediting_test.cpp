@@ -45,7 +45,8 @@ TEST_F(Crediting, DoublesASeekAndChargesALeaverEvenOnTheWinningSide) {
 // The count is the server's, whatever number an app writes, so a leaver cannot choose the smallest charge.
 TEST_F(Crediting, ChargesLeaversWhenNobodyStayedEachLeaveOfTheDayMoreButNeverBelowNothing) {
     const auto leaveAll = [&](const std::string& played, const std::vector<int>& written) {
-        for (std::size_t seat = 0; seat < written.size(); ++seat) leave(std::string(1, "abcd"[seat]), played, written[seat]);
+        for (std::size_t seat = 0; seat < written.size(); ++seat)
+            leave(std::string(1, "abcd"[seat]), played, written[seat]);
         flush();
     };
     leaveAll(game, {1, 2, 3, -1000});

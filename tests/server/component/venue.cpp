@@ -142,7 +142,8 @@ std::vector<Ids> Venue::tables() {
 // The moves themselves are the referee's to judge, and have their own tests: here the operator stands in for a
 // table that plays.
 void Venue::post(const std::string& uid, const std::string& game, const Path& node, Value value) {
-    Caller& writer = node.startsWith(nodes::kCurrentAction) ? rig.admin(serverOf(game)) : rig.connect(uid, serverOf(game));
+    Caller& writer =
+        node.startsWith(nodes::kCurrentAction) ? rig.admin(serverOf(game)) : rig.connect(uid, serverOf(game));
     writer.post(wire::set(nodes::kGames / game / node, std::move(value)));
 }
 
