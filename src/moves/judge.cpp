@@ -1,6 +1,7 @@
 #include "moves/judge.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "moves/actions.h"
@@ -209,10 +210,10 @@ private:
     void compare(tree::Value& lands, const Action& move) const {
         json::object& expected = lands.get_object();
         const json::object& written = written_.get_object();
-        std::set<std::string_view> keys;
-        for (const auto& entry : expected) keys.insert(entry.key());
-        for (const auto& entry : written) keys.insert(entry.key());
-        for (const std::string_view key : keys) {
+        std::set<std::string> keys;
+        for (const auto& entry : expected) keys.emplace(entry.key());
+        for (const auto& entry : written) keys.emplace(entry.key());
+        for (const std::string& key : keys) {
             if (key == "timestamp" || (key == "handcards" && actionKind(move.type.str()) == ActionKind::NewRound))
                 continue;
             const tree::Value& wrote = tree::child(written_, key);

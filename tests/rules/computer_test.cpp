@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -5,6 +6,7 @@
 #include "rules/cards.h"
 #include "rules/computer_bid.h"
 #include "rules/computer_play.h"
+#include "rules/outcomes.h"
 
 namespace qorva::rules {
 namespace {
@@ -119,6 +121,18 @@ TEST(ComputerPlay, ChoosesByItsProcedure) {
         for (int i = 0; i < 60; ++i) chosen.add(choosecardforplayer(state, 0, random));
         EXPECT_EQ(chosen.names(), cards(p.choices).names()) << p.why;
     }
+}
+
+// The referee asks which cards the computer could have chosen; every way the dice can fall must be tried.
+TEST(EveryOutcome, TriesEachWayTheDiceCanFallAlsoWhenLaterThrowsDependOnEarlierOnes) {
+    const auto choose = [](const Dice& dice) {
+        const int first = dice.below(3);
+        return first == 2 ? 20 + dice.below(2) : first;
+    };
+    EXPECT_THAT(everyOutcome<int>(choose), testing::UnorderedElementsAre(0, 1, 20, 21));
+    EXPECT_THAT(everyOutcome<int>([](const Dice&) { return 5; }), testing::ElementsAre(5));
+    EXPECT_EQ(everyOutcome<int>([](const Dice& dice) { return dice.below(10) * 10 + dice.below(10); }, 30).size(), 30U)
+        << "cut short";
 }
 
 }  // namespace
