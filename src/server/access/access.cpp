@@ -120,8 +120,10 @@ std::vector<Referee::Effect> Access::referee(Referee& referee, RecordChange& cha
     const Asking asked = asking(*rule, change.path);
     // A game that a room's member creates is dealt by that member; the component then keeps it like any other.
     if (!tree_.exists(asked.node)) return {};
-    const RecordChange judged = change;
-    return referee.judge(asked, {change.path.after(rule->pattern.size()), *judged.before, *judged.after}, change, now);
+    // The referee may replace what lands; what was written stays at hand for it meanwhile.
+    const SharedValue before = change.before;
+    const SharedValue written = change.after;
+    return referee.judge(asked, {change.path.after(rule->pattern.size()), *before, *written}, change, now);
 }
 
 bool Access::isGuess(const Path& path) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "server/referee/referee.h"
 #include "tree/json_text.h"
 
 namespace qorva::server::conditions {
@@ -19,9 +20,17 @@ constexpr std::size_t kMaxMessageBytes = 1500;
 // The keys of a user's record that the server keeps, each with the values that a new record may start with.
 const std::map<std::string, std::vector<Value>>& serverFigures() {
     static const std::map<std::string, std::vector<Value>> figures{
-        {"grade", {0}},        {"level", {1}},         {"levelPercent", {0}}, {"coins", {100, 2300}},
-        {"coins_weekly", {0}}, {"coins_monthly", {0}}, {"wins", {0}},         {"loses", {0}},
-        {"isVip", {false}},    {"blocked", {}},        {"exits", {}},
+        {"grade", {0}},
+        {"level", {1}},
+        {"levelPercent", {0}},
+        {"coins", {100, 2300}},
+        {"coins_weekly", {0}},
+        {"coins_monthly", {0}},
+        {"wins", {0}},
+        {"loses", {0}},
+        {"isVip", {false}},
+        {"blocked", {}},
+        {std::string(LeavesOfADay::kInUser), {}},
     };
     return figures;
 }

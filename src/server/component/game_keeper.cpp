@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "server/component/nodes.h"
-#include "server/component/people.h"
 #include "server/component/traces.h"
 #include "server/log.h"
 #include "server/referee/referee.h"
@@ -148,8 +147,11 @@ void GameKeeper::countLeaves(const std::vector<std::string>& uids) {
                     const tree::Path path = nodes::kUsers / uid;
                     const Value& user = reading->at(path);
                     if (!user.is_object()) continue;
-                    decision.expect(path / kLeaves, tree::child(user, kLeaves));
-                    decision.set(path / kLeaves, leavesAfterOneMore(user, dayOf(context_.now())));
+                    const tree::Path leaves = path / LeavesOfADay::kInUser;
+                    decision.expect(leaves, tree::child(user, LeavesOfADay::kInUser));
+                    decision.set(leaves, LeavesOfADay::read(tree::child(user, LeavesOfADay::kInUser))
+                                             .oneMore(dayOf(context_.now()))
+                                             .stored());
                 }
                 // Then the game is judged again, and perhaps settled.
                 hasNews_ = true;

@@ -4,7 +4,6 @@
 
 #include "rules/deal.h"
 #include "server/component/decision.h"
-#include "server/referee/referee.h"
 
 namespace qorva::server {
 
@@ -46,8 +45,7 @@ json::object seatRecord(const GameSeat& seat, int selectedGrade, int selectedSho
                         {"playerPhoto", seat.playerPhoto}, {"playerGrade", seat.playerGrade},
                         {"selectedGrade", selectedGrade},  {"selectedShots", selectedShots},
                         {"isComputer", seat.isComputer},   {"isVip", seat.isVip}};
-    // The referee counts a leave from this game on from here.
-    if (seat.leaves > 0) record[kLeavesOfTheDay] = {{"day", seat.leavesDay}, {"count", seat.leaves}};
+    if (seat.leaves.count > 0) record[LeavesOfADay::kInSeat] = seat.leaves.stored();
     return record;
 }
 
@@ -58,9 +56,7 @@ GameSeat readSeatRecord(const json::value& record) {
             .playerGrade = static_cast<int>(integerAt(record, "playerGrade")),
             .isComputer = tree::child(record, "isComputer") == true,
             .isVip = tree::child(record, "isVip") == true,
-            .leavesDay = integerAt(tree::child(record, kLeavesOfTheDay), "day"),
-            .leaves = static_cast<int>(
-                std::clamp<std::int64_t>(integerAt(tree::child(record, kLeavesOfTheDay), "count"), 0, 1000))};
+            .leaves = LeavesOfADay::read(tree::child(record, LeavesOfADay::kInSeat))};
 }
 
 json::object createGameRecord(const NewGame& game, const rules::Dice& dice) {

@@ -8,6 +8,7 @@
 
 #include "rules/dice.h"
 #include "rules/seat.h"
+#include "server/referee/referee.h"
 
 namespace qorva::server {
 
@@ -20,9 +21,8 @@ struct GameSeat {
     bool isVip = false;
     // What the seat wins. It is stored as 1 at least: a device shows the losing view for a win of nothing.
     int earningPoints = 1;
-    // The user's leaves on that day (in days since 1970, UTC), as the server has counted them.
-    std::int64_t leavesDay = 0;
-    int leaves = 0;
+    // The leaves from which the referee counts one from this game.
+    LeavesOfADay leaves;
 
     // The computer player of seat 1 to 4.
     static GameSeat computer(int number);

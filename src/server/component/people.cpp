@@ -16,14 +16,12 @@ constexpr std::size_t kMaxNameBytes = 120;
 constexpr std::size_t kMaxPhotoBytes = 1024;
 
 GameSeat seatOf(const std::string& uid, const Value& user) {
-    const Value& leaves = child(user, kLeaves);
     return {.playerId = uid,
             .playerName = shownName(user),
             .playerPhoto = shownPhoto(user),
             .playerGrade = static_cast<int>(std::clamp<std::int64_t>(integerAt(user, "grade"), 0, 1000)),
             .isVip = tree::asBool(child(user, "isVip")).value_or(false),
-            .leavesDay = integerAt(leaves, "day"),
-            .leaves = static_cast<int>(std::clamp<std::int64_t>(integerAt(leaves, "count"), 0, 1000))};
+            .leaves = LeavesOfADay::read(child(user, LeavesOfADay::kInUser))};
 }
 
 }  // namespace
@@ -51,12 +49,6 @@ void lookUpPeople(PrivilegedClient& database, const std::set<std::string>& uids,
         }
         done(people.get());
     });
-}
-
-tree::Object leavesAfterOneMore(const Value& user, std::int64_t day) {
-    const Value& leaves = child(user, kLeaves);
-    const std::int64_t before = integerAt(leaves, "day") == day ? integerAt(leaves, "count") : 0;
-    return {{"day", day}, {"count", std::clamp<std::int64_t>(before + 1, 1, 1000)}};
 }
 
 std::string shownName(const Value& user) {

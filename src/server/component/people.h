@@ -26,10 +26,6 @@ using People = std::map<std::string, Person>;
 void lookUpPeople(PrivilegedClient& database, const std::set<std::string>& uids,
                   std::function<void(const People*)> done);
 
-// The server's count of a user's leaves: {"day": days since 1970 (UTC), "count"}, under this key of the user's record.
-inline constexpr std::string_view kLeaves = "exits";
-tree::Object leavesAfterOneMore(const tree::Value& user, std::int64_t day);
-
 // The user's name and picture, cut to a size that keeps the records they are copied into small.
 std::string shownName(const tree::Value& user);
 std::string shownPhoto(const tree::Value& user);

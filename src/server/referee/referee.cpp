@@ -66,6 +66,12 @@ void replaceValue(RecordChange& lands, Value value) {
 
 }  // namespace
 
+LeavesOfADay LeavesOfADay::read(const Value& stored) {
+    return {tree::asInteger(child(stored, "day")).value_or(0),
+            static_cast<int>(
+                std::clamp<std::int64_t>(tree::asInteger(child(stored, "count")).value_or(0), 0, kMostCounted))};
+}
+
 std::int64_t dayOf(std::int64_t unixMilliseconds) {
     return unixMilliseconds / kDayMs;
 }
@@ -113,13 +119,10 @@ void Referee::countLeave(const Asking& asking, const Change& change, RecordChang
     if (!earlier.is_null()) {
         after.as_object()[asking.uid] = earlier;
     } else {
-        std::int64_t leaves = 0;
+        int leaves = 0;
         for (const tree::Child& seat : tree::children(*asking.read("players"))) {
             if (tree::asText(child(*seat.value, "playerId")) != asking.uid) continue;
-            const Value& counted = child(*seat.value, kLeavesOfTheDay);
-            if (tree::asInteger(child(counted, "day")) == dayOf(now)) {
-                leaves = tree::asInteger(child(counted, "count")).value_or(0);
-            }
+            leaves = LeavesOfADay::read(child(*seat.value, LeavesOfADay::kInSeat)).on(dayOf(now));
         }
         after.as_object()[asking.uid] = std::clamp<std::int64_t>(leaves + 1, 1, kMostLeavesCharged);
     }

@@ -3,6 +3,7 @@
 // order they were taken, and gathers the deck from them as a table gathers its cards.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -33,9 +34,23 @@ private:
     std::function<std::uint64_t()> random_;
 };
 
-// A seated user's leaves of the day, as the server counted them when it seated the user: {"day", "count"}, the day
-// in days since 1970 (UTC).
-inline constexpr std::string_view kLeavesOfTheDay = "exitsToday";
+// A user's leaves on one day, as the server has counted them: {"day": days since 1970 (UTC), "count"}. The user's
+// record keeps it under "exits", and each seat of a game the count when the user was seated, under "exitsToday".
+struct LeavesOfADay {
+    static constexpr std::string_view kInUser = "exits";
+    static constexpr std::string_view kInSeat = "exitsToday";
+    static constexpr int kMostCounted = 1000;
+
+    std::int64_t day = 0;
+    int count = 0;
+
+    static LeavesOfADay read(const tree::Value& stored);
+    tree::Object stored() const { return {{"day", day}, {"count", count}}; }
+    // The count on that day; none when what is kept is of another day.
+    int on(std::int64_t today) const { return day == today ? count : 0; }
+    LeavesOfADay oneMore(std::int64_t today) const { return {today, std::min(on(today) + 1, kMostCounted)}; }
+};
+
 std::int64_t dayOf(std::int64_t unixMilliseconds);
 
 }  // namespace qorva::server
