@@ -239,6 +239,18 @@ private:
 
 }  // namespace
 
+GameTerms gameTermsOf(const tree::Value& players, const tree::Value& selectedShots) {
+    GameTerms terms;
+    for (const Seat seat : kSeats) {
+        const tree::Value& record = tree::child(players, std::to_string(seat));
+        terms.ids[seat] = tree::asText(tree::child(record, "playerId")).value_or("");
+        terms.selectedGrade[seat] = tree::asText(tree::child(record, "selectedGrade")).value_or("");
+    }
+    // As a device reads the number of hands.
+    terms.rules = GameRules::ofHands(static_cast<int>(tree::asInteger(selectedShots).value_or(1)));
+    return terms;
+}
+
 std::variant<Judged, Refused> judgeMove(const tree::Value& stored, const tree::Value& written, const GameTerms& terms,
                                         const std::string& writer, std::int64_t now, const Dealer& dealer) {
     try {

@@ -29,6 +29,9 @@ struct GameTerms {
     rules::GameRules rules;
 };
 
+// From the record's "players" and "selectedShots", read as the devices read them.
+GameTerms gameTermsOf(const tree::Value& players, const tree::Value& selectedShots);
+
 // How long after a seat's time is up by the server's clock its computer move may land: less, since a device's ring ends
 // half a second early and its estimate of the server's clock is not exact.
 inline constexpr std::int64_t kLateMoveMarginMs = 3000;

@@ -19,6 +19,11 @@ struct GameRules {
 
     constexpr int wingamevalue() const { return gameName == GameName::QORVA ? 25 : 31; }
 
+    // An online game's, which its record's number of hands decides.
+    static constexpr GameRules ofHands(int shots) {
+        return {.gameName = shots == kTarneebHands ? GameName::TARNEEB : GameName::QORVA, .TOTALSHOTS = shots};
+    }
+
     constexpr ScoringSystem scoringSystem() const {
         if (TOTALSHOTS > 5) return ScoringSystem::TWENTY_FIVE;
         return TOTALSHOTS == 5 ? ScoringSystem::FIVE : ScoringSystem::ONE;

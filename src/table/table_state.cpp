@@ -22,9 +22,8 @@ TableState TableState::load(const Preferences& preferences) {
     if (preferences.getInt("social") != 0) {
         state.gametoplay = qSerializer::LoadIfReadable<Game>(preferences, qSerializer::kGameToPlay).value_or(Game());
         state.currentGameType = state.gametoplay.type == "Private" ? GameType::PRIVATE : GameType::SOCIAL;
-        state.rules.TOTALSHOTS = state.gametoplay.shots;
         // The record decides, so that every device plays the same game.
-        state.rules.gameName = state.gametoplay.shots == rules::kTarneebHands ? GameName::TARNEEB : GameName::QORVA;
+        state.rules = rules::GameRules::ofHands(state.gametoplay.shots);
     } else {
         state.rules.TOTALSHOTS = preferences.getInt("TotalShots");
         state.rules.gameName =

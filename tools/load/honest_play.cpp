@@ -7,7 +7,6 @@
 #include "rules/computer_bid.h"
 #include "rules/computer_play.h"
 #include "rules/deal.h"
-#include "server/component/decision.h"
 #include "server/component/formulas.h"
 #include "server/component/game_record.h"
 
@@ -38,18 +37,17 @@ std::int64_t movesIn(const tree::Value& action) {
 }
 
 HonestPlay::HonestPlay(const moves::SeatIds& players, int stakeLevel, int shots)
-    : players_(players), writer_{.ids = players, .rules = {.gameName = rules::GameName::QORVA, .TOTALSHOTS = shots}} {
-    writer_.online.fill(true);
+    : HonestPlay(moves::GameTerms{.ids = players, .rules = rules::GameRules::ofHands(shots)}) {
     writer_.selectedGrade.fill(std::to_string(stakeLevel));
 }
 
+HonestPlay::HonestPlay(const moves::GameTerms& terms)
+    : players_(terms.ids), writer_{.ids = terms.ids, .selectedGrade = terms.selectedGrade, .rules = terms.rules} {
+    writer_.online.fill(true);
+}
+
 HonestPlay HonestPlay::of(const tree::Value& game) {
-    moves::SeatIds players;
-    for (const Seat seat : rules::kSeats) {
-        players[seat] = server::textAt(tree::child(tree::child(game, "players"), std::to_string(seat)), "playerId");
-    }
-    return {players, static_cast<int>(server::integerAt(game, "selectedGrade")),
-            static_cast<int>(server::integerAt(game, "selectedShots"))};
+    return HonestPlay(moves::gameTermsOf(tree::child(game, "players"), tree::child(game, "selectedShots")));
 }
 
 HonestPlay::Turn HonestPlay::due(const tree::Value& action) const {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "moves/game_node.h"
+#include "moves/judge.h"
 #include "moves/move_transaction.h"
 #include "tree/value.h"
 
@@ -24,6 +25,7 @@ class HonestPlay {
 public:
     // `players` in play order, as the game's record has them.
     HonestPlay(const moves::SeatIds& players, int stakeLevel, int shots);
+    explicit HonestPlay(const moves::GameTerms& terms);
     // Reads the players and terms from the game's record.
     static HonestPlay of(const tree::Value& game);
 

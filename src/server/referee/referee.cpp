@@ -24,20 +24,6 @@ Path dealingOf(const Path& game) {
     return Path("dealing") / game.back();
 }
 
-moves::GameTerms termsOf(const Asking& asking) {
-    moves::GameTerms terms;
-    const SharedValue seats = asking.read("players");
-    for (const rules::Seat seat : rules::kSeats) {
-        const Value& record = child(*seats, std::to_string(seat));
-        terms.ids[seat] = tree::asText(child(record, "playerId")).value_or("");
-        terms.selectedGrade[seat] = tree::asText(child(record, "selectedGrade")).value_or("");
-    }
-    const auto shots = tree::asInteger(*asking.read("selectedShots")).value_or(1);
-    terms.rules.TOTALSHOTS = static_cast<int>(std::clamp<std::int64_t>(shots, 0, rules::kTarneebHands));
-    terms.rules.gameName = shots == rules::kTarneebHands ? rules::GameName::TARNEEB : rules::GameName::QORVA;
-    return terms;
-}
-
 // The cards in the order they were gathered, then the rest of the deck, each card once.
 rules::Deck gathered(std::string_view taken, std::span<const rules::Card> lying) {
     std::vector<rules::Card> order;
@@ -93,7 +79,9 @@ std::vector<Referee::Effect> Referee::judgeMove(const Asking& asking, const Chan
         return rules::dealHands(rules::randomizeallcardslistdivide(deck, dice));
     };
 
-    auto verdict = moves::judgeMove(change.before, change.after, termsOf(asking), asking.uid, now, dealer);
+    auto verdict = moves::judgeMove(change.before, change.after,
+                                    moves::gameTermsOf(*asking.read("players"), *asking.read("selectedShots")),
+                                    asking.uid, now, dealer);
     if (const auto* refused = std::get_if<moves::Refused>(&verdict)) {
         log(LogLevel::Warning, "game " + asking.key() + ": a move by " + asking.uid + " is refused: " + refused->rule);
         throw Refusal(Error::PermissionDenied, "refused by the referee: " + refused->rule);
