@@ -67,10 +67,8 @@ public:
         const auto seat = findSeat(terms.ids, writer);
         require(seat.has_value(), "a writer without a seat");
         writerSeat_ = *seat;
-        for (const Seat each : kSeats) {
-            ids_[each] = terms.ids[seatAfter(writerSeat_, each)];
-            grades_[each] = terms.selectedGrade[seatAfter(writerSeat_, each)];
-        }
+        ids_ = fromSeat(terms.ids, writerSeat_);
+        grades_ = fromSeat(terms.selectedGrade, writerSeat_);
         try {
             node_ = readGameNode(stored, ids_, terms.rules.gameName);
         } catch (const UnreadableNode&) {
@@ -182,18 +180,12 @@ private:
 
     // The dealer works in the game's seat order; the transaction in the writer's.
     Hands nextDeal(Due due) const {
-        std::vector<Card> lying = trickCards();
-        if (due == Due::Redeal) {
-            lying.clear();
-            for (const Seat seat : kSeats) {
-                for (const Card card : node_.hand.hands[seatAfter(seat, kSeatCount - writerSeat_)])
-                    lying.push_back(card);
-            }
+        if (due != Due::Redeal) return fromSeat(dealer_(trickCards()), writerSeat_);
+        std::vector<Card> lying;
+        for (const CardSet& hand : fromSeat(node_.hand.hands, (kSeatCount - writerSeat_) % kSeatCount)) {
+            lying.insert(lying.end(), hand.begin(), hand.end());
         }
-        const Hands inGameOrder = dealer_(lying);
-        Hands deal;
-        for (const Seat seat : kSeats) deal[seat] = inGameOrder[seatAfter(writerSeat_, seat)];
-        return deal;
+        return fromSeat(dealer_(lying), writerSeat_);
     }
 
     tree::Value transact(const Action& move) const {

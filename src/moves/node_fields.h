@@ -2,6 +2,7 @@
 // what it should be throws UnreadableNode.
 #pragma once
 
+#include <algorithm>
 #include <boost/json/object.hpp>
 #include <boost/json/value.hpp>
 #include <cstdint>
@@ -22,6 +23,13 @@ struct UnreadableNode : std::runtime_error {
 using SeatIds = rules::PerSeat<std::string>;
 
 std::optional<rules::Seat> findSeat(const SeatIds& ids, std::string_view id);
+
+// The seats as the device at `seat` numbers them, its own first.
+template <class T>
+rules::PerSeat<T> fromSeat(rules::PerSeat<T> seats, rules::Seat seat) {
+    std::ranges::rotate(seats, seats.begin() + seat);
+    return seats;
+}
 rules::Seat seatOf(const SeatIds& ids, std::string_view id);
 
 // A number reads the same whether it is stored as a number or as text. An absent one is 0.

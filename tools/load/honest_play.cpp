@@ -86,9 +86,7 @@ tree::Value HonestPlay::move(tree::Value action, Seat seat, std::mt19937& random
 }
 
 moves::SeatIds HonestPlay::from(Seat seat) const {
-    moves::SeatIds turned = players_;
-    std::ranges::rotate(turned, turned.begin() + seat);
-    return turned;
+    return moves::fromSeat(players_, seat);
 }
 
 }  // namespace qorva::load

@@ -25,11 +25,7 @@ public:
         : ids(std::move(seats)), rules(terms), node(std::move(stored)) {}
 
     // The seats as the device at `seat` numbers them.
-    SeatIds idsFrom(rules::Seat seat) const {
-        SeatIds turned = ids;
-        std::ranges::rotate(turned, turned.begin() + seat);
-        return turned;
-    }
+    SeatIds idsFrom(rules::Seat seat) const { return fromSeat(ids, seat); }
 
     GameNode read(rules::Seat seat = 0) const { return readGameNode(node, idsFrom(seat), rules.gameName); }
 
