@@ -253,18 +253,34 @@ TEST_F(ServerTest, DoesNotStartOnEmptyStorageWhenItsDatabaseIsLeftOut) {
     EXPECT_THROW(start(), std::runtime_error);
 }
 
-TEST_F(ServerTest, ServesOverTlsToClientsThatTrustItsCertificate) {
+// The default instance is on the thread that accepts; the others are handed to threads of their own.
+TEST_F(ServerTest, ServesOverTlsToClientsThatTrustItsCertificateOnEveryThread) {
     const std::string certificate = folder.path() / "cert.pem";
     const std::string key = folder.path() / "key.pem";
     ASSERT_EQ(Process({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=test", "-addext",
                        "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate})
                   .wait(),
               0);
-    start({"--tls-cert", certificate, "--tls-key", key});
+    start({"--tls-cert", certificate, "--tls-key", key, "--threads", "3"});
     EXPECT_TRUE(admin().ask(get("")).is_null());
     setenv("SSL_CERT_FILE", certificate.c_str(), 1);
-    EXPECT_NO_THROW(admin().demand(get("")));
+    for (const char* instance : {"default", "games1", "games2"}) {
+        Client client = admin(instance);
+        EXPECT_NO_THROW(client.demand(set("checks/note", instance))) << instance;
+        EXPECT_EQ(child(client.demand(get("checks/note")), "value"), instance);
+    }
     unsetenv("SSL_CERT_FILE");
+}
+
+TEST_F(ServerTest, ASignOutEndsTheUsersTokensOnTheGameInstancesOfEveryThread) {
+    start({"--threads", "3"});
+    const Guest guest = Client(io, server->address()).makeGuests(1).front();
+    Client(io, server->address("games1"), guest.token).demand({{"op", "ping"}});
+    Client(io, server->address(), guest.token).demand({{"op", "signOut"}});
+    for (const char* instance : {"default", "games1", "games2"}) {
+        const Value answer = Client(io, server->address(instance)).ask(auth(guest.token));
+        EXPECT_EQ(child(answer, "error"), "invalid-token") << instance;
+    }
 }
 
 TEST_F(ServerTest, DropsAClientThatNeverReadsOrSendsTooMuchWhileOthersGoOn) {

@@ -32,6 +32,8 @@ public:
         return uid.empty() ? 0 : tree::asInteger(vault_.get(signOutsOf(uid))).value_or(0);
     }
     void signOut(const std::string& uid) { vault_.set(signOutsOf(uid), signOuts(uid) + 1); }
+    // Everyone who has ever signed out.
+    std::vector<std::string> signedOut() const { return vault_.keys(tree::Path("signOuts")); }
 
 private:
     static constexpr std::size_t kUidLength = 20;

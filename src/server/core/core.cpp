@@ -15,18 +15,23 @@ constexpr std::size_t kMessageOverhead = 256;
 
 }  // namespace
 
-Core::Core(Store& store, CoreSettings settings, Environment environment)
+Core::Core(Store& store, CoreSettings settings, Environment environment, SharedState* shared)
     : store_(store),
       settings_(std::move(settings)),
       environment_(std::move(environment)),
       tokens_(settings_.secret),
       sessions_(settings_.limits.unsentBytes),
       guests_({settings_.limits.guestsPerHour, 3'600'000}),
-      trafficByAddress_(settings_.limits.trafficOfAddress()),
+      ownShared_(shared ? nullptr : std::make_unique<SharedState>(settings_.limits.trafficOfAddress())),
+      shared_(shared ? *shared : *ownShared_),
       lastTidied_(environment_.now()) {
     for (const std::string& name : settings_.instances) {
         instances_[name] =
             std::make_unique<Instance>(name, store, journal_, sessions_, settings_.limits, environment_.random);
+    }
+    if (hosts(std::string(tree::wire::kDefaultInstance))) {
+        for (const std::string& uid : accounts().signedOut()) shared_.noteSignOuts(uid, accounts().signOuts(uid));
+        shared_.keepSignOuts();
     }
     sessions_.onForgotten([this](const Session& session) { instanceOf(session).listeners().removeAll(session.id); });
     handleConnectionOps();
@@ -80,7 +85,7 @@ std::chrono::milliseconds Core::receive(SessionId id, std::string_view message) 
     const auto cost = static_cast<double>(kMessageOverhead + message.size() + work() - workBefore);
     return std::chrono::milliseconds(
         std::max(session->traffic.spend(settings_.limits.traffic(), cost, session->lastHeard),
-                 trafficByAddress_.spend(session->address, cost, session->lastHeard)));
+                 shared_.spendTraffic(session->address, cost, session->lastHeard)));
 }
 
 void Core::dispatch(const Call& call, tree::Value& request) {
@@ -119,7 +124,7 @@ void Core::tick() {
     if (now - lastTidied_ < kTidyEveryMs) return;
     lastTidied_ = now;
     guests_.forgetIdle(now);
-    trafficByAddress_.forgetIdle(now);
+    shared_.forgetIdle(now);
     for (const auto& instance : instances_ | std::views::values) instance->tidy(now);
 }
 

@@ -23,6 +23,7 @@
 #include "server/core/instance.h"
 #include "server/core/sessions.h"
 #include "server/core/settings.h"
+#include "server/core/shared_state.h"
 #include "server/storage/store.h"
 
 namespace qorva::server {
@@ -36,7 +37,8 @@ struct HttpReply {
 
 class Core {
 public:
-    Core(Store& store, CoreSettings settings, Environment environment);
+    // The cores of one process, each on a thread of its own, share `shared`; a core alone has its own.
+    Core(Store& store, CoreSettings settings, Environment environment, SharedState* shared = nullptr);
     Core(const Core&) = delete;
 
     // Connections. A peer must stay until it is closed or disconnected; a core that ends tells nobody.
@@ -84,6 +86,7 @@ private:
     void handleTreeOps();
     void dispatch(const Call& call, tree::Value& request);
     void authenticate(const Call& call, const std::string& token);
+    std::int64_t signOutsOf(const std::string& uid);
     void actAs(Session& session, Identity identity);
     Instance& instanceOf(const Session& session) { return *instances_.at(session.instance); }
 
@@ -94,7 +97,8 @@ private:
     Journal journal_;
     Sessions sessions_;
     RateLimit guests_;
-    RateLimit trafficByAddress_;
+    std::unique_ptr<SharedState> ownShared_;
+    SharedState& shared_;
     std::map<std::string, std::unique_ptr<Instance>> instances_;
     std::map<std::string, Handler> handlers_;
     std::map<std::string, Route> routes_;

@@ -46,6 +46,7 @@ void Core::handleAccountOps() {
         }
         // Signing out ends the token: it, and every other that the user holds, is refused from now on.
         accounts().signOut(was.uid);
+        shared_.noteSignOuts(was.uid, accounts().signOuts(was.uid));
         call.answer({});
     });
 }
@@ -77,13 +78,17 @@ void Core::handleTreeOps() {
 }
 
 // A game instance in another process believes the token alone: it has no accounts to look into.
+std::int64_t Core::signOutsOf(const std::string& uid) {
+    if (hosts(std::string(tree::wire::kDefaultInstance))) return accounts().signOuts(uid);
+    return shared_.knowsSignOuts() ? shared_.signOuts(uid) : 0;
+}
+
 void Core::authenticate(const Call& call, const std::string& token) {
     Session& session = *call.session();
     const std::optional<TokenClaims> claims = tokens_.verify(token, environment_.now());
     const bool isUser = claims && !claims->identity.privileged;
     const bool needsAccount = isUser && session.instance == tree::wire::kDefaultInstance;
-    const bool knowsSignOuts = isUser && hosts(std::string(tree::wire::kDefaultInstance));
-    const std::int64_t signOuts = knowsSignOuts ? accounts().signOuts(claims->identity.uid) : 0;
+    const std::int64_t signOuts = isUser ? signOutsOf(claims->identity.uid) : 0;
     const Value account = needsAccount ? accounts().find(claims->identity.uid) : Value();
     if (!claims || (needsAccount && account.is_null()) || claims->signOuts < signOuts) {
         actAs(session, {});

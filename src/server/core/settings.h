@@ -36,9 +36,18 @@ struct Limits {
     Rate guessesOfAddress() const { return {16 * roomGuessesPerMinute, 60'000}; }
 };
 
+// The default instance and the game instances, over which the matchmaker spreads the games. A process serves its
+// instances on as many threads as it has processors, so there are more of them than most machines have.
+inline std::vector<std::string> standardInstances() {
+    constexpr int kGameInstances = 16;
+    std::vector<std::string> names{"default"};
+    for (int number = 1; number <= kGameInstances; ++number) names.push_back("games" + std::to_string(number));
+    return names;
+}
+
 struct CoreSettings {
     std::string secret;  // Signs the tokens.
-    std::vector<std::string> instances{"default", "games1", "games2"};
+    std::vector<std::string> instances = standardInstances();
     Limits limits;
 };
 

@@ -1,4 +1,5 @@
-// The server's port: it hands WebSocket connections to /db/NAME and plain GET requests to the core.
+// The server's port: it hands WebSocket connections to /db/NAME to the lane that hosts NAME, and serves plain GET
+// requests from the first lane's core.
 #pragma once
 
 #include <cstddef>
@@ -8,13 +9,9 @@
 
 #include "tree/wire.h"
 
-namespace boost::asio {
-class io_context;
-}
-
 namespace qorva::server {
 
-class Core;
+class Lanes;
 
 struct NetworkSettings {
     std::string address = "127.0.0.1";
@@ -28,14 +25,15 @@ struct NetworkSettings {
 
 class Network {
 public:
-    // Throws when it cannot listen, or is asked to do so in the clear beyond loopback.
-    Network(boost::asio::io_context& io, Core& core, const NetworkSettings& settings);
+    // Accepts on the first lane. Throws when it cannot listen, or is asked to do so in the clear beyond loopback.
+    Network(Lanes& lanes, const NetworkSettings& settings);
+    // Once no lane runs any more.
     ~Network();
 
     // Such as "ws://127.0.0.1:47810".
     std::string url() const;
-    // The open WebSocket connections.
-    std::size_t clients() const;
+    // The open WebSocket connections of a lane; only on that lane's thread.
+    std::size_t clients(std::size_t lane) const;
     void stopAccepting();
 
     struct State;

@@ -143,6 +143,8 @@ std::variant<ServerOptions, OperatorCommand, int> parseCommandLine(int argc, cha
     app.allow_config_extras(false);
     app.add_flag("--verbose", verbose, "Log every connection's end");
     app.add_flag("--no-matchmaking", options.withoutComponent, "Be only the database: seat and credit nobody");
+    app.add_option("--threads", options.threads, "Threads that serve the instances; 0 is one for each processor")
+        ->check(CLI::Range(0, 1024));
     addStorageOptions(app, options);
     addNetworkOptions(app, options.network);
     addLimitOptions(app, options);

@@ -24,6 +24,7 @@ struct ServerOptions {
     std::map<std::string, std::string> remoteInstances;  // Name to address.
     std::vector<Provider> providers = knownProviders();
     bool withoutComponent = false;
+    std::size_t threads = 0;  // Lanes, each with a core of its own; 0 is one for each processor.
     LogLevel logLevel = LogLevel::Info;
 };
 

@@ -2,17 +2,22 @@
 
 #include <sys/stat.h>
 
+#include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <csignal>
 #include <iostream>
 #include <optional>
+#include <ranges>
 
 #include "server/client/instances.h"
 #include "server/component/component.h"
 #include "server/core/core.h"
-#include "server/host/committer.h"
 #include "server/host/data_folder.h"
 #include "server/host/downloader.h"
+#include "server/host/lane_link.h"
+#include "server/host/lanes.h"
+#include "server/host/network.h"
 #include "server/host/remote_link.h"
 #include "server/host/system.h"
 #include "server/host/ticker.h"
@@ -36,56 +41,89 @@ std::unique_ptr<Store> openStore(const DataFolder& folder, const std::string& po
 class Server {
 public:
     explicit Server(const ServerOptions& options) : options_(options) {
+        for (const auto& lane : lanes_.all() | std::views::drop(1)) {
+            for (const std::string& name : lane->core.settings().instances) {
+                instances_.add(name, laneLink(home_, *lane, name));
+            }
+        }
         for (const auto& [name, url] : options.remoteInstances) {
-            if (core_.hosts(name))
-                throw std::runtime_error("'" + name + "' is both hosted and remote; see --instances");
-            instances_.add(name, remoteLink(io_, InstanceAddress(url, name), core_.settings().secret));
+            if (lanes_.of(name)) throw std::runtime_error("'" + name + "' is both hosted and remote; see --instances");
+            instances_.add(name, remoteLink(home_.io, InstanceAddress(url, name), home_.core.settings().secret));
         }
-        if (core_.hosts(std::string(tree::wire::kDefaultInstance))) {
-            appServices_.emplace(core_, options.providers, downloader_.fetcher());
-            if (!options.withoutComponent) component_.emplace(instances_, core_.environment());
+        if (home_.core.hosts(std::string(tree::wire::kDefaultInstance))) {
+            appServices_.emplace(home_.core, options.providers, downloader_.fetcher());
+            if (!options.withoutComponent) component_.emplace(instances_, home_.core.environment());
         }
-        signals_.async_wait([this](boost::system::error_code, int) { io_.stop(); });
+        signals_.async_wait([this](boost::system::error_code, int) { home_.io.stop(); });
     }
 
     void run() {
         folder_.publishAddress(network_.url());
         std::cout << "listening on " << network_.url() << std::endl;
-        io_.run();
+        lanes_.start();
+        home_.io.run();
         stop();
     }
 
 private:
-    void everySecond() {
-        core_.tick();
-        if (component_) component_->tick();
-        committer_.wake();
+    static void tick(Lane& lane) {
+        lane.core.tick();
+        lane.committer.wake();
     }
 
-    // Takes no more requests, but commits and answers those it has taken.
+    void everySecond() {
+        for (const auto& lane : lanes_.all() | std::views::drop(1)) {
+            boost::asio::post(lane->io, [&lane = *lane] { tick(lane); });
+        }
+        tick(home_);
+        if (component_) component_->tick();
+    }
+
+    // Takes no more requests, but commits and answers those it has taken; each lane on its own thread.
     void stop() {
         log(LogLevel::Info, "stopping");
         network_.stopAccepting();
-        for (const auto& entry : core_.sessions().all()) core_.sessions().close(*core_.sessions().find(entry.first));
         const auto deadline = std::chrono::steady_clock::now() + 5s;
-        io_.restart();
-        while ((network_.clients() > 0 || core_.hasWork()) && io_.run_one_until(deadline) > 0) {
+        for (const auto& lane : lanes_.all() | std::views::drop(1)) {
+            boost::asio::post(lane->io, [this, &lane = *lane, deadline] {
+                closeAll(lane);
+                stopWhenDrained(lane, deadline);
+            });
         }
+        home_.io.restart();
+        closeAll(home_);
+        while (!isDrained(home_) && home_.io.run_one_until(deadline) > 0) {
+        }
+        lanes_.join();
+    }
+
+    static void closeAll(Lane& lane) {
+        Sessions& sessions = lane.core.sessions();
+        for (const auto& entry : sessions.all()) sessions.close(*sessions.find(entry.first));
+    }
+
+    bool isDrained(Lane& lane) const { return network_.clients(lane.index) == 0 && !lane.core.hasWork(); }
+
+    void stopWhenDrained(Lane& lane, std::chrono::steady_clock::time_point deadline) {
+        if (isDrained(lane) || std::chrono::steady_clock::now() >= deadline) return lane.io.stop();
+        const auto timer = std::make_shared<boost::asio::steady_timer>(lane.io, 10ms);
+        timer->async_wait(
+            [this, &lane, deadline, timer](boost::system::error_code) { stopWhenDrained(lane, deadline); });
     }
 
     const ServerOptions& options_;
     DataFolder folder_{options_.data};
     std::unique_ptr<Store> store_ = openStore(folder_, options_.postgres);
-    Core core_{*store_, withSecret(options_.core, folder_.secret()), systemEnvironment()};
-    boost::asio::io_context io_{1};
-    boost::asio::signal_set signals_{io_, SIGTERM, SIGINT};
-    Committer committer_{io_, core_};
-    Downloader downloader_{io_};
+    Lanes lanes_{*store_, withSecret(options_.core, folder_.secret()), systemEnvironment(),
+                 options_.threads > 0 ? options_.threads : Lanes::processors()};
+    Lane& home_ = lanes_.home();
+    boost::asio::signal_set signals_{home_.io, SIGTERM, SIGINT};
+    Downloader downloader_{home_.io};
     std::optional<AppServices> appServices_;
-    Instances instances_{core_};
+    Instances instances_{home_.core};
     std::optional<Component> component_;
-    Ticker ticker_{io_, 1s, [this] { everySecond(); }};
-    Network network_{io_, core_, options_.network};  // Last, so that its sessions end before the services do.
+    Ticker ticker_{home_.io, 1s, [this] { everySecond(); }};
+    Network network_{lanes_, options_.network};  // Last, so that its sessions end before the services do.
 };
 
 }  // namespace

@@ -12,7 +12,7 @@ using tree::Object;
 using tree::Path;
 using tree::Value;
 
-const Ids kInstances{"default", "games1", "games2"};
+const Ids kInstances = standardInstances();
 
 Object seatOf(const std::string& id, bool isComputer = false) {
     return {{"playerId", id}, {"playerName", "as the app says"}, {"playerPhoto", "1"}, {"isComputer", isComputer}};
