@@ -17,6 +17,11 @@ from pathlib import Path
 
 YARDSTICKS = Path(__file__).parent / "yardsticks"
 SECONDS_OF_MOVES = 10
+SCALING_TABLES = 500
+SCALING_PROCESSORS = (1, 2, 4, 8)
+BUSIEST_THREAD = 70  # Per cent of a core, past which the load's busiest thread may set the pace.
+BUSY = 0.9  # The share of their time at which processors set the pace.
+LOAD_LIMIT = "the load's busiest thread"
 
 
 def run(*command, **options):
@@ -77,6 +82,15 @@ def at_least(name, figure, limit, detail=""):
     return name, f"{figure:.2f}", f">= {limit:g}", figure >= limit, detail
 
 
+def below(name, figure, limit, detail=""):
+    return name, f"{figure:.2f}", f"< {limit:g}", figure < limit, detail
+
+
+def shown(name, figure, detail=""):
+    """A figure that has no target of its own."""
+    return name, f"{figure:.2f}", "", True, detail
+
+
 def ratio(bound, name, ours, theirs, limit, unit):
     return bound(name, ours / theirs, limit, f"{ours:g} against {theirs:g} {unit}")
 
@@ -119,7 +133,7 @@ def simulator(programs):
 
 def busiest_thread(name, figures):
     """Whether the load or the server set the pace: the load's busiest thread must have had time to spare."""
-    return at_most(f"{name}: load's busiest thread %", figures["load_busiest_thread_percent"], 70,
+    return at_most(f"{name}: load's busiest thread %", figures["load_busiest_thread_percent"], BUSIEST_THREAD,
                    f"the load took {figures['load_cpu_us_per_move']:g} us a move, the server "
                    f"{figures['server_cpu_us_per_move']:g}")
 
@@ -129,9 +143,9 @@ def server(programs):
     for tables in (50, 500):
         ours, = json_lines(load, "moves", "--tables", tables, "--seconds", SECONDS_OF_MOVES)
         etcd, = json_lines("node", YARDSTICKS / "etcd_moves.mjs", tables, SECONDS_OF_MOVES)
-        for bound, name, key, limit, unit in ((at_least, "moves a second", "moves_per_s", 1.5, "a second"),
-                                              (at_most, "processor time a move", "server_cpu_us_per_move", 0.33, "us"),
-                                              (at_most, "p99", "p99_ms", 1, "ms")):
+        for bound, name, key, limit, unit in ((at_least, "moves a second", "moves_per_s", 2, "a second"),
+                                              (at_most, "processor time a move", "server_cpu_us_per_move", 0.25, "us"),
+                                              (below, "p99", "p99_ms", 1, "ms")):
             yield ratio(bound, f"{tables} tables: {name} / etcd", ours[key], etcd[key], limit, unit)
         yield at_most(f"{tables} tables: moves lost", ours["lost"], 0)
         yield busiest_thread(f"{tables} tables", ours)
@@ -144,9 +158,11 @@ def server(programs):
             yield at_most("50 tables on PostgreSQL: moves lost", stored["lost"], 0)
             yield busiest_thread("50 tables on PostgreSQL", stored)
 
+    yield from scaling(load)
+
     idle, = json_lines(load, "idle")
-    yield at_most("a move's cost with 10,000 idle connections / without", idle["cpu_ratio"], 1.2)
-    yield at_most("KB for each idle connection", idle["with"]["kb_per_idle"], 30)
+    yield at_most("a move's cost with 10,000 idle connections / without", idle["cpu_ratio"], 1.05)
+    yield at_most("KB for each idle connection", idle["with"]["kb_per_idle"], 10)
 
     for command, name, key, limit, unit in (
             ("leaderboard", "top 20 of 1,000,000 users / of 10,000", "query_ms", 3, "ms"),
@@ -154,6 +170,57 @@ def server(programs):
             ("match", "a request among 10,000 / among 1,000", "us_per_request", 2, "us")):
         figures = once(load, command)
         yield ratio(at_most, name, figures["many"][key], figures["few"][key], limit, unit)
+
+
+def scaling(load):
+    """The same tables with the server on 1, 2, 4 and 8 processors, and the load on the others."""
+    usable = len(os.sched_getaffinity(0))
+    runs = {}
+    for processors in SCALING_PROCESSORS:
+        name = f"{SCALING_TABLES} tables on {processors} processor{'s' if processors > 1 else ''}: moves a second"
+        if processors >= usable:
+            yield name, "", "", True, f"not run: {usable} processors leave the load none"
+            continue
+        figures, = json_lines(load, "moves", "--tables", SCALING_TABLES, "--seconds", SECONDS_OF_MOVES,
+                              "--processors", processors)
+        runs[processors] = figures
+        first = runs.get(SCALING_PROCESSORS[0])
+        if processors == SCALING_PROCESSORS[0] or not first:
+            yield shown(name, figures["moves_per_s"], pace(figures, usable))
+        else:
+            yield shown(f"{name} / on {SCALING_PROCESSORS[0]}", figures["moves_per_s"] / first["moves_per_s"],
+                        f"{figures['moves_per_s']:g} against {first['moves_per_s']:g}; {pace(figures, usable)}")
+    if runs:
+        all_runs = f"{SCALING_TABLES} tables on {', '.join(map(str, runs))} processors"
+        yield at_most(f"{all_runs}: moves lost", sum(figures["lost"] for figures in runs.values()), 0)
+        limits = {}
+        for processors, figures in runs.items():
+            limits.setdefault(limit(figures, usable), []).append(str(processors))
+        yield (f"{all_runs}: the limit", "", "machine", LOAD_LIMIT not in limits,
+               "; ".join(f"{', '.join(counts)}: {what}" for what, counts in limits.items()))
+
+
+def busy_shares(figures, usable):
+    """How busy the server's processors and the load's were."""
+    moves = figures["moves_per_s"] / 1e6
+    processors = figures["processors"]
+    return (figures["server_cpu_us_per_move"] * moves / processors,
+            figures["load_cpu_us_per_move"] * moves / (usable - processors))
+
+
+def pace(figures, usable):
+    server_busy, load_busy = busy_shares(figures, usable)
+    return (f"server's processors {server_busy:.0%} busy, the load's {load_busy:.0%}, "
+            f"its busiest thread {figures['load_busiest_thread_percent']:g}%")
+
+
+def limit(figures, usable):
+    """Whether the load's busiest thread, or the machine, set the pace."""
+    if figures["load_busiest_thread_percent"] > BUSIEST_THREAD:
+        return LOAD_LIMIT
+    if max(busy_shares(figures, usable)) >= BUSY:
+        return "the machine"
+    return "neither, the server left processors idle"
 
 
 @functools.cache

@@ -15,6 +15,8 @@ struct MovesOptions {
     double seconds = 10;
     std::size_t idle = 0;  // Further connections that are signed in, listen to their user's record and only ping.
     std::vector<std::string> serverOptions;
+    // The server runs on processors 0…processors-1 and the load on the others; 0 lets both use all.
+    std::size_t processors = 0;
 };
 
 tree::Object moves(const MovesOptions& options);

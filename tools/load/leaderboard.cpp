@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <random>
 
 #include "load/benchmarks.h"
@@ -20,8 +22,20 @@ std::string userPath(std::size_t number) {
     return "Users/user" + std::to_string(number);
 }
 
+// The server refuses a store that others may read, so its files are made as the server makes them.
+class OwnFilesOnly {
+public:
+    OwnFilesOnly() : before_(umask(0077)) {}
+    OwnFilesOnly(const OwnFilesOnly&) = delete;
+    ~OwnFilesOnly() { umask(before_); }
+
+private:
+    mode_t before_;
+};
+
 // Straight into the store: through the server a million users would take minutes.
 void storeUsers(const std::filesystem::path& data, std::size_t users, std::mt19937& random) {
+    const OwnFilesOnly ownFiles;
     const auto store = server::openSqlite(server::DataFolder(data).sqliteFile());
     std::vector<server::Row> rows;
     for (std::size_t number = 0; number < users; ++number) {

@@ -33,8 +33,13 @@ int run(int argc, char** argv) {
     app.require_subcommand(0, 1);
 
     MovesOptions playing;
-    addMovesOptions(addBenchmark(app, "moves", "Tables that play as fast as they can", [&] { return moves(playing); }),
-                    playing);
+    CLI::App* playingCommand =
+        addBenchmark(app, "moves", "Tables that play as fast as they can", [&] { return moves(playing); });
+    addMovesOptions(playingCommand, playing);
+    playingCommand
+        ->add_option("--processors", playing.processors,
+                     "Pin the server to processors 0 to N-1 with taskset, and the load to the others; 0 pins none")
+        ->check(CLI::Range(0, 1024));
 
     MovesOptions crowded{.idle = 10'000};
     addMovesOptions(addBenchmark(app, "idle", "What idle connections add to a move", [&] { return idle(crowded); }),

@@ -2,9 +2,12 @@
 
 #include <deque>
 #include <future>
+#include <map>
+#include <optional>
 #include <thread>
 
 #include "load/benchmarks.h"
+#include "load/processors.h"
 #include "load/table.h"
 #include "server/host/ticker.h"
 
@@ -21,18 +24,33 @@ double cpuSeconds(int who) {
     return seconds(used.ru_utime) + seconds(used.ru_stime);
 }
 
-// Enough threads that the server, not the load, sets the pace: each plays a share of the tables.
-std::size_t workerCount(std::size_t tables) {
-    return std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, tables);
+// Enough threads that the server, not the load, sets the pace: each plays a share of the tables. Kept off the
+// server's processors, one for each of the others.
+std::size_t workerCount(std::size_t tables, const std::optional<ProcessorSplit>& split) {
+    const std::size_t wanted = split ? split->loadProcessors() : std::thread::hardware_concurrency() / 2;
+    return std::clamp<std::size_t>(wanted, 1, tables);
+}
+
+// Where the matchmaker puts games, in turn: every hosted instance but the default, which serves alone.
+std::vector<std::string> gameInstances(std::vector<std::string> hosted) {
+    if (hosted.size() > 1) std::erase(hosted, std::string(tree::wire::kDefaultInstance));
+    return hosted;
 }
 
 // A thread's share of the tables.
 struct Worker {
-    Worker(const server::InstanceAddress& instance, const std::string& operatorToken)
-        : admin(io, instance, operatorToken) {}
+    Worker(const ServerProcess& server, std::string operatorToken)
+        : server(server), operatorToken(std::move(operatorToken)) {}
 
+    // Makes the games of its tables on that instance, and the next game after an award.
+    Client& admin(const std::string& instance) {
+        return admins.try_emplace(instance, io, server.address(instance), operatorToken).first->second;
+    }
+
+    const ServerProcess& server;
+    std::string operatorToken;
     boost::asio::io_context io{1};
-    Client admin;  // Makes the games, and the next game after an award.
+    std::map<std::string, Client> admins;
     std::deque<Table> tables;
     double cpuSeconds = 0;
 
@@ -93,8 +111,11 @@ struct Run {
 };
 
 Run play(const MovesOptions& options) {
+    std::optional<ProcessorSplit> split;  // Before the first thread, which then starts off the server's processors.
+    if (options.processors > 0) split.emplace(options.processors);
     const TempFolder folder;
-    const ServerProcess server(folder.path(), withoutRateLimits(options.serverOptions));
+    const ServerProcess server(folder.path(), withoutRateLimits(options.serverOptions),
+                               split ? split->launcher() : std::vector<std::string>{});
     boost::asio::io_context io;
     const std::vector<Guest> guests =
         Client(io, server.address()).makeGuests(options.tables * Table::kSeats + options.idle);
@@ -103,14 +124,14 @@ Run play(const MovesOptions& options) {
     const IdleCrowd crowd(server, std::span(guests).last(options.idle));
     const double idleBytes = server.residentBytes() - bytesBeforeIdle;
 
-    const server::InstanceAddress instance = server.address("games1");
-    Client admin(io, instance, server.operatorToken());
+    const std::vector<std::string> instances = gameInstances(server.instances());
     std::deque<Worker> workers;
-    while (workers.size() < workerCount(options.tables)) workers.emplace_back(instance, server.operatorToken());
+    while (workers.size() < workerCount(options.tables, split)) workers.emplace_back(server, server.operatorToken());
     for (std::size_t index = 0; index < options.tables; ++index) {
         Worker& worker = workers[index % workers.size()];
+        const std::string& instance = instances[index % instances.size()];
         const Table& table = worker.tables.emplace_back(
-            worker.io, instance, worker.admin, "table" + std::to_string(index),
+            worker.io, server.address(instance), worker.admin(instance), "table" + std::to_string(index),
             std::span(guests).subspan(index * Table::kSeats, Table::kSeats), static_cast<unsigned>(index));
         runUntil(worker.io, [&] { return table.isSeated(); });
     }
@@ -131,11 +152,11 @@ Run play(const MovesOptions& options) {
     double nodeBytes = 0;
     double busiest = 0;
     std::string refusal;
-    for (const Worker& worker : workers) {
+    for (Worker& worker : workers) {
         busiest = std::max(busiest, worker.cpuSeconds);
         for (const Table& table : worker.tables) {
             latencies.insert(latencies.end(), table.latenciesMs().begin(), table.latenciesMs().end());
-            lost += lostAt(table, admin);
+            lost += lostAt(table, worker.admin(table.instance()));
             games += table.gamesFinished();
             nodeBytes += table.meanNodeBytes() / static_cast<double>(options.tables);
             if (refusal.empty()) refusal = table.refusal();
@@ -143,6 +164,9 @@ Run play(const MovesOptions& options) {
     }
     const auto count = static_cast<double>(latencies.size());
     Object figures{{"tables", options.tables},
+                   {"instances", instances.size()},
+                   // The server's; when they are not its own, the load shares them.
+                   {"processors", split ? split->serverProcessors() : usableProcessors().size()},
                    {"moves_per_s", std::round(count / options.seconds)},
                    {"p50_ms", rounded(percentile(latencies, 0.5))},
                    {"p99_ms", rounded(percentile(latencies, 0.99))},

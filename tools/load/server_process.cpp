@@ -5,15 +5,21 @@
 #include "server/access/tokens.h"
 #include "server/host/data_folder.h"
 #include "server/host/system.h"
+#include "server/providers/download.h"
+#include "tree/json_text.h"
 
 namespace qorva::load {
 namespace {
 
-std::vector<std::string> commandLine(const std::filesystem::path& data, std::vector<std::string> options) {
+std::vector<std::string> commandLine(const std::filesystem::path& data, std::vector<std::string> options,
+                                     const std::vector<std::string>& launcher) {
     if (std::ranges::count(options, "--port") == 0) options.insert(options.end(), {"--port", "0"});
     options.insert(options.begin(), {serverProgram(), "--data", data});
+    options.insert(options.begin(), launcher.begin(), launcher.end());
     return options;
 }
+
+constexpr int kNotFound = 127;  // As a shell says it.
 
 }  // namespace
 
@@ -27,15 +33,34 @@ std::vector<std::string> withoutRateLimits(std::vector<std::string> options) {
     return options;
 }
 
-ServerProcess::ServerProcess(const std::filesystem::path& data, const std::vector<std::string>& options)
-    : Process(commandLine(data, options)), data_(data) {
+ServerProcess::ServerProcess(const std::filesystem::path& data, const std::vector<std::string>& options,
+                             const std::vector<std::string>& launcher)
+    : Process(commandLine(data, options, launcher)), data_(data) {
     const std::string line = readLine();
-    if (!line.starts_with("listening on ")) throw std::runtime_error("the server did not start");
+    if (!line.starts_with("listening on ")) {
+        if (wait() == kNotFound) {
+            throw std::runtime_error("could not run " + (launcher.empty() ? serverProgram() : launcher.front()));
+        }
+        throw std::runtime_error("the server did not start");
+    }
     url_ = line.substr(line.rfind(' ') + 1);
 }
 
 std::string ServerProcess::secret() const {
     return server::readSecret(data_);
+}
+
+std::vector<std::string> ServerProcess::instances() const {
+    // ws://HOST:PORT is served as http://HOST:PORT too, and wss:// as https://.
+    const std::string page = "http" + url_.substr(2) + "/health";
+    const std::optional<tree::Value> health = tree::parse(server::download(page).value_or(""));
+    const tree::Value* names = health && health->is_object() ? health->as_object().if_contains("instances") : nullptr;
+    if (!names || !names->is_array() || names->as_array().empty()) {
+        throw std::runtime_error("the server's health page lists no instances");
+    }
+    std::vector<std::string> instances;
+    for (const tree::Value& name : names->as_array()) instances.emplace_back(name.as_string());
+    return instances;
 }
 
 std::string ServerProcess::operatorToken() const {

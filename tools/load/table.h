@@ -33,6 +33,8 @@ public:
     bool hasEnded() const;
 
     const tree::Path& actionPath() const { return actionPath_; }
+    // The name of the instance that holds its game.
+    const std::string& instance() const { return instance_; }
     // The seats' moves that were acknowledged, in all games.
     std::int64_t acknowledged() const { return acknowledged_; }
     // The moves of all its games that the stored action shows.
