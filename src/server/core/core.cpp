@@ -22,7 +22,8 @@ Core::Core(Store& store, CoreSettings settings, Environment environment, SharedS
       tokens_(settings_.secret),
       sessions_(settings_.limits.unsentBytes),
       guests_({settings_.limits.guestsPerHour, 3'600'000}),
-      ownShared_(shared ? nullptr : std::make_unique<SharedState>(settings_.limits.trafficOfAddress())),
+      ownShared_(shared ? nullptr
+                        : std::make_unique<SharedState>(settings_.limits.trafficOfAddress(), settings_.instances)),
       shared_(shared ? *shared : *ownShared_),
       lastTidied_(environment_.now()) {
     for (const std::string& name : settings_.instances) {
@@ -38,10 +39,10 @@ Core::Core(Store& store, CoreSettings settings, Environment environment, SharedS
     handleAccountOps();
     handleTreeOps();
     route("/health", [this](std::string_view) {
-        const bool failing = journal_.isFailing();
+        const bool failing = shared_.isStorageFailing();
         const tree::Object health{{"status", failing ? "storage failing" : "ok"},
                                   {"version", QORVA_VERSION},
-                                  {"instances", boost::json::value_from(settings_.instances)}};
+                                  {"instances", boost::json::value_from(shared_.instances())}};
         return HttpReply{failing ? 503U : 200U, tree::serialise(health) + '\n', "application/json"};
     });
 }
@@ -146,12 +147,14 @@ std::optional<StoreError> Core::store(std::span<const Row> rows) const {
     }
 }
 
+// The cores of a process share the store, so one of them tells of a failure, and the last to see it end does.
 void Core::endCommit(const std::optional<StoreError>& failure) {
-    const bool wasFailing = journal_.isFailing();
+    const bool wasFailing = shared_.isStorageFailing();
     journal_.endCommit(!failure);
+    shared_.noteStorage(this, journal_.isFailing());
     if (failure) {
         log(wasFailing ? LogLevel::Debug : LogLevel::Error, std::string("cannot store: ") + failure->what());
-    } else if (wasFailing && !journal_.isFailing()) {
+    } else if (wasFailing && !shared_.isStorageFailing()) {
         log(LogLevel::Warning, "storage works again");
     }
     sessions_.endCommit(!failure);

@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <mutex>
+#include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "server/core/rate_limit.h"
 
@@ -12,7 +14,25 @@ namespace qorva::server {
 
 class SharedState {
 public:
-    explicit SharedState(Rate trafficOfAddress) : trafficByAddress_(trafficOfAddress) {}
+    SharedState(Rate trafficOfAddress, std::vector<std::string> instances)
+        : instances_(std::move(instances)), trafficByAddress_(trafficOfAddress) {}
+
+    // Every instance that the process hosts, on whichever core.
+    const std::vector<std::string>& instances() const { return instances_; }
+
+    // Storage fails for all cores at once, but each learns of it only with a commit of its own.
+    void noteStorage(const void* core, bool failing) {
+        const std::lock_guard lock(mutex_);
+        if (failing) {
+            failingCores_.insert(core);
+        } else {
+            failingCores_.erase(core);
+        }
+    }
+    bool isStorageFailing() const {
+        const std::lock_guard lock(mutex_);
+        return !failingCores_.empty();
+    }
 
     // What an address's connections, on every core, send and have the server work through.
     std::int64_t spendTraffic(const std::string& address, double cost, std::int64_t now) {
@@ -47,7 +67,9 @@ public:
     }
 
 private:
+    const std::vector<std::string> instances_;
     mutable std::mutex mutex_;
+    std::set<const void*> failingCores_;
     RateLimit trafficByAddress_;
     bool knowsSignOuts_ = false;
     std::unordered_map<std::string, std::int64_t> signOuts_;

@@ -32,7 +32,7 @@ Lane::Lane(std::size_t index, Store& store, CoreSettings settings, Environment e
       committer(io, core, storeThread) {}
 
 Lanes::Lanes(Store& store, const CoreSettings& settings, const Environment& environment, std::size_t count)
-    : shared_(settings.limits.trafficOfAddress()), store_(store) {
+    : shared_(settings.limits.trafficOfAddress(), settings.instances), store_(store) {
     for (std::vector<std::string>& instances : shares(settings.instances, count)) {
         lanes_.push_back(std::make_unique<Lane>(lanes_.size(), store, withInstances(settings, std::move(instances)),
                                                 environment, shared_, store_));
