@@ -31,19 +31,24 @@ Lane::Lane(std::size_t index, Store& store, CoreSettings settings, Environment e
       core(store, std::move(settings), std::move(environment), &shared),
       committer(io, core, storeThread) {}
 
-Lanes::Lanes(Store& store, const CoreSettings& settings, const Environment& environment, std::size_t count)
-    : shared_(settings.limits.trafficOfAddress(), settings.instances), store_(store) {
+Lanes::Lanes(const Storage& storage, const CoreSettings& settings, const Environment& environment, std::size_t count)
+    : shared_(settings.limits.trafficOfAddress(), settings.instances) {
     for (std::vector<std::string>& instances : shares(settings.instances, count)) {
-        lanes_.push_back(std::make_unique<Lane>(lanes_.size(), store, withInstances(settings, std::move(instances)),
-                                                environment, shared_, store_));
+        if (stores_.empty() || storage.onePerLane) {
+            stores_.push_back(storage.open());
+            storeThreads_.push_back(std::make_unique<StoreThread>(*stores_.back()));
+        }
+        lanes_.push_back(std::make_unique<Lane>(lanes_.size(), *stores_.back(),
+                                                withInstances(settings, std::move(instances)), environment, shared_,
+                                                *storeThreads_.back()));
     }
 }
 
 Lanes::~Lanes() {
     for (const auto& lane : lanes_) lane->io.stop();
     join();
-    // Its last batches post to the lanes' io_contexts, which must still be there.
-    store_.stop();
+    // Their last batches post to the lanes' io_contexts, which must still be there.
+    for (const auto& thread : storeThreads_) thread->stop();
 }
 
 Lane* Lanes::of(const std::string& instance) {

@@ -6,6 +6,7 @@
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -28,10 +29,17 @@ struct Lane {
     Committer committer;
 };
 
+// Where the lanes store: one store for them all, whose thread commits the batches of every lane together (SQLite keeps
+// its file to one connection), or a store for each lane, whose commits then go in parallel (PostgreSQL).
+struct Storage {
+    std::function<std::unique_ptr<Store>()> open;
+    bool onePerLane = false;
+};
+
 class Lanes {
 public:
     // At most `count` lanes, and one for each instance at most. The default instance, if hosted, is on the first.
-    Lanes(Store& store, const CoreSettings& settings, const Environment& environment, std::size_t count);
+    Lanes(const Storage& storage, const CoreSettings& settings, const Environment& environment, std::size_t count);
     ~Lanes();
     Lanes(const Lanes&) = delete;
 
@@ -51,7 +59,8 @@ public:
 
 private:
     SharedState shared_;
-    StoreThread store_;
+    std::vector<std::unique_ptr<Store>> stores_;
+    std::vector<std::unique_ptr<StoreThread>> storeThreads_;
     std::vector<std::unique_ptr<Lane>> lanes_;
     std::vector<std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>>> guards_;
     std::vector<std::thread> threads_;

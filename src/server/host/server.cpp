@@ -33,9 +33,10 @@ CoreSettings withSecret(CoreSettings settings, std::string secret) {
     return settings;
 }
 
-std::unique_ptr<Store> openStore(const DataFolder& folder, const std::string& postgres) {
+Storage storageOf(const DataFolder& folder, const std::string& postgres) {
     folder.keepToEngine(postgres.empty() ? "SQLite" : "PostgreSQL");
-    return postgres.empty() ? openSqlite(folder.sqliteFile()) : openPostgres(postgres);
+    if (postgres.empty()) return {[file = folder.sqliteFile()] { return openSqlite(file); }};
+    return {[postgres] { return openPostgres(postgres); }, true};
 }
 
 class Server {
@@ -113,9 +114,8 @@ private:
 
     const ServerOptions& options_;
     DataFolder folder_{options_.data};
-    std::unique_ptr<Store> store_ = openStore(folder_, options_.postgres);
-    Lanes lanes_{*store_, withSecret(options_.core, folder_.secret()), systemEnvironment(),
-                 options_.threads > 0 ? options_.threads : Lanes::processors()};
+    Lanes lanes_{storageOf(folder_, options_.postgres), withSecret(options_.core, folder_.secret()),
+                 systemEnvironment(), options_.threads > 0 ? options_.threads : Lanes::processors()};
     Lane& home_ = lanes_.home();
     boost::asio::signal_set signals_{home_.io, SIGTERM, SIGINT};
     Downloader downloader_{home_.io};
