@@ -6,26 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "server/data/record_tree.h"
+#include "server/data/asking.h"
 
 namespace qorva::server {
-
-// A user asking about one node that a rule names, such as one game. During a write the tree is as it was before.
-struct Asking {
-    const RecordTree& tree;
-    const std::string& uid;  // Empty when signed out.
-    tree::Path node;
-
-    const std::string& key() const { return node.back(); }
-    SharedValue read(const tree::Path& below = {}) const { return tree.read(node / below); }
-};
-
-// One record (data/layout.h) that a write changes.
-struct Change {
-    tree::Path below;  // Where it lies within the node; empty when the node is one record, as all but games are.
-    const tree::Value& before;
-    const tree::Value& after;
-};
 
 struct Rule {
     tree::Path pattern;  // "*" stands for any key.

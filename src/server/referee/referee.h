@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "server/access/access_table.h"
+#include "server/data/asking.h"
 #include "server/data/vault.h"
 
 namespace qorva::server {
