@@ -46,6 +46,8 @@ struct Judged {
     // The four cards that the move took off the table, which the next deal gathers; empty for other moves.
     std::vector<rules::Card> collected;
     bool endsHand = false;
+    // Whether `lands` is the written node itself, which then needs no new text.
+    bool asWritten = false;
 };
 
 // Names the rule that a write breaks.

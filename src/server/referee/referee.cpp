@@ -87,7 +87,7 @@ std::vector<Referee::Effect> Referee::judgeMove(const Asking& asking, const Chan
         throw Refusal(Error::PermissionDenied, "refused by the referee: " + refused->rule);
     }
     moves::Judged& judged = std::get<moves::Judged>(verdict);
-    replaceValue(lands, std::move(judged.lands));
+    if (!judged.asWritten) replaceValue(lands, std::move(judged.lands));
 
     if (judged.endsHand) return {[this, dealing] { vault_.set(dealing, nullptr); }};
     if (judged.collected.empty()) return {};
