@@ -18,6 +18,9 @@ using namespace rules;
 
 namespace {
 
+// Enough for a game's node and its changes at one go.
+constexpr std::size_t kArenaBytes = 32 * 1024;
+
 // Thrown inside, answered as a Refused.
 struct Broken {
     std::string rule;
@@ -148,8 +151,10 @@ public:
             default: throw Broken{"a write that is no move of the game"};
         }
         judged.move.step = node_.step + 1;
-        judged.lands = transact(judged.move);
-        judged.asWritten = compare(judged.lands, judged.move);
+        tree::Value lands = transact(judged.move);
+        judged.asWritten = compare(lands, judged.move);
+        // Into the ordinary heap, out of the judge's own arena.
+        if (!judged.asWritten) judged.lands = lands;
         return judged;
     }
 
@@ -192,7 +197,8 @@ private:
     tree::Value transact(const Action& move) const {
         Writer writer{.ids = ids_, .selectedGrade = grades_, .rules = terms_.rules};
         writer.online.fill(true);
-        tree::Value node = stored_;
+        // Most moves land as written, and then the judge's node is dropped whole: it is built in an arena.
+        tree::Value node(stored_, json::make_shared_resource<json::monotonic_resource>(kArenaBytes));
         if (const auto refusal = applyMove(node, move, writer))
             throw Broken{"a move that the transaction refuses (" + *refusal + ")"};
         tree::resolveTimestamps(node, now_);
