@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "moves/actions.h"
@@ -16,6 +17,9 @@ namespace json = boost::json;
 using namespace rules;
 
 namespace {
+
+// Enough for a game's node and its changes at one go.
+constexpr std::size_t kArenaBytes = 32 * 1024;
 
 // Thrown inside, answered as a Refused.
 struct Broken {
@@ -147,8 +151,10 @@ public:
             default: throw Broken{"a write that is no move of the game"};
         }
         judged.move.step = node_.step + 1;
-        judged.lands = transact(judged.move);
-        compare(judged.lands, judged.move);
+        tree::Value lands = transact(judged.move);
+        judged.asWritten = compare(lands, judged.move);
+        // Into the ordinary heap, out of the judge's own arena.
+        if (!judged.asWritten) judged.lands = lands;
         return judged;
     }
 
@@ -191,31 +197,60 @@ private:
     tree::Value transact(const Action& move) const {
         Writer writer{.ids = ids_, .selectedGrade = grades_, .rules = terms_.rules};
         writer.online.fill(true);
-        tree::Value node = stored_;
+        // Most moves land as written, and then the judge's node is dropped whole: it is built in an arena.
+        tree::Value node(stored_, json::make_shared_resource<json::monotonic_resource>(kArenaBytes));
         if (const auto refusal = applyMove(node, move, writer))
             throw Broken{"a move that the transaction refuses (" + *refusal + ")"};
         tree::resolveTimestamps(node, now_);
         return tree::normalised(std::move(node));
     }
 
-    // The time is the server's, and so is a new deal; a device marks a seat away with a one-second turn.
-    void compare(tree::Value& lands, const Action& move) const {
+    // The time is the server's, and so is a new deal; a device marks a seat away with a one-second turn. Both maps are
+    // normal, so one walk in key order pairs their fields. When several break a rule, the first key byte by byte names
+    // it. Gives whether what lands is exactly what was written.
+    bool compare(tree::Value& lands, const Action& move) const {
         json::object& expected = lands.get_object();
         const json::object& written = written_.get_object();
-        std::set<std::string> keys;
-        for (const auto& entry : expected) keys.emplace(entry.key());
-        for (const auto& entry : written) keys.emplace(entry.key());
-        for (const std::string& key : keys) {
-            if (key == "timestamp" || (key == "handcards" && actionKind(move.type.str()) == ActionKind::NewRound))
-                continue;
-            const tree::Value& wrote = tree::child(written_, key);
-            if (key == "duration") {
-                require(wrote == tree::child(lands, key) || wrote == kAwayTurnTime, "a turn time of the writer's own");
-                expected[key] = wrote;
-                continue;
+        const bool newRound = actionKind(move.type.str()) == ActionKind::NewRound;
+        std::optional<std::pair<std::string_view, std::string>> broken;
+        const auto breaks = [&](std::string_view key, std::string rule) {
+            if (!broken || key < broken->first) broken.emplace(key, std::move(rule));
+        };
+        bool asWritten = true;
+        const tree::Value* turnTime = nullptr;
+        auto mine = expected.begin();
+        auto theirs = written.begin();
+        while (mine != expected.end() || theirs != written.end()) {
+            const bool takesMine =
+                mine != expected.end() && (theirs == written.end() || !tree::keyLess(theirs->key(), mine->key()));
+            const bool takesTheirs =
+                theirs != written.end() && (mine == expected.end() || !tree::keyLess(mine->key(), theirs->key()));
+            const std::string_view key = takesMine ? std::string_view(mine->key()) : std::string_view(theirs->key());
+            const tree::Value& landed = takesMine ? mine->value() : absent();
+            const tree::Value& wrote = takesTheirs ? theirs->value() : absent();
+            if (takesMine) ++mine;
+            if (takesTheirs) ++theirs;
+
+            if (key == "timestamp" || (key == "handcards" && newRound)) {
+                asWritten = asWritten && tree::sameNormal(wrote, landed);
+            } else if (key == "duration") {
+                if (!tree::sameNormal(wrote, landed) && wrote != kAwayTurnTime) {
+                    breaks(key, "a turn time of the writer's own");
+                }
+                asWritten = asWritten && takesMine;
+                turnTime = &wrote;
+            } else if (!tree::sameNormal(wrote, landed)) {
+                breaks(key, ruleOfField(key));
             }
-            if (wrote != tree::child(lands, key)) throw Broken{ruleOfField(key)};
         }
+        if (broken) throw Broken{std::move(broken->second)};
+        if (turnTime) expected["duration"] = *turnTime;
+        return asWritten;
+    }
+
+    static const tree::Value& absent() {
+        static const tree::Value none;
+        return none;
     }
 
     const tree::Value& stored_;

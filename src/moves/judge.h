@@ -41,11 +41,15 @@ inline constexpr std::int64_t kLateMoveMarginMs = 3000;
 using Dealer = std::function<rules::Hands(std::span<const rules::Card> lying)>;
 
 struct Judged {
-    tree::Value lands;  // What the server stores: the devices' node with the server's deal and time.
+    // What the server stores: the devices' node with the server's deal and time. Null when that is the written node
+    // itself, as `asWritten` tells.
+    tree::Value lands;
     Action move;
     // The four cards that the move took off the table, which the next deal gathers; empty for other moves.
     std::vector<rules::Card> collected;
     bool endsHand = false;
+    // Whether what lands is the written node itself, which then needs no new text.
+    bool asWritten = false;
 };
 
 // Names the rule that a write breaks.

@@ -118,6 +118,19 @@ Value normalised(Value value) {
     return value;
 }
 
+bool sameNormal(const Value& a, const Value& b) {
+    if (a.kind() != b.kind()) return a == b;
+    if (const Object* map = a.if_object()) {
+        const Object& other = b.get_object();
+        if (map->size() != other.size()) return false;
+        return std::ranges::equal(*map, other, [](const json::key_value_pair& x, const json::key_value_pair& y) {
+            return x.key() == y.key() && sameNormal(x.value(), y.value());
+        });
+    }
+    if (const json::array* list = a.if_array()) return std::ranges::equal(*list, b.get_array(), sameNormal);
+    return a == b;
+}
+
 bool isStorable(const Value& value, std::size_t depth) {
     if (depth > kMaxDepth) return false;
     if (isPlaceholder(value)) return true;

@@ -23,6 +23,9 @@ using Object = boost::json::object;
 void normalise(Value& value);
 Value normalised(Value value);
 
+// Whether two normal values are the same, as == tells, in one walk: their maps stand in the same key order.
+bool sameNormal(const Value& a, const Value& b);
+
 // Whether every key is valid and nothing lies deeper than kMaxDepth once the value stands `depth` below the root.
 bool isStorable(const Value& value, std::size_t depth = 0);
 

@@ -150,8 +150,13 @@ TEST_F(TamperedApp, EveryForgeryIsRefusedAndEveryHonestMoveLands) {
         }
         EXPECT_EQ(figures(), figuresBefore) << "nothing is credited while the game runs";
 
-        ASSERT_EQ(move(seat, before, honest), "ok") << tree::serialise(honest);
+        // The time that lands is the server's, whatever the device wrote.
+        const bool ownTime = turn.move == moves::Due::Bid && once("own time");
+        ASSERT_EQ(move(seat, before, ownTime ? with(honest, "timestamp", 1) : honest), "ok") << tree::serialise(honest);
         const Value landed = node();
+        if (ownTime) {
+            EXPECT_GT(tree::asInteger(child(landed, "timestamp")).value_or(0), 1);
+        }
         if (turn.move == moves::Due::HandEnd || turn.move == moves::Due::Redeal) {
             EXPECT_NE(child(landed, "handcards"), child(honest, "handcards")) << "the server deals, not the device";
         }

@@ -31,6 +31,29 @@ TEST(Value, HasOneNormalForm) {
     for (const auto& [written, read] : cases) EXPECT_EQ(serialise(json(written)), read) << written;
 }
 
+// Written in any order, two normal values are the same by the one walk exactly when == says so.
+TEST(Value, SameNormalAgreesWithEquality) {
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {R"({"b":{"y":1,"x":[1,2]},"a":"t"})", R"({"a":"t","b":{"x":[1,2],"y":1}})"},
+        {R"({"a":1,"b":2})", R"({"a":1,"c":2})"},
+        {R"({"a":1,"b":2})", R"({"a":1,"b":2,"c":3})"},
+        {R"({"a":{"x":1}})", R"({"a":{"x":"1"}})"},
+        {R"({"1":"b","0":"a"})", R"(["a","b"])"},
+        {R"({"0":"a","2":"b"})", R"(["a","b"])"},
+        {"[2.0,1.5,true]", "[2,1.5,true]"},
+        {"[2,1.5]", "[2,1.25]"},
+        {"18446744073709551615", "1.8446744073709552e19"},
+        {R"({"a":null})", "null"},
+    };
+    for (const auto& [first, second] : cases) {
+        const Value a = json(first);
+        const Value b = json(second);
+        EXPECT_EQ(sameNormal(a, b), a == b) << first << " and " << second;
+        EXPECT_EQ(sameNormal(b, a), a == b) << second << " and " << first;
+        EXPECT_TRUE(sameNormal(a, a)) << first;
+    }
+}
+
 TEST(Value, FractionsComeBackFromTextToTheLastBit) {
     std::mt19937_64 random(1);
     for (int round = 0; round < 2000; ++round) {

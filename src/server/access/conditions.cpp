@@ -86,11 +86,16 @@ std::vector<std::string> changedKeys(const Value& before, const Value& after) {
     return keys;
 }
 
+// Asked of every write and every event of a game, so it walks the seats where they lie.
 bool holdsSeat(const Value& seats, const std::string& playerId) {
-    return !playerId.empty() && std::ranges::any_of(tree::children(seats), [&](const tree::Child& seat) {
-        const auto* id = child(*seat.value, "playerId").if_string();
+    const auto holds = [&](const Value& seat) {
+        const auto* id = child(seat, "playerId").if_string();
         return id && *id == playerId;
-    });
+    };
+    if (playerId.empty()) return false;
+    if (const auto* list = seats.if_array()) return std::ranges::any_of(*list, holds);
+    const auto* map = seats.if_object();
+    return map && std::ranges::any_of(*map, [&](const auto& seat) { return holds(seat.value()); });
 }
 
 bool keepsServerFigures(const Asking& asking, const Change& change) {

@@ -76,14 +76,14 @@ void Instance::write(const Call& call, WriteRequest request, std::int64_t now) {
     }
     if (request.expected) {
         const SharedValue current = tree_.read(request.edits.front().path);
-        if (history.overtaken || *current != *request.expected) {
+        if (history.overtaken || !tree::sameNormal(*current, *request.expected)) {
             return call.answer({{"error", tree::wire::nameOf(Error::Conflict)}, {"value", *current}});
         }
     }
     for (const Edit& condition : request.conditions) {
         // Its outcome would tell what any node holds.
         if (!session.identity.privileged) throw denied(condition.path);
-        if (*tree_.read(condition.path) != condition.value) {
+        if (!tree::sameNormal(*tree_.read(condition.path), condition.value)) {
             return call.answer({{"error", tree::wire::nameOf(Error::Conflict)}});
         }
     }

@@ -48,8 +48,8 @@ bool isRecent(const tree::Value& list, std::int64_t now) {
 }  // namespace
 
 Receipts::History Receipts::historyOf(const WriteNumber& write) const {
-    const tree::Value record = vault_.get(pathOf(write.client));
-    for (const tree::Value& receipt : receiptsOf(record, write)) {
+    const SharedValue record = vault_.read(pathOf(write.client));
+    for (const tree::Value& receipt : receiptsOf(*record, write)) {
         if (numberOf(receipt) == write.number) return {.appliedAt = timeOf(receipt)};
         if (numberOf(receipt) > write.number) return {.overtaken = true};
     }

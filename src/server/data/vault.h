@@ -15,6 +15,8 @@ public:
     Vault(std::string name, Store& store, Journal& journal) : tree_(std::move(name), store), journal_(journal) {}
 
     tree::Value get(const tree::Path& path) const { return *tree_.read(path); }
+    // The same without a copy, for what is only looked at.
+    SharedValue read(const tree::Path& path) const { return tree_.read(path); }
     void set(const tree::Path& path, tree::Value value) { journal_.set(tree_, path, std::move(value)); }
 
     std::vector<std::string> keys(const tree::Path& collection) const {

@@ -74,8 +74,8 @@ std::vector<Referee::Effect> Referee::judgeMove(const Asking& asking, const Chan
     const Path dealing = dealingOf(asking.node);
     const rules::Dice dice([this](int count) { return static_cast<int>(random_() % static_cast<unsigned>(count)); });
     const moves::Dealer dealer = [&](std::span<const rules::Card> lying) {
-        const Value taken = vault_.get(dealing);
-        const rules::Deck deck = gathered(taken.is_string() ? std::string_view(taken.get_string()) : "", lying);
+        const SharedValue taken = vault_.read(dealing);
+        const rules::Deck deck = gathered(taken->is_string() ? std::string_view(taken->get_string()) : "", lying);
         return rules::dealHands(rules::randomizeallcardslistdivide(deck, dice));
     };
 
@@ -87,15 +87,15 @@ std::vector<Referee::Effect> Referee::judgeMove(const Asking& asking, const Chan
         throw Refusal(Error::PermissionDenied, "refused by the referee: " + refused->rule);
     }
     moves::Judged& judged = std::get<moves::Judged>(verdict);
-    replaceValue(lands, std::move(judged.lands));
+    if (!judged.asWritten) replaceValue(lands, std::move(judged.lands));
 
     if (judged.endsHand) return {[this, dealing] { vault_.set(dealing, nullptr); }};
     if (judged.collected.empty()) return {};
     std::string taken;
     for (const rules::Card card : judged.collected) taken += card.name() + ' ';
     return {[this, dealing, taken] {
-        const Value before = vault_.get(dealing);
-        vault_.set(dealing, Value((before.is_string() ? std::string(before.get_string()) : "") + taken));
+        const SharedValue before = vault_.read(dealing);
+        vault_.set(dealing, Value((before->is_string() ? std::string(before->get_string()) : "") + taken));
     }};
 }
 
@@ -124,7 +124,7 @@ std::vector<Referee::Effect> Referee::forget(const RecordChange& change) {
     if (!removesGame) return {};
     const Path dealing = dealingOf(path.first(3));
     return {[this, dealing] {
-        if (!vault_.get(dealing).is_null()) vault_.set(dealing, nullptr);
+        if (!vault_.read(dealing)->is_null()) vault_.set(dealing, nullptr);
     }};
 }
 
