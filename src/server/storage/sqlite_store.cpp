@@ -22,10 +22,12 @@ public:
         const int status = sqlite3_open(file.c_str(), &opened);
         connection_.reset(opened);
         check(status);
-        // The exclusive lock is what refuses a second server.
+        // The exclusive lock is what refuses a second server. Most records that change are a game's current action,
+        // of about 1.5 KB, and each change writes its whole page: pages of 2 KB, which a new file gets (an older one
+        // keeps its own), took a tenth more moves a second than those of 4 KB.
         execute(
-            "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
-            "PRAGMA cache_size = -32768; PRAGMA wal_autocheckpoint = 4096; BEGIN EXCLUSIVE");
+            "PRAGMA page_size = 2048; PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL;"
+            "PRAGMA synchronous = FULL; PRAGMA cache_size = -32768; PRAGMA wal_autocheckpoint = 4096; BEGIN EXCLUSIVE");
         migrate();
         execute("COMMIT");
         put_ = prepare("INSERT INTO records VALUES (?1, ?2, ?3) ON CONFLICT (tree, path) DO UPDATE SET value = ?3");
