@@ -9,7 +9,6 @@
 #include "load/server_process.h"
 #include "server/component/nodes.h"
 #include "server/component/settlement.h"
-#include "server/core/settings.h"
 
 namespace qorva::load {
 namespace {
@@ -30,7 +29,7 @@ void waitForAll(boost::asio::io_context& io, const Applicants& applicants, Condi
 // Throws unless the stored games seat every applicant once, in the one game that was announced to them.
 std::size_t countGames(boost::asio::io_context& io, const ServerProcess& server, const Applicants& applicants) {
     std::multimap<std::string, std::string> gamesByUser;
-    for (const std::string& instance : server::standardInstances()) {
+    for (const std::string& instance : server.instances()) {
         Client admin(io, server.address(instance), server.operatorToken());
         const tree::Value answer = admin.demand(tree::wire::get(server::nodes::kGames));
         for (const tree::Child& game : tree::children(tree::child(answer, "value"))) {

@@ -9,6 +9,7 @@
 #include "load/benchmarks.h"
 #include "load/processors.h"
 #include "load/table.h"
+#include "server/client/instances.h"
 #include "server/host/ticker.h"
 
 namespace qorva::load {
@@ -29,12 +30,6 @@ double cpuSeconds(int who) {
 std::size_t workerCount(std::size_t tables, const std::optional<ProcessorSplit>& split) {
     const std::size_t wanted = split ? split->loadProcessors() : std::thread::hardware_concurrency() / 2;
     return std::clamp<std::size_t>(wanted, 1, tables);
-}
-
-// Where the matchmaker puts games, in turn: every hosted instance but the default, which serves alone.
-std::vector<std::string> gameInstances(std::vector<std::string> hosted) {
-    if (hosted.size() > 1) std::erase(hosted, std::string(tree::wire::kDefaultInstance));
-    return hosted;
 }
 
 // A thread's share of the tables.
@@ -124,7 +119,8 @@ Run play(const MovesOptions& options) {
     const IdleCrowd crowd(server, std::span(guests).last(options.idle));
     const double idleBytes = server.residentBytes() - bytesBeforeIdle;
 
-    const std::vector<std::string> instances = gameInstances(server.instances());
+    // In turn, as the matchmaker puts its games.
+    const std::vector<std::string> instances = server::gameInstancesAmong(server.instances());
     std::deque<Worker> workers;
     while (workers.size() < workerCount(options.tables, split)) workers.emplace_back(server, server.operatorToken());
     for (std::size_t index = 0; index < options.tables; ++index) {

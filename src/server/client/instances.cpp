@@ -19,9 +19,12 @@ PrivilegedClient* Instances::find(const std::string& name) {
 
 std::vector<std::string> Instances::gameInstances() const {
     std::vector<std::string> names;
-    for (const auto& entry : clients_) {
-        if (entry.first != tree::wire::kDefaultInstance || clients_.size() == 1) names.push_back(entry.first);
-    }
+    for (const auto& entry : clients_) names.push_back(entry.first);
+    return gameInstancesAmong(std::move(names));
+}
+
+std::vector<std::string> gameInstancesAmong(std::vector<std::string> names) {
+    if (names.size() > 1) std::erase(names, std::string(tree::wire::kDefaultInstance));
     return names;
 }
 

@@ -19,11 +19,14 @@ public:
     PrivilegedClient& defaultInstance() { return *find(std::string(tree::wire::kDefaultInstance)); }
     // Null for an unknown name.
     PrivilegedClient* find(const std::string& name);
-    // Where new games go: every instance but the default one, or that one when there is no other.
+    // Where new games go (gameInstancesAmong).
     std::vector<std::string> gameInstances() const;
 
 private:
     std::map<std::string, PrivilegedClient> clients_;
 };
+
+// Where new games go among these instances: every one but the default, or that one when there is no other.
+std::vector<std::string> gameInstancesAmong(std::vector<std::string> names);
 
 }  // namespace qorva::server

@@ -32,7 +32,6 @@ Core::Core(Store& store, CoreSettings settings, Environment environment, SharedS
     }
     if (hosts(std::string(tree::wire::kDefaultInstance))) {
         for (const std::string& uid : accounts().signedOut()) shared_.noteSignOuts(uid, accounts().signOuts(uid));
-        shared_.keepSignOuts();
     }
     sessions_.onForgotten([this](const Session& session) { instanceOf(session).listeners().removeAll(session.id); });
     handleConnectionOps();
@@ -139,22 +138,16 @@ std::vector<Row> Core::beginCommit() {
 }
 
 std::optional<StoreError> Core::store(std::span<const Row> rows) const {
-    try {
-        if (!rows.empty()) store_.commit(rows);
-        return std::nullopt;
-    } catch (const StoreError& error) {
-        return error;
-    }
+    return commitOrFailure(store_, rows);
 }
 
 // The cores of a process share the store, so one of them tells of a failure, and the last to see it end does.
 void Core::endCommit(const std::optional<StoreError>& failure) {
-    const bool wasFailing = shared_.isStorageFailing();
     journal_.endCommit(!failure);
-    shared_.noteStorage(this, journal_.isFailing());
+    const auto [wasFailing, isFailing] = shared_.noteStorage(this, journal_.isFailing());
     if (failure) {
         log(wasFailing ? LogLevel::Debug : LogLevel::Error, std::string("cannot store: ") + failure->what());
-    } else if (wasFailing && !shared_.isStorageFailing()) {
+    } else if (wasFailing && !isFailing) {
         log(LogLevel::Warning, "storage works again");
     }
     sessions_.endCommit(!failure);

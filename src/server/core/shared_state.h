@@ -1,6 +1,7 @@
 // What the cores of one process share. Each core runs on a thread of its own, so all of it is behind one mutex.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <mutex>
 #include <set>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "server/core/rate_limit.h"
+#include "tree/wire.h"
 
 namespace qorva::server {
 
@@ -20,14 +22,21 @@ public:
     // Every instance that the process hosts, on whichever core.
     const std::vector<std::string>& instances() const { return instances_; }
 
-    // Storage fails for all cores at once, but each learns of it only with a commit of its own.
-    void noteStorage(const void* core, bool failing) {
+    // Storage fails for all cores at once, but each learns of it only with a commit of its own. Tells whether the
+    // process's storage was failing before the core's news, and whether it is after.
+    struct StorageNews {
+        bool wasFailing;
+        bool isFailing;
+    };
+    StorageNews noteStorage(const void* core, bool failing) {
         const std::lock_guard lock(mutex_);
+        const bool wasFailing = !failingCores_.empty();
         if (failing) {
             failingCores_.insert(core);
         } else {
             failingCores_.erase(core);
         }
+        return {wasFailing, !failingCores_.empty()};
     }
     bool isStorageFailing() const {
         const std::lock_guard lock(mutex_);
@@ -44,15 +53,11 @@ public:
         trafficByAddress_.forgetIdle(now);
     }
 
-    // The core that keeps the accounts tells the others how often each user has signed out, so that a token that a
-    // sign-out ended is refused on every instance of the process. Where no core keeps them, tokens are believed alone.
+    // The core that keeps the accounts, that of the default instance, tells the others how often each user has signed
+    // out, so that a token that a sign-out ended is refused on every instance of the process. It does so as it is
+    // made, before any core serves. Where no core keeps them, tokens are believed alone.
     bool knowsSignOuts() const {
-        const std::lock_guard lock(mutex_);
-        return knowsSignOuts_;
-    }
-    void keepSignOuts() {
-        const std::lock_guard lock(mutex_);
-        knowsSignOuts_ = true;
+        return std::ranges::find(instances_, tree::wire::kDefaultInstance) != instances_.end();
     }
     std::int64_t signOuts(const std::string& uid) const {
         const std::lock_guard lock(mutex_);
@@ -71,7 +76,6 @@ private:
     mutable std::mutex mutex_;
     std::set<const void*> failingCores_;
     RateLimit trafficByAddress_;
-    bool knowsSignOuts_ = false;
     std::unordered_map<std::string, std::int64_t> signOuts_;
 };
 

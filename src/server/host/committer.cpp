@@ -38,12 +38,7 @@ void StoreThread::run() {
         // Lanes host distinct trees, so their rows never collide.
         rows.clear();
         for (Batch& batch : batches) std::ranges::move(batch.rows, std::back_inserter(rows));
-        std::optional<StoreError> failure;
-        try {
-            store_.commit(rows);
-        } catch (const StoreError& error) {
-            failure = error;
-        }
+        const std::optional<StoreError> failure = commitOrFailure(store_, rows);
         for (const Batch& batch : batches) batch.done(failure);
         batches.clear();
     }

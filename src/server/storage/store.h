@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -35,6 +36,16 @@ public:
     // Stores all of the rows, which are distinct, or none; they are durable when it returns.
     virtual void commit(std::span<const Row> rows) = 0;
 };
+
+// Commits, and gives a failure rather than throwing it. No rows are no commit.
+inline std::optional<StoreError> commitOrFailure(Store& store, std::span<const Row> rows) {
+    try {
+        if (!rows.empty()) store.commit(rows);
+        return std::nullopt;
+    } catch (const StoreError& error) {
+        return error;
+    }
+}
 
 // A store in one file, which it keeps locked. ":memory:" is a store that lasts as long as the object.
 std::unique_ptr<Store> openSqlite(const std::string& file);
