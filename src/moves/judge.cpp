@@ -9,7 +9,6 @@
 #include "moves/move_transaction.h"
 #include "rules/computer_bid.h"
 #include "rules/computer_play.h"
-#include "rules/outcomes.h"
 
 namespace qorva::moves {
 
@@ -28,6 +27,10 @@ struct Broken {
 
 void require(bool holds, const char* rule) {
     if (!holds) throw Broken{rule};
+}
+
+bool isSeatsMove(ActionKind kind) {
+    return kind == ActionKind::PlayOrder || kind == ActionKind::Cutter || kind == ActionKind::PlayCard;
 }
 
 // The rule that a field of the written node breaks when it is not what the move gives.
@@ -62,19 +65,19 @@ Call readCall(std::string_view order) {
 
 class Judge {
 public:
-    Judge(const tree::Value& stored, const tree::Value& written, const GameTerms& terms, const std::string& writer,
-          std::int64_t now, const Dealer& dealer)
-        : stored_(stored), written_(written), terms_(terms), now_(now), dealer_(dealer) {
+    Judge(const tree::Value& stored, const tree::Value& written, const Bench& bench)
+        : stored_(stored), written_(written), bench_(bench) {
         require(written.is_object(), "a move that is not a map");
         require(stored.is_object(), "a move without a game");
         require(!stored.get_object().contains("earnedcoinslist"), "a move after the game's end");
-        const auto seat = findSeat(terms.ids, writer);
+        const auto seat = findSeat(bench.terms.ids, bench.writer);
         require(seat.has_value(), "a writer without a seat");
         writerSeat_ = *seat;
-        ids_ = fromSeat(terms.ids, writerSeat_);
-        grades_ = fromSeat(terms.selectedGrade, writerSeat_);
+        ids_ = fromSeat(bench.terms.ids, writerSeat_);
+        grades_ = fromSeat(bench.terms.selectedGrade, writerSeat_);
+        seen_ = fromSeat(bench.seen, writerSeat_);
         try {
-            node_ = readGameNode(stored, ids_, terms.rules.gameName);
+            node_ = readGameNode(stored, ids_, bench.terms.rules.gameName);
         } catch (const UnreadableNode&) {
             throw Broken{"a move on a node that no game can be played from"};
         }
@@ -83,7 +86,8 @@ public:
     Judged run() {
         const json::object& written = written_.get_object();
         const std::string type(getText(written, "type"));
-        const bool computer = written.contains("computer");
+        // The mark means something only on a seat's move: the computer plays for that seat.
+        const bool computer = written.contains("computer") && isSeatsMove(actionKind(type));
         const Actions actions(node_, ids_);
         const Due due = node_.due();
         Judged judged;
@@ -96,8 +100,9 @@ public:
             case ActionKind::PlayOrder: {
                 require(due == Due::Bid, "a bid when none is due");
                 const Seat seat = *node_.hand.turn();
-                const Call call = allowed(readCall(getText(written, "order")));
-                bySeat(seat, computer, [&] { return call == allowed(chooseorderforplayer(node_.hand, seat).call); });
+                bySeat(seat, computer);
+                const Call call = computer ? chooseorderforplayer(node_.hand, seat).call
+                                           : allowed(readCall(getText(written, "order")));
                 judged.move = actions.bid(call, computer);
                 break;
             }
@@ -110,11 +115,13 @@ public:
                 const auto suit = parseSuit(getText(written, "cutter"));
                 require(suit.has_value(), "an unknown trump");
                 const Seat seat = node_.hand.contract->bidder;
-                const std::set<Suit> computers = computerTrumps();
+                bySeat(seat, computer);
+                if (computer) {
+                    judged.move = actions.trump(computersTrump(seat), computer);
+                    break;
+                }
                 const std::vector<Suit> nameable = node_.hand.trumpChoice().nameable();
-                require(computers.contains(*suit) || std::ranges::count(nameable, *suit) > 0,
-                        "a trump that the trump rule forbids");
-                bySeat(seat, computer, [&] { return computers.contains(*suit); });
+                require(std::ranges::count(nameable, *suit) > 0, "a trump that the trump rule forbids");
                 judged.move = actions.trump(*suit, computer);
                 break;
             }
@@ -123,14 +130,13 @@ public:
                 const auto card = parseCard(getText(written, "card"));
                 require(card.has_value(), "an unknown card");
                 const Seat seat = *node_.hand.turn();
+                bySeat(seat, computer);
+                if (computer) {
+                    judged.move = actions.card(choosecardforplayer(node_.hand, seat, bench_.dice), computer);
+                    break;
+                }
                 require(node_.hand.hands[seat].contains(*card), "a card that the seat does not hold");
                 require(node_.hand.playable(seat).contains(*card), "a card that does not follow suit");
-                bySeat(seat, computer, [&] {
-                    return std::ranges::count(everyOutcome<Card>([&](const Dice& dice) {
-                                                  return choosecardforplayer(node_.hand, seat, dice);
-                                              }),
-                                              *card) > 0;
-                });
                 judged.move = actions.card(*card, computer);
                 break;
             }
@@ -152,7 +158,8 @@ public:
         }
         judged.move.step = node_.step + 1;
         tree::Value lands = transact(judged.move);
-        judged.asWritten = compare(lands, judged.move);
+        judged.asWritten = compare(lands, judged.move, computer);
+        if (computer && judged.move.player.str() != ids_[0]) judged.takenOver = judged.move.player.str();
         // Into the ordinary heap, out of the judge's own arena.
         if (!judged.asWritten) judged.lands = lands;
         return judged;
@@ -162,20 +169,17 @@ private:
     Call allowed(Call call) const { return node_.hand.auction.allows(call) ? call : kPass; }
 
     // The writer's own seat may move as it likes on its turn; any other seat only as the computer, and only late.
-    template <class IsComputers>
-    void bySeat(Seat seat, bool computer, IsComputers isComputers) const {
+    void bySeat(Seat seat, bool computer) const {
         require(getText(written_.get_object(), "player") == ids_[seat], "a move out of turn");
         if (seat == 0) return;
         require(computer, "a move for another seat that is not the computer's");
         const std::int64_t due = node_.timestamp + std::int64_t{node_.duration} * 1000 - kLateMoveMarginMs;
-        require(now_ >= due, "the computer's move before the seat's time is up");
-        require(isComputers(), "a move that the computer does not make there");
+        require(bench_.now >= due, "the computer's move before the seat's time is up");
     }
 
-    std::set<Suit> computerTrumps() const {
-        std::set<Suit> suits{chooseTrump(node_.hand, std::nullopt)};
-        for (const Suit preferred : kSuits) suits.insert(chooseTrump(node_.hand, preferred));
-        return suits;
+    // The bidder's trump as the computer names it, from the suit that its hand would have it wish for.
+    Suit computersTrump(Seat bidder) const {
+        return chooseTrump(node_.hand, handleorderMultiplearray(node_.hand.hands[bidder]).longSuit);
     }
 
     std::vector<Card> trickCards() const {
@@ -186,29 +190,30 @@ private:
 
     // The dealer works in the game's seat order; the transaction in the writer's.
     Hands nextDeal(Due due) const {
-        if (due != Due::Redeal) return fromSeat(dealer_(trickCards()), writerSeat_);
+        if (due != Due::Redeal) return fromSeat(bench_.dealer(trickCards()), writerSeat_);
         std::vector<Card> lying;
         for (const CardSet& hand : fromSeat(node_.hand.hands, (kSeatCount - writerSeat_) % kSeatCount)) {
             lying.insert(lying.end(), hand.begin(), hand.end());
         }
-        return fromSeat(dealer_(lying), writerSeat_);
+        return fromSeat(bench_.dealer(lying), writerSeat_);
     }
 
     tree::Value transact(const Action& move) const {
-        Writer writer{.ids = ids_, .selectedGrade = grades_, .rules = terms_.rules};
-        writer.online.fill(true);
+        Writer writer{.ids = ids_, .selectedGrade = grades_, .rules = bench_.terms.rules};
+        // The judge's node gives a seat 1 s only where the server saw a door for it: the writer's own seat too.
+        for (const Seat seat : kSeats) writer.online[seat] = seat != 0 && !seen_[seat].mayHaveShortTurn();
         // Most moves land as written, and then the judge's node is dropped whole: it is built in an arena.
         tree::Value node(stored_, json::make_shared_resource<json::monotonic_resource>(kArenaBytes));
         if (const auto refusal = applyMove(node, move, writer))
             throw Broken{"a move that the transaction refuses (" + *refusal + ")"};
-        tree::resolveTimestamps(node, now_);
+        tree::resolveTimestamps(node, bench_.now);
         return tree::normalised(std::move(node));
     }
 
-    // The time is the server's, and so is a new deal; a device marks a seat away with a one-second turn. Both maps are
-    // normal, so one walk in key order pairs their fields. When several break a rule, the first key byte by byte names
-    // it. Gives whether what lands is exactly what was written.
-    bool compare(tree::Value& lands, const Action& move) const {
+    // Pairs the fields of the two nodes, which are normal, in one walk in key order. What differs must be one of the
+    // allowances of the table in judge.h; when several fields break a rule, the first key byte by byte names it. Gives
+    // whether what lands is exactly what was written.
+    bool compare(tree::Value& lands, const Action& move, bool computer) const {
         json::object& expected = lands.get_object();
         const json::object& written = written_.get_object();
         const bool newRound = actionKind(move.type.str()) == ActionKind::NewRound;
@@ -217,7 +222,8 @@ private:
             if (!broken || key < broken->first) broken.emplace(key, std::move(rule));
         };
         bool asWritten = true;
-        const tree::Value* turnTime = nullptr;
+        std::optional<tree::Value> turnTime;
+        const tree::Value* writtenTurnTime = &absent();
         auto mine = expected.begin();
         auto theirs = written.begin();
         while (mine != expected.end() || theirs != written.end()) {
@@ -231,21 +237,47 @@ private:
             if (takesMine) ++mine;
             if (takesTheirs) ++theirs;
 
-            if (key == "timestamp" || (key == "handcards" && newRound)) {
-                asWritten = asWritten && tree::sameNormal(wrote, landed);
-            } else if (key == "duration") {
-                if (!tree::sameNormal(wrote, landed) && wrote != kAwayTurnTime) {
-                    breaks(key, "a turn time of the writer's own");
-                }
-                asWritten = asWritten && takesMine;
-                turnTime = &wrote;
-            } else if (!tree::sameNormal(wrote, landed)) {
-                breaks(key, ruleOfField(key));
+            if (tree::sameNormal(wrote, landed)) continue;
+            const Allowance allowance = allowanceFor(key, newRound, computer);
+            asWritten = asWritten && allowance == Allowance::TurnTime;
+            switch (allowance) {
+                case Allowance::ServersValue: break;
+                case Allowance::TurnTime:
+                    writtenTurnTime = &wrote;
+                    if (const auto kept = turnTimeKept(wrote, landed)) {
+                        turnTime = *kept;
+                    } else {
+                        breaks(key, "a turn time of the writer's own");
+                    }
+                    break;
+                case Allowance::None: breaks(key, ruleOfField(key)); break;
             }
         }
         if (broken) throw Broken{std::move(broken->second)};
-        if (turnTime) expected["duration"] = *turnTime;
+        if (turnTime) {
+            asWritten = asWritten && tree::sameNormal(*turnTime, *writtenTurnTime);
+            expected["duration"] = std::move(*turnTime);
+        }
         return asWritten;
+    }
+
+    enum class Allowance { None, ServersValue, TurnTime };
+
+    // The table of judge.h, field by field.
+    static Allowance allowanceFor(std::string_view key, bool newRound, bool computer) {
+        if (key == "duration") return Allowance::TurnTime;
+        if (key == "timestamp" || (key == "handcards" && newRound) || computer) return Allowance::ServersValue;
+        return Allowance::None;
+    }
+
+    // The turn time that lands where the written one is not the judge's: the game's for a seat that may not have 1 s,
+    // and the game's too where the judge gave 1 s; anything else is the writer's own.
+    static std::optional<tree::Value> turnTimeKept(const tree::Value& wrote, const tree::Value& landed) {
+        if (wrote == kAwayTurnTime) return landed;
+        const bool gamesTime =
+            wrote == PlayerPlaySocialTimeOnline || wrote == PlayerPlaySocialTimeOnline + kFirstBidExtraTime;
+        if (landed == kAwayTurnTime && gamesTime) return wrote;
+        return std::nullopt;
     }
 
     static const tree::Value& absent() {
@@ -255,12 +287,11 @@ private:
 
     const tree::Value& stored_;
     const tree::Value& written_;
-    const GameTerms& terms_;
-    std::int64_t now_;
-    const Dealer& dealer_;
+    const Bench& bench_;
     Seat writerSeat_ = 0;
     SeatIds ids_;
     PerSeat<std::string> grades_;
+    Attendance seen_{};
     GameNode node_;
 };
 
@@ -278,10 +309,9 @@ GameTerms gameTermsOf(const tree::Value& players, const tree::Value& selectedSho
     return terms;
 }
 
-std::variant<Judged, Refused> judgeMove(const tree::Value& stored, const tree::Value& written, const GameTerms& terms,
-                                        const std::string& writer, std::int64_t now, const Dealer& dealer) {
+std::variant<Judged, Refused> judgeMove(const tree::Value& stored, const tree::Value& written, const Bench& bench) {
     try {
-        return Judge(stored, written, terms, writer, now, dealer).run();
+        return Judge(stored, written, bench).run();
     } catch (const Broken& broken) {
         return Refused{broken.rule};
     } catch (const UnreadableNode& fault) {

@@ -5,7 +5,24 @@
 //
 // Beyond that, a device may move for its own seat on its turn, for another seat only as the computer once that seat's
 // time is up, and for no seat (the start, the auction's close, a trick's end, a hand's end) when the node waits for it.
-// The server makes every deal: what a device proposes with a hand's end decides nothing.
+// The server makes every deal and rolls every computer's dice: what a device proposes there decides nothing.
+//
+// Where what lands may differ from what was written, and on which fact that the server saw itself. Anything else must
+// be exactly as the judge's own node has it.
+//
+// | allowance        | who                                   | when, and what lands |
+// |------------------|---------------------------------------|-----------------------------------------------------------|
+// | server's time    | every writer                          | always: "timestamp" is the server's clock | | server's
+// deal    | every writer of a hand's end          | always: "handcards" is the server's deal                  | |
+// computer's move  | any seated writer, for any seat       | with the computer mark: the bid, trump or card and all |
+// |                  |                                       | that follows from them are the server's roll of the dice
+// | | another seat     | any seated writer                     | only as the computer, and only from
+// `kLateMoveMarginMs`   | |                  |                                       | before that seat's time is up by
+// the server's clock       | | short turn       | any seated writer                     | "duration" 1 s for the next
+// seat only when it is a        | |                  |                                       | computer seat, has left,
+// is the writer's own, or shows    | |                  |                                       | away (`SeatFacts`);
+// otherwise the game's turn time lands  | | a longer turn    | any seated writer                     | the game's turn
+// time for a seat that may have 1 s         |
 #pragma once
 
 #include <cstdint>
@@ -17,6 +34,7 @@
 
 #include "moves/action.h"
 #include "moves/game_node.h"
+#include "rules/dice.h"
 #include "rules/variant.h"
 #include "tree/value.h"
 
@@ -32,9 +50,20 @@ struct GameTerms {
 // From the record's "players" and "selectedShots", read as the devices read them.
 GameTerms gameTermsOf(const tree::Value& players, const tree::Value& selectedShots);
 
-// How long after a seat's time is up by the server's clock its computer move may land: less, since a device's ring ends
-// half a second early and its estimate of the server's clock is not exact.
-inline constexpr std::int64_t kLateMoveMarginMs = 3000;
+// How long before a seat's time is up by the server's clock another device's computer move for it may land: a device's
+// ring ends half a second early, and its estimate of the server's clock is off by up to half its quickest round trip.
+// A device whose estimate is off by more is refused, and writes the move again as it re-reads the node each second.
+inline constexpr std::int64_t kLateMoveMarginMs = 1000;
+
+// What the server saw itself of a seat, each a door that a short turn may pass.
+struct SeatFacts {
+    bool computer = false;  // Filled by the computer from the game's start.
+    bool left = false;      // Its person has left: it is the computer's now.
+    bool away = false;      // The presence map shows it away, or has no word of it.
+
+    bool mayHaveShortTurn() const { return computer || left || away; }
+};
+using Attendance = rules::PerSeat<SeatFacts>;
 
 // The next deal, in the game's seat order. It is given the cards that still lie about at the hand's end: the last
 // trick, or the four hands in seat order when all passed.
@@ -50,6 +79,8 @@ struct Judged {
     bool endsHand = false;
     // Whether what lands is the written node itself, which then needs no new text.
     bool asWritten = false;
+    // The id of a seat that another device moved for as the computer: it may be marked away now.
+    std::string takenOver;
 };
 
 // Names the rule that a write breaks.
@@ -57,8 +88,17 @@ struct Refused {
     std::string rule;
 };
 
-// `writer` is the user id of the writing device, which must be seated; `now` is the server's time.
-std::variant<Judged, Refused> judgeMove(const tree::Value& stored, const tree::Value& written, const GameTerms& terms,
-                                        const std::string& writer, std::int64_t now, const Dealer& dealer);
+// What the judge is given besides the two nodes. `writer` is the user id of the writing device, which must be seated;
+// `now` is the server's time; `seen` is in the game's seat order; `dice` rolls for the computer.
+struct Bench {
+    const GameTerms& terms;
+    const std::string& writer;
+    std::int64_t now = 0;
+    const Attendance& seen;
+    const Dealer& dealer;
+    const rules::Dice& dice;
+};
+
+std::variant<Judged, Refused> judgeMove(const tree::Value& stored, const tree::Value& written, const Bench& bench);
 
 }  // namespace qorva::moves

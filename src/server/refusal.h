@@ -11,8 +11,11 @@ namespace qorva::server {
 using tree::wire::Error;
 
 struct Refusal : std::runtime_error {
-    Refusal(Error error, const std::string& message) : std::runtime_error(message), error(error) {}
+    Refusal(Error error, const std::string& message, std::string logLine = {})
+        : std::runtime_error(message), error(error), logLine(std::move(logLine)) {}
     Error error;
+    // What the log should say of it, if anything; a connection's share of such lines is limited.
+    std::string logLine;
 };
 
 }  // namespace qorva::server

@@ -157,7 +157,9 @@ TEST(AccessTable, WritingGames) {
         {"~Games/g/actions/current action/earningPoints/ann", "6", ""},
         {"~Games/g/actions/another", "{'step':2}", ""},
         {"~Games/g/actions", "7", ""},
-        {"~Games/g/onlinestatus/players/bob", "false", "ann bob"},
+        // Another seat only away, and only once another device moved for it: the referee's tests show that.
+        {"~Games/g/onlinestatus/players/bob", "false", "bob"},
+        {"~Games/g/onlinestatus/players/bob", "true", "bob"},
         {"~Games/g/onlinestatus/players/eve", "true", ""},
         {"~Games/g/onlinestatus/junk", "true", ""},
         {"~Games/g/exitedPlayers", "{'ann':2,'bob':1}", "ann"},

@@ -31,6 +31,17 @@ tree::Value newGameRecord(const std::string& id, const std::string& instance, st
     return server::createGameRecord(game, rules::Dice(random));
 }
 
+namespace {
+
+// The computer's trump where a person may name it too, and otherwise the first suit that a person may name.
+rules::Suit personsTrump(const rules::HandState& hand) {
+    const rules::Suit computers = rules::chooseTrump(hand, std::nullopt);
+    const std::vector<rules::Suit> nameable = hand.trumpChoice().nameable();
+    return std::ranges::count(nameable, computers) > 0 ? computers : nameable.front();
+}
+
+}  // namespace
+
 std::int64_t movesIn(const tree::Value& action) {
     const tree::Value& number = tree::child(action, "actionId");
     return number.is_null() ? 0 : tree::asInteger(number).value_or(0) + 1;
@@ -72,7 +83,7 @@ tree::Value HonestPlay::move(tree::Value action, Seat seat, std::mt19937& random
             case Due::Start: return actions.startGame();
             case Due::Bid: return actions.bid(rules::chooseorderforplayer(now.hand, own()).call, false);
             case Due::CloseAuction: return actions.closeAuction();
-            case Due::Trump: own(); return actions.trump(rules::chooseTrump(now.hand, std::nullopt), false);
+            case Due::Trump: own(); return actions.trump(personsTrump(now.hand), false);
             case Due::Card: return actions.card(rules::choosecardforplayer(now.hand, own(), dice), false);
             case Due::TrickEnd: return actions.endTrick();
             case Due::Redeal:

@@ -1,8 +1,16 @@
 #include "server/core/call.h"
 
+#include "server/log.h"
 #include "tree/json_text.h"
 
 namespace qorva::server {
+
+namespace {
+
+// Enough to see what a device gets wrong; a tampered one cannot flood the log.
+constexpr int kRefusalsLoggedPerConnection = 20;
+
+}  // namespace
 
 void Call::answer(tree::Object fields) const {
     answer(std::move(fields), [call = *this] { call.failUnavailable(); });
@@ -25,6 +33,13 @@ void Call::attempt(const std::function<void()>& handle) const {
     try {
         handle();
     } catch (const Refusal& refusal) {
+        if (Session* session = this->session(); session && !refusal.logLine.empty()) {
+            if (session->refusalsLogged < kRefusalsLoggedPerConnection) log(LogLevel::Warning, refusal.logLine);
+            if (++session->refusalsLogged == kRefusalsLoggedPerConnection) {
+                log(LogLevel::Warning,
+                    "no further refusal of connection " + std::to_string(session->id) + " is logged");
+            }
+        }
         fail(refusal.error, refusal.what());
     }
 }

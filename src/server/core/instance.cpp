@@ -101,10 +101,11 @@ void Instance::apply(const Session& session, WriteRequest request, std::int64_t 
     for (RecordChange& change : changes) {
         const Access access(tree_, session.identity);
         if (!access.mayChange(change)) throw denied(change.path);
-        std::ranges::move(access.referee(referee_, change, now), std::back_inserter(refereed));
+        // Before the referee, which would otherwise judge a move of any size.
         if (change.text.size() > limits_.recordBytes && !session.identity.privileged) {
             throw Refusal(Error::TooBig, "'" + change.path.text() + "' would be too big");
         }
+        std::ranges::move(access.referee(referee_, change, now), std::back_inserter(refereed));
     }
     if (!session.identity.privileged) countGrowth(session, changes, now);
     if (request.number) receipts_.issue(*request.number, now);

@@ -38,6 +38,7 @@ struct Session {
     Bucket traffic;
     std::uint64_t otherWork = 0;  // What its requests have cost outside the tree, in bytes of its share.
     std::size_t heldBytes = 0;
+    int refusalsLogged = 0;
     bool closing = false;
 };
 

@@ -24,6 +24,27 @@ Path dealingOf(const Path& game) {
     return Path("dealing") / game.back();
 }
 
+// The seats that another device moved for as the computer since they last wrote themselves present: {id: true}.
+Path takenOverOf(const Path& game) {
+    return Path("takenOver") / game.back();
+}
+
+// What the server saw itself of each seat, in the game's seat order.
+moves::Attendance attendanceOf(const Asking& asking, const moves::SeatIds& ids) {
+    const SharedValue players = asking.read("players");
+    const SharedValue exited = asking.read("exitedPlayers");
+    const SharedValue presence = asking.read("onlinestatus/players");
+    moves::Attendance seen;
+    for (const rules::Seat seat : rules::kSeats) {
+        const std::string& id = ids[seat];
+        const Value& record = child(*players, std::to_string(seat));
+        seen[seat] = {.computer = child(record, "isComputer") == true && id.starts_with("Computer "),
+                      .left = !child(*exited, id).is_null(),
+                      .away = child(*presence, id) != true};
+    }
+    return seen;
+}
+
 // The cards in the order they were gathered, then the rest of the deck, each card once.
 rules::Deck gathered(std::string_view taken, std::span<const rules::Card> lying) {
     std::vector<rules::Card> order;
@@ -65,8 +86,29 @@ std::int64_t dayOf(std::int64_t unixMilliseconds) {
 std::vector<Referee::Effect> Referee::judge(const Asking& asking, const Change& change, RecordChange& lands,
                                             std::int64_t now) {
     if (change.below == "actions/current action") return judgeMove(asking, change, lands, now);
+    if (change.below == "onlinestatus") return judgePresence(asking, change);
     if (change.below == "exitedPlayers") countLeave(asking, change, lands, now);
     return {};
+}
+
+// A device writes its own seat present or away as it likes. Another seat it may only mark away, and only once another
+// device's computer move for that seat was judged since the seat last wrote itself present.
+std::vector<Referee::Effect> Referee::judgePresence(const Asking& asking, const Change& change) {
+    const Value& before = child(change.before, "players");
+    const Value& after = child(change.after, "players");
+    const Path takenOver = takenOverOf(asking.node);
+    const SharedValue seats = vault_.read(takenOver);
+    for (const tree::Child& flag : tree::children(after)) {
+        if (flag.key == asking.uid || child(before, flag.key) == *flag.value) continue;
+        if (*flag.value == true) throw refused(asking, "another seat marked present");
+        if (child(*seats, flag.key) != true) throw refused(asking, "another seat marked away that nobody moved for");
+    }
+    if (child(after, asking.uid) != true || child(*seats, asking.uid).is_null()) return {};
+    return {[this, takenOver, uid = asking.uid] {
+        Value seats = vault_.get(takenOver);
+        seats.as_object().erase(uid);
+        vault_.set(takenOver, seats.as_object().empty() ? Value() : std::move(seats));
+    }};
 }
 
 std::vector<Referee::Effect> Referee::judgeMove(const Asking& asking, const Change& change, RecordChange& lands,
@@ -79,24 +121,40 @@ std::vector<Referee::Effect> Referee::judgeMove(const Asking& asking, const Chan
         return rules::dealHands(rules::randomizeallcardslistdivide(deck, dice));
     };
 
-    auto verdict = moves::judgeMove(change.before, change.after,
-                                    moves::gameTermsOf(*asking.read("players"), *asking.read("selectedShots")),
-                                    asking.uid, now, dealer);
-    if (const auto* refused = std::get_if<moves::Refused>(&verdict)) {
-        log(LogLevel::Warning, "game " + asking.key() + ": a move by " + asking.uid + " is refused: " + refused->rule);
-        throw Refusal(Error::PermissionDenied, "refused by the referee: " + refused->rule);
-    }
+    const moves::GameTerms terms = moves::gameTermsOf(*asking.read("players"), *asking.read("selectedShots"));
+    const moves::Attendance seen = attendanceOf(asking, terms.ids);
+    auto verdict = moves::judgeMove(
+        change.before, change.after,
+        {.terms = terms, .writer = asking.uid, .now = now, .seen = seen, .dealer = dealer, .dice = dice});
+    if (const auto* refusal = std::get_if<moves::Refused>(&verdict)) throw refused(asking, refusal->rule);
     moves::Judged& judged = std::get<moves::Judged>(verdict);
     if (!judged.asWritten) replaceValue(lands, std::move(judged.lands));
 
-    if (judged.endsHand) return {[this, dealing] { vault_.set(dealing, nullptr); }};
-    if (judged.collected.empty()) return {};
-    std::string taken;
-    for (const rules::Card card : judged.collected) taken += card.name() + ' ';
-    return {[this, dealing, taken] {
-        const SharedValue before = vault_.read(dealing);
-        vault_.set(dealing, Value((before->is_string() ? std::string(before->get_string()) : "") + taken));
-    }};
+    std::vector<Effect> effects;
+    if (!judged.takenOver.empty()) {
+        effects.push_back([this, takenOver = takenOverOf(asking.node), id = judged.takenOver] {
+            Value seats = vault_.get(takenOver);
+            if (!seats.is_object()) seats = tree::Object();
+            seats.as_object()[id] = true;
+            vault_.set(takenOver, std::move(seats));
+        });
+    }
+    if (judged.endsHand) {
+        effects.push_back([this, dealing] { vault_.set(dealing, nullptr); });
+    } else if (!judged.collected.empty()) {
+        std::string taken;
+        for (const rules::Card card : judged.collected) taken += card.name() + ' ';
+        effects.push_back([this, dealing, taken] {
+            const SharedValue before = vault_.read(dealing);
+            vault_.set(dealing, Value((before->is_string() ? std::string(before->get_string()) : "") + taken));
+        });
+    }
+    return effects;
+}
+
+Refusal Referee::refused(const Asking& asking, const std::string& rule) {
+    return Refusal(Error::PermissionDenied, "refused by the referee: " + rule,
+                   "game " + asking.key() + ": a write by " + asking.uid + " is refused: " + rule);
 }
 
 // Whatever number the device wrote, the entry that lands is the server's: the day's leaves when the user was seated,
@@ -122,9 +180,10 @@ std::vector<Referee::Effect> Referee::forget(const RecordChange& change) {
     const bool removesGame = change.after->is_null() && path.size() == 5 && path[0] == "QorvaGame" &&
                              path[1] == "Games" && path[3] == "actions" && path[4] == "current action";
     if (!removesGame) return {};
-    const Path dealing = dealingOf(path.first(3));
-    return {[this, dealing] {
-        if (!vault_.read(dealing)->is_null()) vault_.set(dealing, nullptr);
+    return {[this, game = path.first(3)] {
+        for (const Path& kept : {dealingOf(game), takenOverOf(game)}) {
+            if (!vault_.read(kept)->is_null()) vault_.set(kept, nullptr);
+        }
     }};
 }
 

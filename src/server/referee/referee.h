@@ -10,6 +10,7 @@
 
 #include "server/data/asking.h"
 #include "server/data/vault.h"
+#include "server/refusal.h"
 
 namespace qorva::server {
 
@@ -28,6 +29,8 @@ public:
 
 private:
     std::vector<Effect> judgeMove(const Asking& asking, const Change& change, RecordChange& lands, std::int64_t now);
+    std::vector<Effect> judgePresence(const Asking& asking, const Change& change);
+    static Refusal refused(const Asking& asking, const std::string& rule);
     void countLeave(const Asking& asking, const Change& change, RecordChange& lands, std::int64_t now) const;
 
     Vault& vault_;
