@@ -204,7 +204,7 @@ void Monkey::type() {
 void Monkey::drag() {
     using enum SceneObject::PointerRole;
     const auto movable =
-        shown([](SceneObject& each) { return each.pointerRole() == Drag || each.pointerRole() == Exact; });
+        shown([](SceneObject& each) { return each.pointerRole() == Drag || each.pointerRole() == Slide; });
     if (movable.empty()) return;
     SceneObject& object = *random_.pick(movable);
     const Vec2 anywhere{random_.real(-12, 12), random_.real(-7, 7)};

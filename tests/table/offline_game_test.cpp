@@ -116,50 +116,6 @@ TEST_F(OfflineGameTest, TheSleepOverlayTakesATapOnlyOnceItAlmostShows) {
     EXPECT_TRUE(phone.shows("sleepobj")) << "only above 0.9";
 }
 
-// Cards of a fan overlap, so a card may show only its edge: a press counts where the card shows.
-TEST_F(OfflineGameTest, ACardIsPlayedOnlyWhenPressedAndReleasedOnItWithoutLeavingIt) {
-    sitDownTo(wonAuction(8, Suit::Spades));
-    timeUntil([&] { return table().turns().currenturn() == kLocalSeat; });
-    const CardSet white = hand().playable(kLocalSeat);
-    const CardSet grey = hand().hands[kLocalSeat] - white;
-    ASSERT_TRUE(white.size() >= 2 && !grey.empty());
-    const Card first = *white.begin();
-    const Card second = *std::next(white.begin());
-    const Card disabled = *grey.begin();
-    const auto shownAt = [&](Card card) {
-        SceneObject& object = phone.object(card.name());
-        for (const double across : {0.5, 0.1, 0.9}) {
-            const Vec2 point = phone.device().stage().toWorld(object.mapToScene({object.width() * across, 100}));
-            if (input().objectAt(point) == &object) return point;
-        }
-        ADD_FAILURE() << card.name() << " shows nowhere";
-        return Vec2{};
-    };
-    const auto grown = [&](Card card) {
-        return phone.object(card.name()).scale() > table().views().cards[card].place()->scale();
-    };
-
-    const struct {
-        Card pressed;
-        std::vector<Card> path;
-    } slips[] = {
-        {first, {second}}, {second, {first}}, {first, {second, first}}, {disabled, {first}}, {disabled, {disabled}},
-    };
-    for (const auto& [pressed, path] : slips) {
-        input().press(phone.object(pressed.name()), shownAt(pressed));
-        EXPECT_EQ(grown(pressed), pressed != disabled) << pressed.name();
-        for (const Card each : path) input().move(shownAt(each));
-        input().release(shownAt(path.back()));
-        world.run(0.5);
-        EXPECT_THAT(moves, IsEmpty()) << pressed.name() << " pressed, released on " << path.back().name();
-        EXPECT_FALSE(grown(pressed) || grown(path.back()));
-    }
-    input().press(phone.object(second.name()), shownAt(second));
-    input().release(shownAt(second));
-    ASSERT_THAT(moves, SizeIs(1));
-    EXPECT_EQ(std::get<Card>(moves[0].choice), second);
-}
-
 TEST_F(OfflineGameTest, AHandThatAllPassWhileThePlayerSleepsIsDealtAgainOnce) {
     auto position = sampleDeal(GameName::QORVA, 1);
     for (int i = 0; i < 3; ++i) position.call(*position.turn(), kPass);

@@ -98,6 +98,98 @@ TEST_F(SceneTest, TheHandIsSortedAndEveryCardStaysInReachWhenTheWindowChanges) {
     }
 }
 
+// The fan of the sample hand, left to right, once spades are trumps and the player is to open with one:
+// sa sk s10 s7 s3 are white, hq hj h9 h4 cj dk d8 d2 grey. Each card covers the right part of the one before.
+class HeldCards : public SceneTest {
+protected:
+    SceneObject& card(const char* name) { return phone.object(name); }
+
+    // A point where the card shows, and not its right-hand neighbour.
+    Vec2 shownAt(const char* name) {
+        SceneObject& object = card(name);
+        phone.device().stage().settleLayout();
+        for (const double across : {0.15, 0.1, 0.5}) {
+            const Vec2 point = phone.device().stage().toWorld(object.mapToScene({object.width() * across, 100}));
+            if (input().objectAt(point) == &object) return point;
+        }
+        ADD_FAILURE() << name << " shows nowhere";
+        return {};
+    }
+
+    // What a person sees of the card while the pointer is held: how much it has grown, and whether it is marked.
+    std::pair<double, bool> looks(const char* name) {
+        const SceneObject& object = card(name);
+        return {object.scale() / table().views().cards[*rules::parseCard(name)].place()->scale(), object.pressed()};
+    }
+
+    // The cards that the player's own hand has played.
+    std::vector<Card> played() {
+        std::vector<Card> cards;
+        for (const Move& move : moves) {
+            const auto* each = std::get_if<Card>(&move.choice);
+            if (each && move.seat == kLocalSeat && !move.computer) cards.push_back(*each);
+        }
+        return cards;
+    }
+
+    static constexpr std::pair<double, bool> kGrown{1.2, true}, kResting{1, false};
+};
+
+TEST_F(HeldCards, TheCardUnderTheHeldPointerGrowsAndIsPlayedOnRelease) {
+    const struct {
+        const char* pressed;
+        std::vector<const char*> path;
+        const char* played;  // or null
+    } slides[] = {
+        {"sk", {}, "sk"},           {"sk", {"s10"}, "s10"},        {"sk", {"s10", "sa"}, "sa"},
+        {"hq", {"s3"}, "s3"},       {"hq", {"hj", "h9"}, nullptr}, {"s3", {"hq"}, nullptr},
+        {"s3", {"hq", "s3"}, "s3"},
+    };
+    for (const auto& [pressed, path, expected] : slides) {
+        sitDownTo(wonAuction(8, Suit::Spades));
+        ASSERT_EQ(table().turns().currenturn(), kLocalSeat);
+        const std::string trace = std::string(pressed) + " then " + testing::PrintToString(path);
+        const auto white = [&](const char* name) { return card(name).interactable(); };
+
+        input().press(card(pressed), shownAt(pressed));
+        world.step();
+        EXPECT_EQ(looks(pressed), white(pressed) ? kGrown : kResting) << trace;
+        const char* under = pressed;
+        for (const char* next : path) {
+            input().move(shownAt(next));
+            world.run(0.1);
+            EXPECT_EQ(looks(under), kResting) << trace << ": " << under << " once left";
+            EXPECT_EQ(looks(next), white(next) ? kGrown : kResting) << trace << ": " << next;
+            under = next;
+        }
+        input().release(shownAt(under));
+        world.step();
+        EXPECT_EQ(played(), expected ? std::vector{*rules::parseCard(expected)} : std::vector<Card>()) << trace;
+        if (!expected) {
+            EXPECT_EQ(looks(under), kResting) << trace;
+        }
+    }
+}
+
+TEST_F(HeldCards, AFingerHeldOnAGreyCardPlaysItOnceItTurnsWhite) {
+    sitDownTo(wonAuction(8, Suit::Spades));
+    // The ace of trumps wins, so the player leads the next trick too, and may do so with any card.
+    ASSERT_TRUE(phone.tap("sa"));
+    world.run(0.5);
+    ASSERT_FALSE(card("hq").interactable());
+    const Vec2 onQueen = shownAt("hq");
+    input().press(card("hq"), onQueen);
+    world.run(0.2);
+    EXPECT_EQ(looks("hq"), kResting);
+
+    timeUntil([&] { return card("hq").interactable(); });
+    EXPECT_EQ(hand().tricks[kUs], 1);
+    world.step();
+    EXPECT_EQ(looks("hq"), kGrown);
+    input().release(onQueen);
+    EXPECT_THAT(played(), ElementsAre(*rules::parseCard("sa"), *rules::parseCard("hq")));
+}
+
 TEST_F(SceneTest, TheLastTrickGrowsWhileItIsHeld) {
     sitDown();
     table().views().lastTrick.showLastRoundCards(true);

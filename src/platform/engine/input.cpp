@@ -95,16 +95,19 @@ bool Input::drag(SceneObject& object, Vec2 to) {
 void Input::press(SceneObject& object, Vec2 point) {
     cancel();
     pressedAt_ = point_ = point;
-    if (!answers(object)) return;
+    // A sliding press holds on even where nothing answers: the finger may come onto an object that does, or the one
+    // beneath it may come to answer.
+    sliding_ = object.pointerRole() == Role::Slide;
+    if (!sliding_ && !answers(object)) return;
     grabbed_ = &object;
-    hold(&object);
+    hold(sliding_ ? slideTarget(point) : &object);
 }
 
 void Input::move(Vec2 point) {
     if (!grabbed_) return;
     point_ = point;
-    if (grabbed_->pointerRole() == Role::Exact) {
-        if (objectAt(point) != grabbed_) cancel();
+    if (sliding_) {
+        hold(slideTarget(point));
     } else if (dragging_) {
         grabbed_->dragMoved.emit(point);
     } else if (grabbed_->pointerRole() == Role::Drag && (point - pressedAt_).length() > kDragThreshold) {
@@ -117,6 +120,10 @@ void Input::move(Vec2 point) {
     }
 }
 
+void Input::update() {
+    if (grabbed_ && sliding_) hold(slideTarget(point_));
+}
+
 void Input::release(Vec2 point) {
     if (point != point_) move(point);
     const QPointer<SceneObject> target = held_;
@@ -126,6 +133,7 @@ void Input::release(Vec2 point) {
 
 void Input::cancel() {
     const QPointer<SceneObject> grabbed = std::exchange(grabbed_, nullptr);
+    sliding_ = false;
     hold(nullptr);
     if (std::exchange(dragging_, false) && grabbed) grabbed->dragEnded.emit(point_);
 }
@@ -140,6 +148,11 @@ void Input::pressKey(Key key) {
 
 void Input::setEditing(TextInput* field) {
     editing_ = field;
+}
+
+SceneObject* Input::slideTarget(Vec2 point) const {
+    SceneObject* under = objectAt(point);
+    return under && under->pointerRole() == Role::Slide && answers(*under) ? under : nullptr;
 }
 
 void Input::hold(SceneObject* object) {

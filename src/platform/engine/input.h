@@ -38,6 +38,8 @@ public:
     void move(Vec2 point);
     void release(Vec2 point);
     void cancel();
+    // Once a frame: what lies under a held pointer may have changed beneath it.
+    void update();
     void pressKey(Key key);
     void setTouchCount(int count) { touchCount_ = count; }
     void setEditing(TextInput* field);
@@ -45,6 +47,8 @@ public:
 
 private:
     std::optional<Vec2> reachSettled(const SceneObject& object) const;
+    // The object that a sliding press holds at a point, if any.
+    SceneObject* slideTarget(Vec2 point) const;
     void hold(SceneObject* object);
 
     Stage& stage_;
@@ -54,6 +58,7 @@ private:
     Vec2 pressedAt_;
     Vec2 point_;
     bool dragging_ = false;
+    bool sliding_ = false;
     int touchCount_ = 0;
     std::vector<Key> keys_;
 };

@@ -38,7 +38,8 @@ public:
         None,    // falls through to what lies beneath
         Block,   // is swallowed, as by a dialog's backdrop
         Button,  // a release on the object taps it
-        Exact,   // as Button, but only where nothing covers it, and a held pointer that leaves it lets it go for good
+        Slide,   // as Button, but a held pointer may slide from one such object to the next, and a release taps the one
+                 // under it, if that one answers then; a press on one that does not answer holds on all the same
         Drag,    // as Button, but moving the held pointer drags
     };
     Q_ENUM(PointerRole)

@@ -28,6 +28,7 @@ Stage::Stage(Clock& clock, QmlRuntime& runtime)
     resize({kReferenceScreen.x, kReferenceScreen.y});
     scope_.everyFrame(
         [this] {
+            input_.update();
             input_.endFrame();
             continueLoad();
         },

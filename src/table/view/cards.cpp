@@ -15,7 +15,7 @@ void cardinfo::setTag(const std::string& tag) {
     object_.setTag(tag);
     object_.setTint(Qt::white);
     object_.setInteractable(false);
-    object_.setPointerRole(tag == tags::hand(kLocalSeat) ? Exact : None);
+    object_.setPointerRole(tag == tags::hand(kLocalSeat) ? Slide : None);
 }
 
 void cardinfo::setDepth(Layer layer, int order) {

@@ -101,41 +101,86 @@ TEST_F(StageTest, OnlyWhatShowsIsEnabledAndIsUncoveredCanBePressed) {
 
 // As two cards of a fan: "right" covers the right part of "left". The pointer goes down on the part of "left" that
 // shows, at x = 60, moves along the path and comes up at its end.
-TEST_F(StageTest, AnExactPressTapsOnlyWhereItBeganAndIsLostWhenThePointerLeaves) {
+TEST_F(StageTest, AHeldPointerSlidesBetweenCardsButKeepsToAButton) {
     const struct {
         Role role;
+        bool leftAnswers;
+        bool rightAnswers;
         std::vector<double> path;
+        const char* held;  // after the press and after each move: l, r or - for neither
         const char* tapped;
     } cases[] = {
-        {Role::Exact, {60, 70}, "left"}, {Role::Exact, {160}, ""},      {Role::Exact, {260}, ""},
-        {Role::Exact, {400, 60}, ""},    {Role::Button, {160}, "left"}, {Role::Button, {400, 60}, "left"},
-        {Role::Button, {260}, ""},
+        {Role::Slide, true, true, {60}, "ll", "left"},        {Role::Slide, true, true, {160}, "lr", "right"},
+        {Role::Slide, true, true, {160, 60}, "lrl", "left"},  {Role::Slide, true, true, {400}, "l-", ""},
+        {Role::Slide, true, true, {400, 60}, "l-l", "left"},  {Role::Slide, false, true, {160}, "-r", "right"},
+        {Role::Slide, false, true, {160, 60}, "-r-", ""},     {Role::Slide, true, false, {160}, "l-", ""},
+        {Role::Button, true, true, {160}, "ll", "left"},      {Role::Button, true, true, {260}, "l-", ""},
+        {Role::Button, true, true, {400, 60}, "l-l", "left"}, {Role::Button, false, true, {160}, "--", ""},
     };
-    for (const auto& [role, path, expected] : cases) {
-        for (const bool leftEnabled : {true, false}) {
-            SceneObject& left = add("left", nullptr, {0, 0, 200, 200});
-            SceneObject& right = add("right", nullptr, {120, 0, 200, 200});
-            right.setZ(1);
-            left.setInteractable(leftEnabled);
-            std::string tapped;
-            for (SceneObject* each : {&left, &right}) {
-                each->setPointerRole(role);
-                each->onTap(scope, [&tapped, each] { tapped += each->name(); });
-            }
-            const auto at = [&](double x) {
-                return device.stage().toWorld(device.stage().root().mapToScene({x, 100}));
-            };
-            Input& input = device.input();
-            input.press(left, at(60));
-            EXPECT_EQ(left.pressed(), leftEnabled);
-            for (const double x : path) input.move(at(x));
-            EXPECT_FALSE(right.pressed());
-            input.release(at(path.back()));
-            EXPECT_EQ(tapped, leftEnabled ? expected : "") << testing::PrintToString(path);
-            EXPECT_FALSE(left.pressed() || right.pressed());
-            delete &left;
-            delete &right;
+    const auto at = [&](double x) { return device.stage().toWorld(device.stage().root().mapToScene({x, 100})); };
+    Input& input = device.input();
+    for (const auto& [role, leftAnswers, rightAnswers, path, held, expected] : cases) {
+        SceneObject& left = add("left", nullptr, {0, 0, 200, 200});
+        SceneObject& right = add("right", nullptr, {120, 0, 200, 200});
+        right.setZ(1);
+        left.setInteractable(leftAnswers);
+        right.setInteractable(rightAnswers);
+        std::string tapped;
+        for (SceneObject* each : {&left, &right}) {
+            each->setPointerRole(role);
+            each->onTap(scope, [&tapped, each] { tapped += each->name(); });
         }
+        std::string seen;
+        const auto look = [&] {
+            EXPECT_FALSE(left.pressed() && right.pressed());
+            seen += left.pressed() ? "l" : right.pressed() ? "r" : "-";
+        };
+        input.press(left, at(60));
+        look();
+        for (const double x : path) {
+            input.move(at(x));
+            look();
+        }
+        input.release(at(path.back()));
+        const std::string trace = testing::PrintToString(path) + (leftAnswers ? "" : ", left off") +
+                                  (rightAnswers ? "" : ", right off") + (role == Role::Slide ? " sliding" : "");
+        EXPECT_EQ(seen, held) << trace;
+        EXPECT_EQ(tapped, expected) << trace;
+        EXPECT_FALSE(left.pressed() || right.pressed()) << trace;
+        delete &left;
+        delete &right;
+    }
+}
+
+// What lies under a still, held pointer may come to answer, or stop answering; the next frame holds or lets go.
+TEST_F(StageTest, ASlidingPressFollowsWhatComesToAnswerUnderIt) {
+    for (const Role role : {Role::Slide, Role::Button}) {
+        SceneObject& card = add("card", nullptr, {0, 0, 200, 200});
+        card.setPointerRole(role);
+        card.setInteractable(false);
+        int taps = 0;
+        card.onTap(scope, [&taps] { ++taps; });
+        const Vec2 on = device.stage().toWorld(device.stage().root().mapToScene({60, 100}));
+        Input& input = device.input();
+
+        input.press(card, on);
+        world.step();
+        EXPECT_FALSE(card.pressed());
+        card.setInteractable(true);
+        EXPECT_FALSE(card.pressed()) << "not before the frame";
+        world.step();
+        EXPECT_EQ(card.pressed(), role == Role::Slide);
+        input.release(on);
+        EXPECT_EQ(taps, role == Role::Slide ? 1 : 0);
+
+        input.press(card, on);
+        ASSERT_TRUE(card.pressed());
+        card.setInteractable(false);
+        world.step();
+        EXPECT_EQ(card.pressed(), role == Role::Button) << "a button keeps its press, and its release is refused";
+        input.release(on);
+        EXPECT_EQ(taps, role == Role::Slide ? 1 : 0);
+        delete &card;
     }
 }
 

@@ -155,6 +155,52 @@ TEST_F(OnlineTable, ACardWaitsInTheHandUntilItsMoveHasLanded) {
     EXPECT_FALSE(party.get(OnlineParty::kCurrentAction).hasChild("computer"));
 }
 
+// A press that begins on a grey card and slides onto a white one plays the white one, which waits, lifted and dimmed
+// at its resting size, for its move to land.
+TEST_F(OnlineTable, TheCardUnderAHeldPointerIsTheOneSent) {
+    gather(2);
+    openAtOwnLead();
+    const Card white = playableCard();
+    const CardSet grey = party.node().hand.hands[0] - party.node().hand.playable(0);
+    ASSERT_FALSE(grey.empty());
+    Stage& stage = phone().device().stage();
+    Input& input = phone().device().input();
+    const auto shownAt = [&](Card card) {
+        SceneObject& object = phone().object(card.name());
+        for (const double across : {0.15, 0.1, 0.5}) {
+            const Vec2 point = stage.toWorld(object.mapToScene({object.width() * across, 100}));
+            if (input.objectAt(point) == &object) return point;
+        }
+        ADD_FAILURE() << card.name() << " shows nowhere";
+        return Vec2{};
+    };
+    SceneObject& pressed = phone().object(grey.lowest().name());
+    SceneObject& sent = phone().object(white.name());
+    const double resting = sent.scale();
+    const double restingHeight = sent.worldPosition().y;
+    phone().link().cut();
+
+    input.press(pressed, shownAt(grey.lowest()));
+    world.step();
+    EXPECT_FALSE(pressed.pressed());
+    input.move(shownAt(white));
+    world.step();
+    EXPECT_TRUE(sent.pressed());
+    EXPECT_DOUBLE_EQ(sent.scale(), resting * 1.2);
+    input.release(shownAt(white));
+    world.run(1);
+    EXPECT_FALSE(sent.pressed());
+    EXPECT_DOUBLE_EQ(sent.scale(), resting);
+    EXPECT_NEAR(sent.worldPosition().y, restingHeight + 0.7, 0.01);
+    EXPECT_NE(sent.tint(), Qt::white);
+    EXPECT_FALSE(sent.interactable());
+
+    phone().link().restore();
+    EXPECT_TRUE(world.runUntil([&] { return sent.tag() == "tablecards"; }, 3));
+    EXPECT_FALSE(party.node().hand.hands[0].contains(white));
+    EXPECT_TRUE(party.node().hand.hands[0].contains(grey.lowest()));
+}
+
 TEST_F(OnlineTable, GoesOnOverALinkSlowerThanItsReReading) {
     gather(1);
     openAtOwnLead();

@@ -53,7 +53,17 @@ void drawAHand(const Gallery& gallery) {
     at.phone.tap("hearticon");
     at.shoot("opening-lead", 1);
 
+    // A finger that went down on a grey card and slid onto a white one, still held.
     const rules::HandState& hand = table.state().hand;
+    Input& input = at.phone.device().input();
+    const rules::CardSet playable = hand.playable(table::kLocalSeat);
+    SceneObject& grey = at.phone.object((hand.hands[table::kLocalSeat] - playable).lowest().name());
+    SceneObject& held = at.phone.object(playable.lowest().name());
+    input.press(grey, grey.worldPosition());
+    input.move(input.reach(held).value());
+    at.shoot("card-held", 0.1);
+    input.cancel();
+
     {
         const Person person(at.world, at.phone, {.dozes = 0});
         Gallery::await(at.world, "a full trick", [&] { return hand.round == 2 && hand.trick.complete(); });
@@ -62,7 +72,6 @@ void drawAHand(const Gallery& gallery) {
                        [&] { return hand.round > 3 && hand.trick.size() > 1 && hand.turn() == table::kLocalSeat; });
     }
     at.shoot("follow", 4);
-    Input& input = at.phone.device().input();
     input.press(at.phone.object("lastroundcardobj"), {});
     at.shoot("last-trick", 0.5);
     input.cancel();
