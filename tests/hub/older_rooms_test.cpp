@@ -85,9 +85,10 @@ TEST_F(OlderRoomFlow, FourInvitedPlayersGetOneGamePlayItOutAndAreCredited) {
     ASSERT_TRUE(allReach({0, 1, 2, 3}, atTable));
     EXPECT_EQ(seated(), std::vector(ids.begin(), ids.begin() + 4));
     EXPECT_FALSE(room().exists() || stored("Notifications").exists());
-    for (int player = 1; player < 4; ++player) {
-        EXPECT_EQ(sim::tableOf(*phones[player]).state().gametoplay.handcards,
-                  sim::tableOf(*phones[0]).state().gametoplay.handcards);
+    // The table opens with the server's deal, before anybody has played a card of it.
+    const Value dealt = game().child("actions/current action/handcards").value();
+    for (int player = 0; player < 4; ++player) {
+        EXPECT_EQ(Value(sim::tableOf(*phones[player]).state().gametoplay.handcards), dealt);
     }
 
     std::deque<sim::Person> people;
@@ -232,8 +233,7 @@ TEST_F(OlderRoomFlow, TheServerSeatsNobodyAgainstTheirWillAndKeepsOutsidersOut) 
     accept({1, 2});
     const std::string roomPath = "rooms/" + roomid;
     const std::string gamePath = "Games/" + roomid;
-    Random random(1);
-    const Value dealt = gameRecordOf(SharedRoom(room().value()), true, random);
+    const Value honest = gameRecordOf(SharedRoom(room().value()), true);
     const auto edited = [](Value value, const char* path, Value part) {
         tree::normalise(value);
         tree::setAt(value, path, std::move(part));
@@ -249,7 +249,7 @@ TEST_F(OlderRoomFlow, TheServerSeatsNobodyAgainstTheirWillAndKeepsOutsidersOut) 
 
     EXPECT_FALSE(sees(4, roomPath) || sees(4, "rooms") || sees(4, "MyRooms/" + ids[0]));
     EXPECT_FALSE(sees(0, "Notifications/" + ids[3]));
-    EXPECT_FALSE(mayWrite(0, gamePath, dealt));
+    EXPECT_FALSE(mayWrite(0, gamePath, honest));
     EXPECT_FALSE(mayWrite(0, roomPath + "/accepted/" + ids[3], "true"));
     EXPECT_FALSE(mayWrite(0, "RoomPending/" + ids[3] + "/room/roomid", Value(roomid)));
     EXPECT_FALSE(mayWrite(0, roomPath + "/players/player4", nullptr));
@@ -267,19 +267,41 @@ TEST_F(OlderRoomFlow, TheServerSeatsNobodyAgainstTheirWillAndKeepsOutsidersOut) 
     // With the last consent given and no app left to act on it, only an honest record from a member is taken.
     for (Phone* phone : phones) phone->device().stage().close();
     ASSERT_TRUE(mayWrite(3, roomPath + "/accepted/" + ids[3], "true"));
-    EXPECT_FALSE(mayWrite(4, gamePath, dealt));
+    EXPECT_FALSE(mayWrite(4, gamePath, honest));
+    Value spades;
+    for (const char* rank : {"2", "3", "4", "5", "6", "7", "8", "9", "10", "j", "q", "k", "a"}) {
+        tree::setAt(spades, std::string("s") + rank, Value(std::string("s") + rank));
+    }
+    // The deal, the opener and the seats' figures are the server's, and so is all that follows from them.
     const std::pair<const char*, Value> forgeries[] = {
         {"players/3/playerId", Value(ids[4])},
+        {"players/1/exitsToday", {{"day", 20000}, {"count", 2}}},
+        {"players/1/playerGrade", 11},
+        {"players/0/isVip", true},
+        {"players/2/playerName", "Karim"},
         {"server", "games1"},
         {"selectedGrade", 2},
         {"selectedShots", 6},
         {"sponsor", "https://example.com/a.png"},
+        {"playersnames", {{ids[1], "Karim"}}},
+        {"petcoins", 9999},
         {"exitedPlayers", {{ids[1], 3}}},
+        {"actions/current action/handcards", {{ids[0], spades}}},
+        {"actions/current action/turn", Value(ids[0])},
         {"actions/current action/earningPoints", {{ids[0], 9999}}},
         {"actions/current action/earnedcoinslist", {{ids[0], 9999}}},
     };
-    for (const auto& [path, part] : forgeries) EXPECT_FALSE(mayWrite(0, gamePath, edited(dealt, path, part))) << path;
-    EXPECT_TRUE(mayWrite(0, gamePath, dealt));
+    for (const auto& [path, part] : forgeries) EXPECT_FALSE(mayWrite(0, gamePath, edited(honest, path, part))) << path;
+    EXPECT_TRUE(mayWrite(0, gamePath, honest));
+
+    // The server seats the members from their records and deals: no device's word has a part in it.
+    ASSERT_TRUE(world.runUntil([&] { return game().hasChild("actions/current action/handcards"); }, 10));
+    EXPECT_EQ(seated(), std::vector(ids.begin(), ids.begin() + 4));
+    for (int player = 0; player < 4; ++player) {
+        const cloud::Snapshot seat = game().child("players/" + std::to_string(player));
+        EXPECT_EQ(seat.child("playerName").text(), world.server().get("Users/" + ids[player]).child("username").text());
+        EXPECT_EQ(game().child("actions/current action/handcards/" + ids[player]).childrenCount(), 13U);
+    }
 }
 
 }  // namespace

@@ -348,7 +348,9 @@ TEST(Limits, NobodyFillsTheServerWithRecords) {
                                                    {"players", boost::json::array{"ann"}},
                                                    {"playersnames", {{"ann", std::string(bytes, 'x')}}}});
     };
-    rig.admin().ask(update("QorvaGame/Games/g", {{"players/0/playerId", "ann"}, {"onlinestatus/players/ann", true}}));
+    rig.admin().ask(update("QorvaGame/Games/g", {{"players/0/playerId", "ann"},
+                                                 {"actions/current action/gamestatus", "init"},
+                                                 {"onlinestatus/players/ann", true}}));
     Caller& ann = rig.connect("ann");
     EXPECT_EQ(ann.outcome(room("a", 3000)), "ok");
     EXPECT_EQ(ann.outcome(room("b", 3000)), "rate-limited");

@@ -12,6 +12,7 @@
 #include "rules/deal.h"
 #include "server/component/nodes.h"
 #include "server/component/settlement.h"
+#include "server/referee/referee.h"
 #include "tree/json_text.h"
 
 namespace qorva::server {
@@ -184,6 +185,85 @@ TEST_F(TamperedApp, EveryForgeryIsRefusedAndEveryHonestMoveLands) {
     }
     EXPECT_EQ(tree::asInteger(child(after, ids[3] + "/coins")).value_or(0),
               std::max<std::int64_t>(0, tree::asInteger(child(figuresBefore, ids[3] + "/coins")).value_or(0) - 40));
+}
+
+// The older room flow over real sockets: a member's device creates the game of a full room. A chosen deal and opener
+// and seats of its own making are refused; the game is seated from the user records and dealt by the server.
+TEST(TamperedOlderRoom, AChosenDealAndForgedSeatsAreRefusedAndTheServerDeals) {
+    load::TempFolder folder;
+    load::ServerProcess server(folder.path(), load::withoutRateLimits());
+    boost::asio::io_context io;
+    load::Client admin(io, server.address(), server.operatorToken());
+    const auto stored = [&](const tree::Path& path) { return child(admin.demand(wire::get(path)), "value"); };
+    std::deque<load::Client> members;
+    std::vector<std::string> ids;
+    for (const Guest& guest : load::Client(io, server.address()).makeGuests(4)) {
+        ids.push_back(guest.uid);
+        tree::Object user = load::newUser(guest.uid);
+        user["username"] = "member " + std::to_string(ids.size());
+        members.emplace_back(io, server.address(), guest.token).demand(wire::set(nodes::kUsers / guest.uid, user));
+    }
+    const std::string room = "room" + ids[0];
+    members[0].demand(wire::set(nodes::kOlderRooms / room,
+                                tree::Object{{"id", room}, {"players", {{"player1", ids[0]}}}, {"selectedShots", 1}}));
+    for (std::size_t added = 1; added < ids.size(); ++added) {
+        members[0].demand(wire::set(nodes::kOlderRooms / room / "players" / ("player" + std::to_string(added + 1)),
+                                    Value(ids[added].c_str())));
+    }
+    for (std::size_t member = 0; member < ids.size(); ++member) {
+        members[member].demand(
+            wire::set(tree::Path("QorvaGame/RoomPending") / ids[member] / "room/roomid", Value(room.c_str())));
+    }
+    const auto coins = [&] {
+        std::vector<Value> all;
+        for (const std::string& uid : ids) all.push_back(stored(nodes::kUsers / uid / "coins"));
+        return all;
+    };
+    const std::vector<Value> coinsBefore = coins();
+
+    boost::json::array seats;
+    for (const std::string& uid : ids) seats.push_back(tree::Object{{"playerId", uid}});
+    const Value honest = tree::Object{{"id", room},         {"server", "default"}, {"type", "Private"},
+                                      {"selectedGrade", 0}, {"selectedShots", 1},  {"players", seats}};
+    tree::Object spades;
+    for (const rules::Card card : rules::CardSet::fullDeck()) {
+        if (card.suit == rules::Suit::Spades) spades[card.name()] = card.name();
+    }
+    const std::pair<std::string, Value> forgeries[] = {
+        {"actions/current action/handcards/" + ids[0], spades},
+        {"actions/current action/turn", Value(ids[0].c_str())},
+        {"players/1/exitsToday", tree::Object{{"day", dayOf(std::time(nullptr) * 1000)}, {"count", 2}}},
+        {"players/1/playerName", Value("member 1")},
+        {"players/2/playerGrade", 11},
+    };
+    const tree::Path game = nodes::kGames / room;
+    for (const auto& [path, part] : forgeries) {
+        const std::string outcome =
+            tree::asText(child(members[0].ask(wire::set(game, with(honest, path, part))), "error")).value_or("ok");
+        EXPECT_EQ(outcome, "permission-denied") << path;
+        EXPECT_EQ(stored(game), nullptr) << path;
+    }
+
+    members[0].demand(wire::set(game, honest));
+    load::runUntil(io, [&] { return !stored(game / nodes::kCurrentAction).is_null(); });
+    const Value record = stored(game);
+    const Value& handcards = tree::at(record, nodes::kCurrentAction / "handcards");
+    rules::Hands hands;
+    for (std::size_t seat = 0; seat < ids.size(); ++seat) {
+        const Value& written = tree::at(record, "players/" + std::to_string(seat));
+        EXPECT_EQ(child(written, "playerName"), Value(("member " + std::to_string(seat + 1)).c_str()));
+        EXPECT_EQ(child(written, "playerGrade"), 0);
+        EXPECT_TRUE(child(written, "exitsToday").is_null());
+        for (const tree::Child& card : tree::children(child(handcards, ids[seat]))) {
+            hands[seat].add(rules::parseCard(card.key).value());
+        }
+    }
+    EXPECT_EQ(rules::findDealFault(hands), rules::DealFault::None);
+    EXPECT_NE(child(handcards, ids[0]), Value(spades));
+    EXPECT_EQ(std::ranges::count(ids, tree::asText(tree::at(record, nodes::kCurrentAction / "turn")).value_or("")), 1);
+    // After the deal, the seats are as closed to the members as they are at any other game.
+    EXPECT_TRUE(wire::errorOf(members[0].ask(wire::set(game / "players/1/exitsToday/count", 2))));
+    EXPECT_EQ(coins(), coinsBefore);
 }
 
 }  // namespace

@@ -118,7 +118,8 @@ std::vector<Referee::Effect> Access::referee(Referee& referee, RecordChange& cha
     const Rule* rule = ruleFor(change.path);
     if (!rule || !rule->refereed) return {};
     const Asking asked = asking(*rule, change.path);
-    // A game that a room's member creates is dealt by that member; the component then keeps it like any other.
+    // A game that a room's member creates holds no move yet: the component seats and deals it, and keeps it from then
+    // on.
     if (!tree_.exists(asked.node)) return {};
     // The referee may replace what lands; what was written stays at hand for it meanwhile.
     const SharedValue before = change.before;

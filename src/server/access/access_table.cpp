@@ -16,7 +16,7 @@ std::span<const Rule> accessTable() {
         {.pattern = "Users/*",                     .mayRead = owner,            .mayWrite = keepsServerFigures,
          .publicFields = {"username", "photo", "bigPhoto", "id", "coins", "coins_weekly", "coins_monthly"},
          .listed = true},
-        {.pattern = "QorvaGame/Games/*",           .mayRead = seatedOrAbsent,   .mayWrite = playsOrDealsRoomsGame,
+        {.pattern = "QorvaGame/Games/*",           .mayRead = seatedOrAbsent,   .mayWrite = playsOrCreatesRoomsGame,
          .refereed = true},
         {.pattern = "QorvaGame/WaitingPlayers/*",  .mayRead = nobody,           .mayWrite = asksInOwnName,
          .writtenUnseen = true},

@@ -49,7 +49,7 @@ bool movesOwnSeatOrReorders(const Asking& asking, const Change& change);
 // The older room flow
 bool memberOrOpenRoom(const Asking& asking);
 bool keepsSharedRoom(const Asking& asking, const Change& change);
-bool playsOrDealsRoomsGame(const Asking& asking, const Change& change);
+bool playsOrCreatesRoomsGame(const Asking& asking, const Change& change);
 bool namesOneRoom(const Asking& asking, const Change& change);
 bool listsRoomsByTheirIds(const Asking& asking, const Change& change);
 bool receiver(const Asking& asking);

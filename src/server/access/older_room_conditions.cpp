@@ -1,5 +1,5 @@
-// The older room flow has no matchmaker: its members' devices keep the room and create the game. So these conditions
-// are all that keeps a player from being seated against their will.
+// The older room flow has no matchmaker: its members' devices keep the room and create the game, which the server then
+// seats and deals. So these conditions are all that keeps a player from being seated against their will.
 #include <algorithm>
 #include <array>
 
@@ -90,13 +90,16 @@ bool addsMember(const Asking& asking, const Change& change) {
            concernsOnly(change, added) && child(change.before, "accepted") == child(change.after, "accepted");
 }
 
+// Each seat names its member and nothing more: the server writes the seat records from the user records.
 bool seatsTheMembers(const Value& players, const Members& members) {
     return std::ranges::equal(tree::children(players), members, [](const tree::Child& seat, const std::string& uid) {
-        return textOf(child(*seat.value, "playerId")) == uid && child(*seat.value, "isComputer") == false;
+        return *seat.value == tree::Object{{"playerId", uid}};
     });
 }
 
-bool dealsRoomsGame(const Asking& asking, const Change& change) {
+// The creating device says only that the game is, of which room, and who plays it in the room's order. The seats'
+// figures, the first deal, the opener and the points are the server's, which writes them when it adopts the game.
+bool createsRoomsGame(const Asking& asking, const Change& change) {
     const SharedValue room = sharedRoom(asking, asking.key());
     const Members members = membersOf(*room);
     const auto hasConsented = [&](const std::string& uid) { return consents(asking, *room, uid); };
@@ -111,12 +114,12 @@ bool dealsRoomsGame(const Asking& asking, const Change& change) {
     if (change.below == "selectedGrade") return change.after == 0;
     if (change.below == "selectedShots") return change.after == child(*room, "selectedShots");
     if (change.below == "players") return seatsTheMembers(change.after, members);
-    if (change.below == "actions/current action") {
-        return changesOnly({}, change.after,
-                           {"gamestatus", "turn", "lastroundstartplayer", "handcards", "petcoins", "earnedcoins"});
-    }
-    return isAmong(change.below.text(),
-                   {"type", "playersnames", "playersimages", "petcoins", "earnedcoins", "timestamp"});
+    return isAmong(change.below.text(), {"type", "timestamp"});
+}
+
+// Until the server has dealt, there is nothing to play, and nothing of the game to change.
+bool isDealt(const Asking& asking) {
+    return asking.tree.exists(asking.node / "actions/current action");
 }
 
 }  // namespace
@@ -140,8 +143,9 @@ bool keepsSharedRoom(const Asking& asking, const Change& change) {
     return (after == before || after == others) && concernsOnly(change, asking.uid);
 }
 
-bool playsOrDealsRoomsGame(const Asking& asking, const Change& change) {
-    return asking.tree.exists(asking.node) ? playsAtTheTable(asking, change) : dealsRoomsGame(asking, change);
+bool playsOrCreatesRoomsGame(const Asking& asking, const Change& change) {
+    if (!asking.tree.exists(asking.node)) return createsRoomsGame(asking, change);
+    return isDealt(asking) && playsAtTheTable(asking, change);
 }
 
 bool namesOneRoom(const Asking&, const Change& change) {

@@ -9,8 +9,6 @@ namespace qorva::server {
 
 namespace json = boost::json;
 
-namespace {
-
 json::object firstAction(const NewGame& game, const rules::Dice& dice) {
     const rules::Hands hands = rules::dealHands(rules::randomizeallcardslist(dice));
     json::object handcards;
@@ -32,8 +30,6 @@ json::object firstAction(const NewGame& game, const rules::Dice& dice) {
             {"handcards", std::move(handcards)},
             {"earningPoints", std::move(earningPoints)}};
 }
-
-}  // namespace
 
 GameSeat GameSeat::computer(int number) {
     const std::string digit = std::to_string(number);

@@ -48,6 +48,8 @@ struct NewGame {
 boost::json::object seatRecord(const GameSeat& seat, int selectedGrade, int selectedShots);
 GameSeat readSeatRecord(const boost::json::value& record);
 
+// The "current action" with which the game begins: the server's first deal, the seat that bids first, and the points.
+boost::json::object firstAction(const NewGame& game, const rules::Dice& dice);
 // Deals a hand that passes the deal rule and draws the seat that bids first.
 boost::json::object createGameRecord(const NewGame& game, const rules::Dice& dice);
 

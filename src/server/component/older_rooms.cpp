@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "server/component/formulas.h"
 #include "server/component/nodes.h"
+#include "server/component/people.h"
+#include "server/component/settlement.h"
 #include "server/component/traces.h"
 #include "server/log.h"
 
@@ -12,6 +15,17 @@ namespace {
 using tree::Value;
 
 constexpr std::int64_t kKeepUnchanged = 24 * 60 * kMinute;
+
+// The members in the order of the room, as the creating device seated them; none when that is not four of them.
+std::vector<std::string> membersOf(const Value& game) {
+    std::vector<std::string> members;
+    for (const tree::Child& seat : tree::children(tree::child(game, "players"))) {
+        const std::string uid = textAt(*seat.value, "playerId");
+        if (!tree::isValidKey(uid) || std::ranges::count(members, uid) > 0) return {};
+        members.push_back(uid);
+    }
+    return members.size() == rules::kSeatCount ? members : std::vector<std::string>();
+}
 
 }  // namespace
 
@@ -57,29 +71,74 @@ void OlderRooms::adopt(const std::string& id) {
 void OlderRooms::adopt(const std::string& id, const Value& game) {
     const GameEntry* known = games_.find(id);
     if (game.is_null() || (known && known->server == tree::wire::kDefaultInstance)) return;
+    const std::vector<std::string> members = membersOf(game);
+    if (known || members.empty()) return drop(id, "it has no four players, or the id of another game");
+    lookUpPeople(context_.database, {members.begin(), members.end()}, [this, id, game, members](const People* people) {
+        if (!people) {
+            toAdoptAgain_.insert(id);
+            return;
+        }
+        deal(id, game, members, *people);
+    });
+}
+
+// The device said only who plays, and in which order. The rest is the server's, as for a matchmade game: the seats
+// from the user records, the first deal and the seat that bids first, in the same decision that adopts the game.
+void OlderRooms::deal(const std::string& id, const Value& game, const std::vector<std::string>& members,
+                      const People& people) {
+    // Nobody's grade was checked for this game, so it is played at the lowest stake.
+    const int shots = static_cast<int>(std::clamp<std::int64_t>(integerAt(game, "selectedShots"), 1, 6));
+    NewGame dealt{.id = id,
+                  .server = std::string(tree::wire::kDefaultInstance),
+                  .isPrivate = textAt(game, "type") == "Private",
+                  .selectedShots = shots,
+                  .loseFactor = kLoseFactor};
+    for (const rules::Seat seat : rules::kSeats) {
+        const Person& person = people.at(members[seat]);
+        // As at a private start, a member who may no longer play leaves the seat to the computer.
+        dealt.seats[seat] = person.mayPlay ? person.seat : GameSeat::computer(seat + 1);
+        dealt.seats[seat].earningPoints = earningPoints(0, shots);
+    }
+    if (std::ranges::all_of(dealt.seats, &GameSeat::isComputer)) return drop(id, "none of its players may play");
+
+    boost::json::array players;
+    tree::Object names;
+    tree::Object images;
+    for (const GameSeat& seat : dealt.seats) {
+        players.push_back(seatRecord(seat, 0, static_cast<int>(integerAt(game, "selectedShots"))));
+        names[seat.playerId] = seat.playerName;
+        images[seat.playerId] = seat.playerPhoto;
+    }
+    const rules::Dice dice([this](int count) { return static_cast<int>(context_.environment.random() % count); });
+    tree::Object first = firstAction(dealt, dice);
     const GameEntry entry{.state = GameEntry::State::Playing,
                           .since = context_.now(),
-                          .server = std::string(tree::wire::kDefaultInstance),
-                          .people = peopleOf(game)};
+                          .server = dealt.server,
+                          .people = peopleOf(tree::Object{{"players", players}})};
+
+    const tree::Path record = nodes::kGames / id;
     Decision decision;
-    if (known || entry.people.empty()) {
-        log(LogLevel::Warning, "game " + id + " is dropped: it has no players, or the id of another game");
-        decision.remove(nodes::kGames / id);
-    } else {
-        // Nobody's grade was checked for this game, so it is played at the lowest stake.
-        const int shots = static_cast<int>(std::clamp<std::int64_t>(integerAt(game, "selectedShots"), 1, 6));
-        tree::Object points{{"loseFactor", kLoseFactor}};
-        for (const tree::Child& seat : tree::children(tree::child(game, "players"))) {
-            const std::string playerId = textAt(*seat.value, "playerId");
-            if (tree::isValidKey(playerId)) points[playerId] = earningPoints(0, shots);
-        }
-        decision.expect(nodes::kRunningGames / id, nullptr);
-        decision.set(nodes::kRunningGames / id, entry.stored());
-        decision.set(nodes::kGames / id / nodes::kCurrentAction / "earningPoints", std::move(points));
-    }
+    decision.expect(nodes::kRunningGames / id, nullptr);
+    decision.expect(record / "players", tree::child(game, "players"));
+    decision.set(nodes::kRunningGames / id, entry.stored());
+    decision.set(record / "players", std::move(players));
+    decision.set(record / "playersnames", std::move(names));
+    decision.set(record / "playersimages", std::move(images));
+    decision.set(record / "petcoins", first.at("petcoins"));
+    decision.set(record / "earnedcoins", first.at("earnedcoins"));
+    decision.set(record / nodes::kCurrentAction, std::move(first));
     decision.commit(context_.database, [this, id](const Reply& reply) {
-        if (reply.error == tree::wire::Error::Unavailable) toAdoptAgain_.insert(id);
+        if (reply.error == tree::wire::Error::Unavailable || reply.error == tree::wire::Error::Conflict) {
+            toAdoptAgain_.insert(id);
+        }
     });
+}
+
+void OlderRooms::drop(const std::string& id, const std::string& reason) {
+    log(LogLevel::Warning, "game " + id + " is dropped: " + reason);
+    Decision decision;
+    decision.remove(nodes::kGames / id);
+    decision.commit(context_.database);
 }
 
 void OlderRooms::removeRoom(const std::string& id, const Value& record) {

@@ -1,5 +1,7 @@
-// The server's share of the older room flow, in which a device creates the game on the default instance. Such a game
-// gets its points and an entry, and is from then on kept like any other. Rooms that never came to a game are removed.
+// The server's share of the older room flow, in which a member's device creates the game on the default instance,
+// naming only its four members in the room's order. The server seats them from their user records and makes the first
+// deal, its points and its entry in one decision; from then on the game is kept like any other. Rooms that never came
+// to a game are removed.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "server/component/people.h"
 #include "server/component/running_games.h"
 
 namespace qorva::server {
@@ -27,6 +30,9 @@ private:
     void gamesChanged(const tree::Value& changes);
     void adopt(const std::string& id);
     void adopt(const std::string& id, const tree::Value& game);
+    void deal(const std::string& id, const tree::Value& game, const std::vector<std::string>& members,
+              const People& people);
+    void drop(const std::string& id, const std::string& reason);
     void removeRoom(const std::string& id, const tree::Value& record);
 
     Context& context_;

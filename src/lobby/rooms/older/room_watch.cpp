@@ -74,7 +74,7 @@ void RoomWatch::HandlereadroomfullChanged(const std::string& roomid, const cloud
 
 // The room is followed until there is a game: the server refuses one for which a seat has not yet consented.
 void RoomWatch::writegamebytranscation(const SharedRoom& room) {
-    const auto create = [record = gameRecordOf(room, makingprivateroom, shell_.device.random())](tree::Value& game) {
+    const auto create = [record = gameRecordOf(room, makingprivateroom)](tree::Value& game) {
         if (game.is_object()) return cloud::Verdict::Abort;
         game = record;
         return cloud::Verdict::Commit;
@@ -95,6 +95,7 @@ void RoomWatch::readgameready(const std::string& roomid) {
     });
 }
 
+// The record that the creating device wrote is no whole game until the server has seated and dealt it.
 void RoomWatch::HandlegamereadyChanged(const cloud::Snapshot& record) {
     const auto read = readGameRecord(record.value());
     const Game* game = std::get_if<Game>(&read);

@@ -8,7 +8,7 @@
 namespace qorva::lobby {
 
 // Follows the one room whose game the user waits for. Every member's device tries to create that game when the room
-// is complete, the first one succeeds, and all of them take it to the table.
+// is complete, the first one succeeds, and all of them take it to the table once the server has dealt it.
 class RoomWatch {
 public:
     RoomWatch(Shell& shell, GameEntry& entry);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "rules/deal.h"
 #include "tree/wire.h"
 
 namespace qorva::lobby {
@@ -36,16 +35,6 @@ void setFull(Value& room, bool full, bool isPrivate) {
     const std::string tag = isPrivate ? "privateroom" : textOf(child(room, "grade"), "0");
     room.as_object()["full"] = full;
     room.as_object()["full_grade"] = (full ? "True_" : "False_") + tag;
-}
-
-tree::Object distributecards(const SharedRoom& room, const rules::Dice& dice) {
-    const rules::Hands hands = rules::dealHands(rules::randomizeallcardslist(dice));
-    tree::Object handcards;
-    for (const rules::Seat seat : rules::kSeats) {
-        tree::Object& hand = handcards[room.members[seat].id.str()].emplace_object();
-        for (const std::string& card : hands[seat].names()) hand[card] = card;
-    }
-    return handcards;
 }
 
 }  // namespace
@@ -102,31 +91,17 @@ cloud::Verdict removeRoomMember(Value& room, const std::string& userId) {
     return cloud::Verdict::Commit;
 }
 
-tree::Object gameRecordOf(const SharedRoom& room, bool isPrivate, const rules::Dice& dice) {
+tree::Object gameRecordOf(const SharedRoom& room, bool isPrivate) {
     boost::json::array players;
-    tree::Object names, images;
-    for (const rules::Seat seat : rules::kSeats) {
-        const WaitingPlayer& member = room.members[seat];
-        players.push_back(setPlayerToDictionary(member));
-        names[member.id.str()] = member.username.str();
-        images[member.id.str()] = member.playerPhoto.str();
-    }
-    const std::string& first = room.members[dice.below(rules::kSeatCount)].id;
-    tree::Object action{{"gamestatus", "init"},          {"turn", first},
-                        {"lastroundstartplayer", first}, {"handcards", distributecards(room, dice)},
-                        {"petcoins", room.petcoins},     {"earnedcoins", room.earnedcoins}};
+    for (const rules::Seat seat : rules::kSeats)
+        players.push_back(tree::Object{{"playerId", room.members[seat].id.str()}});
     return {{"id", room.id},
             {"server", tree::wire::kDefaultInstance},
             {"type", isPrivate ? "Private" : "Social"},
             {"selectedGrade", 0},
             {"selectedShots", room.selectedShots},
             {"players", std::move(players)},
-            {"playersnames", std::move(names)},
-            {"playersimages", std::move(images)},
-            {"petcoins", room.petcoins},
-            {"earnedcoins", room.earnedcoins},
-            {"timestamp", tree::serverTimestamp()},
-            {"actions", tree::Object{{"current action", std::move(action)}}}};
+            {"timestamp", tree::serverTimestamp()}};
 }
 
 }  // namespace qorva::lobby

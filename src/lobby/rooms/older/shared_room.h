@@ -1,5 +1,5 @@
 // The records of the older room flow. Its rooms are kept by their members' devices, with no matchmaker, and the first
-// device to see a room full deals its game.
+// device to see a room full creates its game, which the server then seats and deals.
 #pragma once
 
 #include <set>
@@ -8,7 +8,7 @@
 
 #include "lobby/rooms/seat_record.h"
 #include "platform/cloud/reference.h"
-#include "rules/dice.h"
+#include "rules/seat.h"
 
 namespace qorva::lobby {
 
@@ -45,7 +45,8 @@ cloud::Verdict addRoomMember(tree::Value& room, const User& user0, const RoomTer
 // The room stays, even when nobody is left in it.
 cloud::Verdict removeRoomMember(tree::Value& room, const std::string& userId);
 
-// "QorvaGame/Games/<room id>" for a full room, dealt. The server adds the points that are played for.
-tree::Object gameRecordOf(const SharedRoom& room, bool isPrivate, const rules::Dice& dice);
+// "QorvaGame/Games/<room id>" for a full room: the game, and its members in the room's order. The server writes the
+// seat records from the user records, the first deal and the points; until then the record is no game to open.
+tree::Object gameRecordOf(const SharedRoom& room, bool isPrivate);
 
 }  // namespace qorva::lobby
