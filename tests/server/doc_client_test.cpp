@@ -27,6 +27,8 @@ namespace json = boost::json;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kPatience = std::chrono::seconds(60);
+// A game of five hands, so that hands end both with the game and before it.
+constexpr int kHands = 5;
 constexpr std::string_view kDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
 void runUntil(boost::asio::io_context& io, const std::function<bool()>& condition, const std::string& what) {
@@ -229,7 +231,7 @@ protected:
         return to.call({{"op", "set"}, {"path", path}, {"value", std::move(value)}});
     }
 
-    // Signs in a guest, makes the user's record, and asks for a social game of one hand at the lowest stake.
+    // Signs in a guest, makes the user's record, and asks for a social game at the lowest stake.
     Person arrive(int number) {
         Person person;
         person.lobby = &connect("default");
@@ -244,7 +246,7 @@ protected:
         set(*person.lobby, "QorvaGame/GamesPending/" + person.uid, nullptr);
         set(*person.lobby, "QorvaGame/RoomsPending/" + person.uid, nullptr);
         set(*person.lobby, "QorvaGame/WaitingPlayers/" + pushKey(person.lobby->serverTime(), random),
-            {{"playerId", person.uid}, {"selectedGrade", 0}, {"selectedShots", 1}});
+            {{"playerId", person.uid}, {"selectedGrade", 0}, {"selectedShots", kHands}});
         return person;
     }
 
@@ -258,8 +260,8 @@ protected:
 // What the page says a device writes for each move: the stored node, changed.
 class Moves {
 public:
-    Moves(const std::vector<std::string>& seats, std::string selectedGrade)
-        : seats_(seats), selectedGrade_(std::move(selectedGrade)) {}
+    Moves(const std::vector<std::string>& seats, std::string selectedGrade, int shots)
+        : seats_(seats), selectedGrade_(std::move(selectedGrade)), shots_(shots) {}
 
     int seatOf(const std::string& uid) const {
         return static_cast<int>(std::ranges::find(seats_, uid) - seats_.begin());
@@ -435,7 +437,7 @@ public:
         const std::string type = played ? "newround/" + std::to_string(number(at(node, "shot"))) + "125" : "newround";
         node = later(std::move(node), writer, type, true);
         node["player"] = node["turn"] = writer;
-        if (played) score(node);
+        if (played) score(node, writer);
         for (const char* key :
              {"gamebegin", "landcards", "cutter", "cardplace", "card", "cardwin", "cardwinplayer", "order",
               "orderplayer", "orderselected", "orderselectedplayer", "orderslist", "passedlist"}) {
@@ -449,7 +451,7 @@ public:
     }
 
     // A team that makes its bid scores its tricks; one that fails loses the bid, and the others score theirs.
-    void score(json::object& node) const {
+    void score(json::object& node, const std::string& writer) const {
         const std::string bidder = text(at(node, "orderselectedplayer"));
         const int bid = number(at(node, "orderselected"));
         json::object& scores = edit(node, "scorelist");
@@ -469,16 +471,29 @@ public:
         }
         const int hands = number(at(node, "waitingshot"));
         node["shot"] = hands;
-        // A game of one hand ends with it: all tricks win at once, else the higher total.
+        for (const std::string& uid : seats_) scores["score" + uid] = 0;
+
+        // All the tricks win at once; then a winning total; then the higher total after the last hand, and equal
+        // totals go to the team of the seat after the writer.
         const bool seek = made == 13 || against == 13;
-        const std::string winner = (seek ? made == 13 : bidders > defenders) ? bidder : defender;
-        for (const std::string& uid : seats_) {
-            scores["score" + uid] = 0;
-            scores["scoretotal" + uid] = 0;
+        std::optional<std::string> winner;
+        if (seek) {
+            winner = made == 13 ? bidder : defender;
+        } else if (bidders >= 25 || defenders <= -25) {
+            winner = bidder;
+        } else if (defenders >= 25 || bidders <= -25) {
+            winner = defender;
+        } else if (hands - number(at(node, "scoreingshot")) >= shots_) {
+            winner = bidders > defenders ? bidder : defenders > bidders ? defender : after(writer);
         }
+        for (const std::string& uid : {bidder, partner(bidder)}) scores["scoretotal" + uid] = winner ? 0 : bidders;
+        for (const std::string& uid : {defender, partner(defender)})
+            scores["scoretotal" + uid] = winner ? 0 : defenders;
+        if (!winner) return;
+
         json::object coins;
-        const int points = std::stoi(selectedGrade_ + "2") * 1 * (seek ? 2 : 1);
-        coins[winner] = coins[partner(winner)] = points;
+        const int points = std::stoi(selectedGrade_ + "2") * shots_ * (seek ? 2 : 1);
+        coins[*winner] = coins[partner(*winner)] = points;
         if (seek) coins["seeked"] = true;
         node["earnedcoinslist"] = std::move(coins);
         json::object totals;
@@ -498,6 +513,7 @@ private:
 
     std::vector<std::string> seats_;
     std::string selectedGrade_;
+    int shots_;
 };
 
 TEST_F(DocClient, FourGuestsPlayAWholeGameChatAndOpenAnOlderRoom) {
@@ -526,7 +542,7 @@ TEST_F(DocClient, FourGuestsPlayAWholeGameChatAndOpenAnOlderRoom) {
     const auto personAt = [&](const std::string& uid) -> Person& {
         return *std::ranges::find(people, uid, &Person::uid);
     };
-    const Moves moves(seats, json::serialize(record.at("players").at(0).at("selectedGrade")));
+    const Moves moves(seats, json::serialize(record.at("players").at(0).at("selectedGrade")), kHands);
 
     const auto node = [&](const Person& person) {
         return at(at(person.table->view(person.game), "actions"), "current action");
@@ -534,7 +550,7 @@ TEST_F(DocClient, FourGuestsPlayAWholeGameChatAndOpenAnOlderRoom) {
     bool allPassed = false;
     std::string chat;
     for (int written = 0; node(people[0]).as_object().count("earnedcoinslist") == 0; ++written) {
-        ASSERT_LT(written, 200) << "the game does not end";
+        ASSERT_LT(written, 1000) << "the game does not end";
         const json::object stored = node(people[0]).as_object();
         const std::string anyone = seats[written % 4];
         std::string writer = anyone;
@@ -585,7 +601,7 @@ TEST_F(DocClient, FourGuestsPlayAWholeGameChatAndOpenAnOlderRoom) {
     // The award names one team, each seat at 2 points a hand at the lowest stake, twice that for all the tricks.
     const json::object award = node(people[0]).at("earnedcoinslist").as_object();
     const std::string winner = award.contains(seats[0]) ? seats[0] : seats[1];
-    const int points = award.contains("seeked") ? 4 : 2;
+    const int points = (award.contains("seeked") ? 2 : 1) * 2 * kHands;
     EXPECT_EQ(number(award.at(winner)), points);
     EXPECT_EQ(number(award.at(moves.partner(winner))), points);
     EXPECT_EQ(award.size(), award.contains("seeked") ? 3U : 2U);
