@@ -110,9 +110,9 @@ public:
                 const auto suit = parseSuit(getText(written, "cutter"));
                 require(suit.has_value(), "an unknown trump");
                 const Seat seat = node_.hand.contract->bidder;
+                // The computer's correction may end on a suit that a person could not name: that is its alone.
                 const std::set<Suit> computers = computerTrumps();
-                const std::vector<Suit> nameable = node_.hand.trumpChoice().nameable();
-                require(computers.contains(*suit) || std::ranges::count(nameable, *suit) > 0,
+                require(computer ? computers.contains(*suit) : node_.hand.trumpChoice().mayName(*suit),
                         "a trump that the trump rule forbids");
                 bySeat(seat, computer, [&] { return computers.contains(*suit); });
                 judged.move = actions.trump(*suit, computer);

@@ -50,6 +50,17 @@ HonestPlay HonestPlay::of(const tree::Value& game) {
     return HonestPlay(moves::gameTermsOf(tree::child(game, "players"), tree::child(game, "selectedShots")));
 }
 
+namespace {
+
+// What the computer would name, where a person may name it too.
+rules::Suit personsTrump(const rules::HandState& hand) {
+    const rules::Suit wish = rules::chooseTrump(hand, std::nullopt);
+    const rules::TrumpChoice choice = hand.trumpChoice();
+    return choice.mayName(wish) ? wish : choice.nameable().front();
+}
+
+}  // namespace
+
 HonestPlay::Turn HonestPlay::due(const tree::Value& action) const {
     const moves::GameNode now = moves::readGameNode(action, players_, writer_.rules.gameName);
     const Due move = now.due();
@@ -72,7 +83,7 @@ tree::Value HonestPlay::move(tree::Value action, Seat seat, std::mt19937& random
             case Due::Start: return actions.startGame();
             case Due::Bid: return actions.bid(rules::chooseorderforplayer(now.hand, own()).call, false);
             case Due::CloseAuction: return actions.closeAuction();
-            case Due::Trump: own(); return actions.trump(rules::chooseTrump(now.hand, std::nullopt), false);
+            case Due::Trump: own(); return actions.trump(personsTrump(now.hand), false);
             case Due::Card: return actions.card(rules::choosecardforplayer(now.hand, own(), dice), false);
             case Due::TrickEnd: return actions.endTrick();
             case Due::Redeal:

@@ -59,7 +59,7 @@ void GameLog::record(const table::Move& move, rules::Call call) {
 
 void GameLog::record(const table::Move& move, rules::Suit trump) {
     require(hand_.stage() == Stage::TrumpChoice, "a trump out of turn");
-    require(move.computer || std::ranges::count(hand_.trumpChoice().nameable(), trump) > 0, "an illegal trump");
+    require(move.computer || hand_.trumpChoice().mayName(trump), "an illegal trump");
     hand_.nameTrump(trump);
     entry()["trump"] = entryFor(move, json::value(rules::suitLetter(trump)));
     entry()["plays"] = json::array();
