@@ -110,7 +110,7 @@ public:
                 const auto suit = parseSuit(getText(written, "cutter"));
                 require(suit.has_value(), "an unknown trump");
                 const Seat seat = node_.hand.contract->bidder;
-                // The computer's correction may end on a suit that a person could not name: that is its alone.
+                // The computer's correction may end on a suit that a person may not name: only its own move may.
                 const std::set<Suit> computers = computerTrumps();
                 require(computer ? computers.contains(*suit) : node_.hand.trumpChoice().mayName(*suit),
                         "a trump that the trump rule forbids");
