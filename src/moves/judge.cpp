@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 #include <optional>
-#include <set>
 
 #include "moves/actions.h"
 #include "moves/move_transaction.h"
@@ -120,8 +119,7 @@ public:
                     judged.move = actions.trump(computersTrump(seat), computer);
                     break;
                 }
-                const std::vector<Suit> nameable = node_.hand.trumpChoice().nameable();
-                require(std::ranges::count(nameable, *suit) > 0, "a trump that the trump rule forbids");
+                require(node_.hand.trumpChoice().mayName(*suit), "a trump that the trump rule forbids");
                 judged.move = actions.trump(*suit, computer);
                 break;
             }

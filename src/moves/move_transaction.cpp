@@ -158,8 +158,8 @@ private:
         const PerTeam totals =
             scoreHand(getTeams(getMap(node_, "scorelist"), "scoretotal", writer_.ids), contract, tricks);
         const int hands = number("waitingshot");
-        // Equal totals go to the writer's opponents.
-        const auto end = gameEnd(writer_.rules, tricks, totals, hands - number("scoreingshot"), 1);
+        const auto end =
+            gameEnd(writer_.rules, tricks, totals, hands - number("scoreingshot"), onlineTieWinner(tricks, contract));
 
         node_["shot"] = hands;
         setTeams("scorelist", "score", {});

@@ -31,4 +31,9 @@ std::optional<GameEnd> gameEnd(const GameRules& rules, PerTeam tricks, PerTeam t
     return GameEnd{ahead ? tieWinner : otherTeam(tieWinner), Ending::LastHand};
 }
 
+Team onlineTieWinner(PerTeam tricks, Contract contract) {
+    if (tricks[0] == tricks[1]) return teamOf(contract.bidder);
+    return tricks[0] > tricks[1] ? 0 : 1;
+}
+
 }  // namespace qorva::rules

@@ -20,13 +20,14 @@ bool TrumpChoice::ruleAllows(Suit suit) const {
     return length >= 1 && length <= 7 && bid - length >= (byDealer ? 2 : 3);
 }
 
+bool TrumpChoice::mayName(Suit suit) const {
+    const bool noneAllowed = std::ranges::none_of(kSuits, [this](Suit each) { return ruleAllows(each); });
+    return noneAllowed ? !hand.ofSuit(suit).empty() : ruleAllows(suit);
+}
+
 std::vector<Suit> TrumpChoice::nameable() const {
     std::vector<Suit> suits;
-    std::ranges::copy_if(kSuits, std::back_inserter(suits), [this](Suit suit) { return ruleAllows(suit); });
-    if (suits.empty()) {
-        std::ranges::copy_if(kSuits, std::back_inserter(suits),
-                             [this](Suit suit) { return !hand.ofSuit(suit).empty(); });
-    }
+    std::ranges::copy_if(kSuits, std::back_inserter(suits), [this](Suit suit) { return mayName(suit); });
     return suits;
 }
 

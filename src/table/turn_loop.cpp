@@ -1,7 +1,5 @@
 #include "table/turn_loop.h"
 
-#include <algorithm>
-
 #include "platform/engine/log.h"
 #include "rules/computer_bid.h"
 #include "rules/computer_play.h"
@@ -103,7 +101,7 @@ bool TurnLoop::allows(const Choice& choice, bool computer) const {
         return hand_.stage() == Stage::Bidding && hand_.auction.allows(*call);
     if (hand_.stage() != Stage::TrumpChoice) return false;
     // The computer's correction of its wish may end on a suit that a person could not name.
-    return computer || std::ranges::count(hand_.trumpChoice().nameable(), std::get<Suit>(choice)) > 0;
+    return computer || hand_.trumpChoice().mayName(std::get<Suit>(choice));
 }
 
 }  // namespace qorva::table

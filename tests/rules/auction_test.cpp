@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "rules/cards.h"
-#include "rules/trump.h"
+#include "rules/hand_state.h"
 
 namespace qorva::rules {
 namespace {
@@ -56,15 +56,66 @@ TEST(Auction, IsThrownInOnlyByTheFourthPass) {
     }
 }
 
-TEST(Trump, TheBidMustExceedTheSuitsLength) {
-    EXPECT_THAT((TrumpChoice{shaped({5, 4, 3, 1}), 7, false}.nameable()), ElementsAre(Hearts, Diamonds, Clubs));
-    EXPECT_THAT((TrumpChoice{shaped({5, 4, 3, 1}), 7, true}.nameable()), ElementsAre(Spades, Hearts, Diamonds, Clubs));
-    EXPECT_THAT((TrumpChoice{shaped({7, 0, 5, 1}), 9, false}.nameable()), ElementsAre(Diamonds, Clubs));
-    EXPECT_THAT((TrumpChoice{shaped({8, 0, 4, 1}), 13, true}.nameable()), ElementsAre(Diamonds, Clubs));
+TEST(Trump, APersonNamesAHeldSuitThatTheBidExceedsByThreeOrForTheDealerByTwo) {
+    const struct {
+        std::array<int, 4> lengths;
+        int bid;
+        bool byDealer;
+        std::vector<Suit> nameable;
+    } cases[] = {
+        {{5, 4, 3, 1}, 7, false, {Hearts, Diamonds, Clubs}},
+        {{5, 4, 3, 1}, 7, true, {Spades, Hearts, Diamonds, Clubs}},
+        {{4, 3, 6, 0}, 8, false, {Spades, Hearts}},
+        {{4, 3, 6, 0}, 8, true, {Spades, Hearts, Diamonds}},
+        {{6, 4, 2, 1}, 9, false, {Spades, Hearts, Diamonds, Clubs}},
+        // Seven of a suit from a bid of 10, or 9 for the dealer; eight never, nor a void.
+        {{7, 0, 5, 1}, 9, false, {Diamonds, Clubs}},
+        {{7, 0, 5, 1}, 9, true, {Spades, Diamonds, Clubs}},
+        {{7, 0, 5, 1}, 10, false, {Spades, Diamonds, Clubs}},
+        {{8, 0, 4, 1}, 13, true, {Diamonds, Clubs}},
+        // When the rule allows no suit, every suit held; when it allows one, that one alone.
+        {{0, 7, 0, 6}, 7, false, {Hearts, Clubs}},
+        {{0, 7, 0, 6}, 7, true, {Hearts, Clubs}},
+        {{0, 6, 0, 7}, 8, true, {Hearts}},
+        {{0, 6, 0, 7}, 9, false, {Hearts}},
+    };
+    for (const auto& c : cases) {
+        const TrumpChoice choice{shaped(c.lengths), c.bid, c.byDealer};
+        EXPECT_EQ(choice.nameable(), c.nameable) << &c - cases;
+        for (const Suit suit : kSuits) {
+            EXPECT_EQ(choice.mayName(suit), std::ranges::count(c.nameable, suit) > 0) << &c - cases;
+        }
+    }
 }
 
-TEST(Trump, EverySuitHeldIsOfferedWhenTheRuleAllowsNone) {
-    EXPECT_THAT((TrumpChoice{shaped({0, 7, 0, 6}), 7, false}.nameable()), ElementsAre(Hearts, Clubs));
+TEST(Trump, TheHandKnowsWhetherTheBidderDeals) {
+    // Seat 1 opens, so seat 0 deals; it takes the 8 over by equalling it.
+    for (const GameName gameName : {QORVA, TARNEEB}) {
+        HandState hand = HandState::dealt(gameName, {shaped({4, 3, 6, 0}), shaped({4, 3, 6, 0})}, 1);
+        for (const Call call : {Call(8), kPass, kPass, kPass}) hand.call(*hand.turn(), call);
+        EXPECT_THAT(hand.trumpChoice().nameable(), ElementsAre(Spades, Hearts));
+    }
+    HandState hand = HandState::dealt(QORVA, {shaped({4, 3, 6, 0}), {}}, 1);
+    for (const Call call : {Call(8), kPass, kPass, Call(8)}) hand.call(*hand.turn(), call);
+    ASSERT_EQ(hand.contract, (Contract{0, 8}));
+    EXPECT_THAT(hand.trumpChoice().nameable(), ElementsAre(Spades, Hearts, Diamonds));
+}
+
+TEST(Trump, APersonHasASuitToNameWithEveryShapeOfHand) {
+    for (int spades = 0; spades <= kHandSize; ++spades) {
+        for (int hearts = 0; spades + hearts <= kHandSize; ++hearts) {
+            for (int diamonds = 0; spades + hearts + diamonds <= kHandSize; ++diamonds) {
+                const CardSet hand = shaped({spades, hearts, diamonds, kHandSize - spades - hearts - diamonds});
+                for (int bid = kLowestBid; bid <= kHighestBid; ++bid) {
+                    for (const bool byDealer : {false, true}) {
+                        const std::vector<Suit> suits = TrumpChoice{hand, bid, byDealer}.nameable();
+                        ASSERT_FALSE(suits.empty()) << spades << hearts << diamonds << " bid " << bid;
+                        for (const Suit suit : suits) ASSERT_FALSE(hand.ofSuit(suit).empty());
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(Trump, AForbiddenProposalGivesWayOnlyToAStrictlyLongestSuit) {

@@ -62,6 +62,14 @@ TEST(Scoring, EndsTheGameByItsSetting) {
     EXPECT_EQ(gameEnd(five, {7, 6}, {10, 10}, 5, 1), (GameEnd{1, LastHand}));
 }
 
+TEST(Scoring, OnlineATieGoesToTheTeamWithMoreTricksInTheLastHand) {
+    EXPECT_EQ(onlineTieWinner({7, 6}, {1, 7}), 0);
+    EXPECT_EQ(onlineTieWinner({0, 13}, {0, 7}), 1);
+    EXPECT_EQ(onlineTieWinner({6, 7}, {2, 7}), 1);
+    // No played hand ends so; the bidders then.
+    EXPECT_EQ(onlineTieWinner({0, 0}, {3, 7}), 1);
+}
+
 TEST(Hand, ComputersPlayItOutWithLegalMovesOnly) {
     std::mt19937 random(3);
     for (int i = 0; i < 500; ++i) {

@@ -474,7 +474,7 @@ public:
         for (const std::string& uid : seats_) scores["score" + uid] = 0;
 
         // All the tricks win at once; then a winning total; then the higher total after the last hand, and equal
-        // totals go to the team of the seat after the writer.
+        // totals go to the team that took more tricks in that hand.
         const bool seek = made == 13 || against == 13;
         std::optional<std::string> winner;
         if (seek) {
@@ -484,7 +484,7 @@ public:
         } else if (defenders >= 25 || bidders <= -25) {
             winner = defender;
         } else if (hands - number(at(node, "scoreingshot")) >= shots_) {
-            winner = bidders > defenders ? bidder : defenders > bidders ? defender : after(writer);
+            winner = bidders > defenders ? bidder : defenders > bidders ? defender : made > against ? bidder : defender;
         }
         for (const std::string& uid : {bidder, partner(bidder)}) scores["scoretotal" + uid] = winner ? 0 : bidders;
         for (const std::string& uid : {defender, partner(defender)})

@@ -63,6 +63,50 @@ TEST_F(OfflineGameTest, TheTrumpWaitsForThePlayerAndThenMustBeLed) {
     EXPECT_THAT(timeUntil([&] { return !phone.shows("dialog1"); }), Seconds(5));
 }
 
+// The icons that can be pressed, and the suits that the table takes from the player, are those of the trump rule.
+TEST_F(OfflineGameTest, ThePlayerNamesATrumpThatTheRuleAllowsAndIsNeverStuck) {
+    const struct {
+        std::array<int, 4> lengths;
+        int bid;
+        Seat opener;
+    } cases[] = {
+        {{4, 3, 6, 0}, 8, kLocalSeat},
+        {{4, 3, 6, 0}, 8, rules::seatAfter(kLocalSeat)},  // the player deals and takes the 8 over
+        {{0, 7, 0, 6}, 7, kLocalSeat},                    // the rule allows none
+    };
+    constexpr std::array kIcons{"spadeicon", "hearticon", "diamondicon", "clubsicon"};
+    sitDown();
+    for (const auto& c : cases) {
+        rules::Hands hands{rules::CardSet()};
+        for (const Suit suit : rules::kSuits) {
+            for (int rank = 2; rank < 2 + c.lengths[static_cast<int>(suit)]; ++rank)
+                hands[kLocalSeat].add({suit, rank});
+        }
+        int dealt = 0;
+        for (const Card card : rules::CardSet::fullDeck() - hands[kLocalSeat])
+            hands[1 + dealt++ / rules::kHandSize].add(card);
+        auto position = rules::HandState::dealt(GameName::QORVA, hands, c.opener);
+        while (position.turn() != kLocalSeat) position.call(*position.turn(), kPass);
+        position.call(kLocalSeat, c.bid);
+        while (!position.contract) position.call(*position.turn(), kPass);
+        ASSERT_EQ(position.contract, (rules::Contract{kLocalSeat, c.bid}));
+        playFrom(position);
+        ASSERT_TRUE(phone.shows("tarneebview"));
+
+        const rules::TrumpChoice choice = position.trumpChoice();
+        std::vector<std::string> nameable;
+        for (const Suit suit : choice.nameable()) nameable.emplace_back(kIcons[static_cast<int>(suit)]);
+        EXPECT_THAT(enabledIn("tarneebview"), UnorderedElementsAreArray(nameable)) << &c - cases;
+        for (const Suit suit : rules::kSuits) {
+            if (!choice.mayName(suit)) table().views().trump.tapped.emit(suit);
+        }
+        EXPECT_THAT(moves, IsEmpty()) << &c - cases;
+        table().views().trump.tapped.emit(choice.nameable().back());
+        world.step();
+        EXPECT_EQ(hand().trump, choice.nameable().back()) << &c - cases;
+    }
+}
+
 TEST_F(OfflineGameTest, AComputerTakesItsTimeOverTheTrump) {
     auto position = sampleDeal(GameName::QORVA, 0);
     for (const Call call : {kPass, Call(7), kPass, kPass}) position.call(*position.turn(), call);

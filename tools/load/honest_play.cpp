@@ -31,17 +31,6 @@ tree::Value newGameRecord(const std::string& id, const std::string& instance, st
     return server::createGameRecord(game, rules::Dice(random));
 }
 
-namespace {
-
-// The computer's trump where a person may name it too, and otherwise the first suit that a person may name.
-rules::Suit personsTrump(const rules::HandState& hand) {
-    const rules::Suit computers = rules::chooseTrump(hand, std::nullopt);
-    const std::vector<rules::Suit> nameable = hand.trumpChoice().nameable();
-    return std::ranges::count(nameable, computers) > 0 ? computers : nameable.front();
-}
-
-}  // namespace
-
 std::int64_t movesIn(const tree::Value& action) {
     const tree::Value& number = tree::child(action, "actionId");
     return number.is_null() ? 0 : tree::asInteger(number).value_or(0) + 1;
@@ -60,6 +49,17 @@ HonestPlay::HonestPlay(const moves::GameTerms& terms)
 HonestPlay HonestPlay::of(const tree::Value& game) {
     return HonestPlay(moves::gameTermsOf(tree::child(game, "players"), tree::child(game, "selectedShots")));
 }
+
+namespace {
+
+// What the computer would name, where a person may name it too.
+rules::Suit personsTrump(const rules::HandState& hand) {
+    const rules::Suit wish = rules::chooseTrump(hand, std::nullopt);
+    const rules::TrumpChoice choice = hand.trumpChoice();
+    return choice.mayName(wish) ? wish : choice.nameable().front();
+}
+
+}  // namespace
 
 HonestPlay::Turn HonestPlay::due(const tree::Value& action) const {
     const moves::GameNode now = moves::readGameNode(action, players_, writer_.rules.gameName);

@@ -59,7 +59,7 @@ void GameLog::record(const table::Move& move, rules::Call call) {
 
 void GameLog::record(const table::Move& move, rules::Suit trump) {
     require(hand_.stage() == Stage::TrumpChoice, "a trump out of turn");
-    require(move.computer || std::ranges::count(hand_.trumpChoice().nameable(), trump) > 0, "an illegal trump");
+    require(move.computer || hand_.trumpChoice().mayName(trump), "an illegal trump");
     hand_.nameTrump(trump);
     entry()["trump"] = entryFor(move, json::value(rules::suitLetter(trump)));
     entry()["plays"] = json::array();
@@ -84,7 +84,10 @@ void GameLog::results(rules::Seat seat, const ShownResults& shown) {
     const rules::PerTeam totals{shown.totals[team], shown.totals[rules::otherTeam(team)]};
     require(over(), "results before the end of the game");
     require(totals == totals_, "the results show other totals than the game's");
-    require(end(winner)->winner == winner && winner_.value_or(winner) == winner, "the results show the wrong winner");
+    const rules::Team tieWinner =
+        online_ ? rules::onlineTieWinner(hand_.tricks, *hand_.contract) : rules::teamOf(table::kLocalSeat);
+    require(end(tieWinner)->winner == winner && winner_.value_or(winner) == winner,
+            "the results show the wrong winner");
     winner_ = winner;
     results_.push_back(json::object{{"seat", seat}, {"won", shown.won}, {"totals", json::value_from(totals)}});
 }
@@ -107,7 +110,7 @@ bool playGames(const Options& options,
     for (int game = 0; game < options.games; ++game) {
         const std::uint64_t seed = options.seed + game;
         try {
-            GameLog log(rules);
+            GameLog log(rules, options.command == "online");
             const long tenths = std::lround(play(seed, rules, log) * 10);
             // The head is written by hand, since the library would write 412.5 as 4.125E2.
             const std::string rest = json::serialize(log.json()).substr(1);

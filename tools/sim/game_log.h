@@ -13,7 +13,8 @@ namespace qorva::sim {
 // Follows one game move by move, throws at the first thing that breaks the rules, and writes the game's JSON line.
 class GameLog {
 public:
-    explicit GameLog(const rules::GameRules& rules) : rules_(rules) {}
+    // Online a tie goes by the last hand's tricks, against the computer to the local player.
+    explicit GameLog(const rules::GameRules& rules, bool online = false) : rules_(rules), online_(online) {}
 
     void deal(rules::Seat opener, const rules::Hands& hands);
     void move(const table::Move& move);
@@ -33,6 +34,7 @@ private:
     boost::json::object& entry() { return hands_.back().as_object(); }
 
     rules::GameRules rules_;
+    bool online_;
     rules::HandState hand_;
     rules::PerTeam totals_{};
     int handsPlayed_ = 0;

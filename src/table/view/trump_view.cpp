@@ -1,7 +1,5 @@
 #include "table/view/trump_view.h"
 
-#include <algorithm>
-
 namespace qorva::table {
 
 TrumpView::TrumpView(Device& device, SceneObject& scene)
@@ -14,8 +12,7 @@ TrumpView::TrumpView(Device& device, SceneObject& scene)
 }
 
 void TrumpView::showtarneebview(const rules::TrumpChoice& choice) {
-    const auto nameable = choice.nameable();
-    for (const Suit suit : rules::kSuits) icon(suit).setInteractable(std::ranges::count(nameable, suit) > 0);
+    for (const Suit suit : rules::kSuits) icon(suit).setInteractable(choice.mayName(suit));
     tarneebview_.setActive(true);
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "rules/cards.h"
 #include "rules/scoring.h"
 #include "table/online/stored_game.h"
 
@@ -165,8 +166,7 @@ TEST(MoveTransaction, AwardsTheGame) {
     for (const Case& test : {
              Case{1, 1, {7, 6}, {0, 0}, 0, R"({"a": 12, "c": 12})"},
              Case{5, 4, {7, 6}, {3, 10}, 0, "null"},
-             Case{5, 5, {7, 6}, {3, 10}, 0, R"({"b": 60, "d": 60})"},  // a tie goes to the writer's opponents
-             Case{5, 5, {7, 6}, {3, 10}, 1, R"({"a": 60, "c": 60})"},
+             Case{5, 5, {7, 6}, {3, 11}, 0, R"({"b": 60, "d": 60})"},
              Case{5, 2, {13, 0}, {-20, 0}, 3, R"({"a": 120, "c": 120, "seeked": true})"},
              Case{6, 9, {6, 7}, {-18, 0}, 2, R"({"b": 72, "d": 72})"},
          }) {
@@ -188,6 +188,64 @@ TEST(MoveTransaction, AwardsTheGame) {
     EXPECT_EQ(getEarnedPoints("9999", 5), 499960);
     EXPECT_EQ(getEarnedPoints("", 1), 2);
     EXPECT_EQ(getEarnedPoints("gold", 1), 2);
+}
+
+// Whichever device writes the hand's end, and whichever team it plays for.
+TEST(MoveTransaction, ATieGoesToTheTeamThatTookMoreTricksInTheLastHand) {
+    struct Case {
+        int shots;
+        const char* bidder;  // who bid 7
+        PerTeam tricks;
+        PerTeam totalsBefore;
+        const char* coins;
+    };
+    for (const Case& test : {
+             Case{5, "a", {7, 6}, {3, 10}, R"({"a": 60, "c": 60})"},
+             Case{5, "a", {6, 7}, {14, 0}, R"({"b": 60, "d": 60})"},
+             Case{5, "b", {5, 8}, {10, 2}, R"({"b": 60, "d": 60})"},
+             Case{5, "d", {7, 6}, {0, 14}, R"({"a": 60, "c": 60})"},  // the bidders fail and are caught up
+             Case{1, "c", {7, 6}, {0, 7}, R"({"a": 12, "c": 12})"},
+             Case{5, "a", {7, 6}, {3, 11}, R"({"b": 60, "d": 60})"},  // not a tie: the higher total wins
+         }) {
+        for (const Seat writer : kSeats) {
+            StoredGame game({GameName::QORVA, test.shots});
+            game.playUntil(Due::HandEnd);
+            game["orderselectedplayer"] = test.bidder;
+            game["orderselected"] = "7";
+            game["waitingshot"] = test.shots;
+            for (const Seat seat : kSeats) {
+                game["scorelist"].as_object()["score" + game.ids[seat]] = std::to_string(test.tricks[teamOf(seat)]);
+                game["scorelist"].as_object()["scoretotal" + game.ids[seat]] = test.totalsBefore[teamOf(seat)];
+            }
+            const Action end = game.dueMove(writer);
+            EXPECT_EQ(game.judge(end, writer, game.now), "") << test.coins << " by " << writer;
+            ASSERT_EQ(game.write(end, writer), "");
+            EXPECT_EQ(game.at("earnedcoinslist"), json(test.coins)) << "by " << writer;
+        }
+    }
+}
+
+TEST(Judge, APersonNamesOnlyATrumpThatTheRuleAllows) {
+    // Seat a opens and bids 8 with six diamonds: not enough for a trump of six, as a has not dealt. With no clubs, the
+    // computer's correction of a wish for clubs ends on diamonds, but that is no choice of a person's.
+    StoredGame game;
+    game["lastroundstartplayer"] = "a";
+    game.playUntil(Due::Bid);
+    Hands hands{shaped({4, 3, 6, 0})};
+    const CardSet rest = CardSet::fullDeck() - hands[0];
+    int dealt = 0;
+    for (const Card card : rest) hands[1 + dealt++ / kHandSize].add(card);
+    game["handcards"] = Value(Actions(game.read(), game.ids).newRound(hands, 0).handcards);
+    for (const Call call : {Call(8), kPass, kPass, kPass}) game.bid(call);
+    game.playUntil(Due::Trump);
+    ASSERT_EQ(game.read().hand.contract, (Contract{0, 8}));
+    ASSERT_EQ(chooseTrump(game.read().hand, Suit::Clubs), Suit::Diamonds);
+
+    const Actions bidder(game.read(), game.ids);
+    EXPECT_EQ(game.judge(bidder.trump(Suit::Diamonds, false), 0, game.now), "a trump that the trump rule forbids");
+    EXPECT_EQ(game.judge(bidder.trump(Suit::Clubs, false), 0, game.now), "a trump that the trump rule forbids");
+    EXPECT_EQ(game.judge(bidder.trump(Suit::Hearts, false), 0, game.now), "");
+    EXPECT_EQ(game.judge(bidder.trump(Suit::Spades, false), 0, game.now), "");
 }
 
 TEST(GameNode, RefusesANodeThatNoGameCanBePlayedFrom) {

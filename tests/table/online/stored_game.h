@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "moves/judge.h"
 #include "rules/computer_bid.h"
 #include "rules/computer_play.h"
 #include "rules/deal.h"
@@ -47,13 +48,28 @@ public:
 
     // Answers with the reason for a refusal, or with "".
     std::string write(const Action& action, rules::Seat seat = 0) {
-        Writer writer{.ids = idsFrom(seat), .selectedGrade = {"1", "1", "1", "1"}, .rules = rules};
-        for (const rules::Seat other : rules::kSeats) writer.online[other] = online[rules::seatAfter(seat, other)];
         tree::Value attempt = node;
-        if (const auto refusal = applyMove(attempt, action, writer)) return *refusal;
+        if (const auto refusal = applyMove(attempt, action, writerAt(seat))) return *refusal;
         tree::resolveTimestamps(attempt, now);
         node = tree::normalised(attempt);
         return "";
+    }
+
+    // What the server says when the device at `seat` writes the move: the rule that it breaks, or "".
+    std::string judge(const Action& action, rules::Seat seat, std::int64_t at) {
+        tree::Value attempt = node;
+        if (const auto refusal = applyMove(attempt, action, writerAt(seat))) return *refusal;
+        const GameTerms terms{.ids = ids, .selectedGrade = {"1", "1", "1", "1"}, .rules = rules};
+        const Dealer dealer = [this](std::span<const rules::Card>) {
+            return rules::dealHands(rules::randomizeallcardslist(random));
+        };
+        const Attendance present{};
+        const rules::Dice dice(random);
+        const auto verdict = judgeMove(node, tree::normalised(attempt),
+                                       {.terms = terms, .writer = ids[seat], .now = at, .seen = present,
+                                        .dealer = dealer, .dice = dice});
+        const auto* refused = std::get_if<Refused>(&verdict);
+        return refused ? refused->rule : "";
     }
 
     void bid(rules::Call call, bool computer = false) {
@@ -65,6 +81,12 @@ public:
         while (read().due() != due) {
             if (read().due() == Due::Nothing || !write(dueMove()).empty()) throw std::logic_error("the game is stuck");
         }
+    }
+
+    Writer writerAt(rules::Seat seat) const {
+        Writer writer{.ids = idsFrom(seat), .selectedGrade = {"1", "1", "1", "1"}, .rules = rules};
+        for (const rules::Seat other : rules::kSeats) writer.online[other] = online[rules::seatAfter(seat, other)];
+        return writer;
     }
 
     const tree::Value& at(std::string_view key) const { return tree::child(node, key); }

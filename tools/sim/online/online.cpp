@@ -123,7 +123,7 @@ double playGame(const Options& options, std::uint64_t seed, const rules::GameRul
     Random worldSeeds(seed);
     for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
         Evening evening(options, worldSeeds(), rules, tally);
-        log = GameLog(rules);
+        log = GameLog(rules, true);
         if (!evening.gather()) {
             ++tally.shortOfPeople;
         } else if (!evening.play(log)) {
