@@ -43,7 +43,8 @@ public:
     void watchForMissedGame();
     // A new request supersedes whatever is still being found out about earlier ones, until it ends.
     void beginRequest();
-    // However a request ended, what it superseded goes on: a game that the user may have missed is watched for.
+    // However a request ended, what it superseded goes on: the watch for a missed game, and through requestEnded
+    // the check of a remembered one.
     void endRequest();
 
     Signal<> missedGameFound;
