@@ -1,5 +1,6 @@
 #include <QBuffer>
 
+#include "harness/screen.h"
 #include "lobby/lobby_fixture.h"
 #include "lobby/shell/display_text.h"
 
@@ -7,6 +8,30 @@ namespace qorva::lobby {
 namespace {
 
 using ShellTest = LobbyTest;
+
+// What the simulated people go by: a notice over a button is closed by its own close button, and nothing inside the
+// notice, or in the clear, counts as covered.
+TEST_F(ShellTest, ANoticeOverAButtonIsWhatAPersonClosesFirst) {
+    signIn();
+    SceneObject& social = phone.object("socialButton");
+    EXPECT_EQ(sim::screen::closerOver(phone.device(), social), nullptr);
+
+    Notification notice("- للحفاظ على نقاطك", "type -");
+    notice.btn_text = "سجل الان";
+    shell().notices.handleNotification(notice);
+    world.run(0.5);
+    EXPECT_FALSE(phone.tap("socialButton"));
+    SceneObject* closer = sim::screen::closerOver(phone.device(), social);
+    ASSERT_NE(closer, nullptr);
+    EXPECT_EQ(closer->name(), "closenotificationview");
+    for (const char* inside : {"notification_btn", "notificationtitle"}) {
+        EXPECT_EQ(sim::screen::closerOver(phone.device(), phone.object(inside)), nullptr) << inside;
+    }
+
+    ASSERT_TRUE(phone.device().input().tap(*closer));
+    world.run(0.5);
+    EXPECT_TRUE(phone.tap("socialButton"));
+}
 
 TEST_F(ShellTest, AGameAgainstTheComputerStartsWithTheChosenLengthEvenOffline) {
     struct Case {

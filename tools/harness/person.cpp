@@ -53,10 +53,12 @@ Routine Person::play() {
     }
 }
 
+// Only what is in sight: nobody presses a card through a view that lies over it.
 std::vector<SceneObject*> Person::choices() {
     std::vector<SceneObject*> enabled;
     if (Device* device = device_(); device && device->stage().sceneName() == scenes::kTable) {
         collectEnabled(*device->stage().scene(), enabled);
+        std::erase_if(enabled, [&](const SceneObject* each) { return !device->input().reach(*each); });
     }
     return enabled;
 }

@@ -8,7 +8,7 @@
 namespace qorva::sim {
 
 // Plays at a phone's table as somebody might who knows nothing of the game: looks at the screen every so often,
-// presses a bid, a suit or a card that is enabled, at random, and now and then lets the time run out.
+// presses a bid, a suit or a card that is enabled and in sight, at random, and now and then lets the time run out.
 class Person {
 public:
     struct Habits {

@@ -32,6 +32,19 @@ bool tap(Device& device, std::string_view name) {
                                [&](SceneObject* each) { return each->name() == name && device.input().tap(*each); });
 }
 
+SceneObject* closerOver(Device& device, const SceneObject& object) {
+    device.stage().settleLayout();
+    for (SceneObject* view = device.input().objectAt(object.worldPosition()); view; view = view->parentObject()) {
+        // A view that holds the object does not cover it.
+        if (view == &object || view->isAncestorOf(&object)) return nullptr;
+        const std::string closeName = view->property("closeName").toString().toStdString();
+        if (closeName.empty()) continue;
+        SceneObject* closer = view->find(closeName);
+        return closer && device.input().reach(*closer) ? closer : nullptr;
+    }
+    return nullptr;
+}
+
 void type(Device& device, std::string_view name, const std::string& text) {
     auto& field = dynamic_cast<TextInput&>(object(device, name));
     field.setEditing(true);

@@ -90,4 +90,9 @@ void GameEntry::beginRequest() {
     requestBegan.emit();
 }
 
+void GameEntry::endRequest() {
+    watchForMissedGame();
+    requestEnded.emit();
+}
+
 }  // namespace qorva::lobby

@@ -41,11 +41,15 @@ public:
     bool expectsGame() const;
     // A request that broke off may still have won a seat. Its game is remembered once the server can tell of it.
     void watchForMissedGame();
-    // A new request supersedes whatever is still being found out about earlier ones.
+    // A new request supersedes whatever is still being found out about earlier ones, until it ends.
     void beginRequest();
+    // However a request ended, what it superseded goes on: the watch for a missed game, and through requestEnded
+    // the check of a remembered one.
+    void endRequest();
 
     Signal<> missedGameFound;
     Signal<> requestBegan;
+    Signal<> requestEnded;
 
 private:
     void startplaygamesocial(const Game& game);

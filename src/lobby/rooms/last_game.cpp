@@ -28,16 +28,26 @@ LastGame::LastGame(Shell& shell, GameEntry& entry)
         checkIfThereGameById();
     });
     entry.missedGameFound.connect(scope_, [this] { checkIfThereGameById(); });
-    entry.requestBegan.connect(scope_, [this] { check_.reset(); });
+    // While a request runs, its own answer tells where the user is seated. Should it fail, the question is open again.
+    entry.requestBegan.connect(scope_, [this] {
+        checkPaused_ = std::exchange(checking_, false);
+        check_.reset();
+    });
+    entry.requestEnded.connect(scope_, [this] {
+        if (std::exchange(checkPaused_, false)) checkIfThereGameById();
+    });
 }
 
 void LastGame::checkIfThereGameById() {
     check_.reset();
+    checking_ = false;
     currectNetworkGameId_ = shell_.device.preferences().getString(kCurrentNetworkGameId);
     currectNetworkServer_ = shell_.device.preferences().getString(kCurrentNetworkServer);
     if (!tree::isValidKey(currectNetworkGameId_)) return;
 
+    checking_ = true;
     gameReference(shell_.device, currectNetworkServer_, currectNetworkGameId_).get(check_, [this](const auto& record) {
+        checking_ = false;
         if (!record) {
             if (isConnectionFailure(record.error())) checkAgainSoon();
         } else if (!record->exists()) {
@@ -90,6 +100,7 @@ void LastGame::postpone() {
 }
 
 void LastGame::checkAgainSoon() {
+    checking_ = true;
     check_.invoke("checkIfThereGameById", kRetrySeconds, [this] { checkIfThereGameById(); });
 }
 

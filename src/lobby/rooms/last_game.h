@@ -31,6 +31,10 @@ private:
     LazyView continueLastGameView_;
     std::string currectNetworkGameId_;
     std::string currectNetworkServer_;
+    // An answer on the remembered game is being sought: its read is under way, or another is due.
+    bool checking_ = false;
+    // A request has stopped the seeking, to be taken up again when it ends.
+    bool checkPaused_ = false;
     Scope check_;
     Scope scope_;
 };

@@ -29,10 +29,10 @@ void PlayRequest::begin() {
 }
 
 void PlayRequest::end() {
-    if (mayBeSeated_) entry_.watchForMissedGame();
     scope_.reset();
     onceListening_ = nullptr;
-    running_ = mayBeSeated_ = announced_ = false;
+    announced_ = false;
+    if (std::exchange(running_, false)) entry_.endRequest();
 }
 
 void PlayRequest::forceClose(const std::string& methodName, const std::string& failure) {
@@ -67,7 +67,6 @@ void PlayRequest::HandlegetGameSyncValueChanged(const cloud::Result<cloud::Snaps
         kLog.info(pending.error().message);
         return forceClose("getGameSync");
     }
-    mayBeSeated_ = true;
     entry_.expectGame();
     if (!pending->hasChild(Consts::SERVER_TAG)) {
         if (pending->childrenCount() > 0) shell_.gate.showUpdateScreen();
@@ -89,8 +88,7 @@ void PlayRequest::HandlegetGameSyncValueChanged(const cloud::Result<cloud::Snaps
 }
 
 void PlayRequest::readFailed(GameEntry::Failure failure) {
-    mayBeSeated_ = failure == GameEntry::Failure::Unreachable;
-    if (mayBeSeated_) entry_.expectGame();
+    if (failure == GameEntry::Failure::Unreachable) entry_.expectGame();
     if (failure == GameEntry::Failure::Unavailable || failure == GameEntry::Failure::Unreadable) {
         entry_.removeCurrentNetworkGameIdKey();
     }

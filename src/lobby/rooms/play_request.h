@@ -28,7 +28,7 @@ public:
 
     void begin();
     // Drops the listener and every step that is still under way. Should the server have seated the user in a game
-    // all the same, that game is offered to be continued.
+    // all the same, by this request or by an earlier one, that game is offered to be continued.
     void end();
     void forceClose(const std::string& methodName, const std::string& failure = "");
 
@@ -59,7 +59,6 @@ private:
     Events events_;
     Step onceListening_;
     bool running_ = false;
-    bool mayBeSeated_ = false;
     bool announced_ = false;
     Scope scope_;
 };

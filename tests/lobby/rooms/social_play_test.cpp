@@ -162,6 +162,34 @@ TEST_F(SocialGames, AGameAnnouncedAsTheAppWasKilledIsOfferedWhenItReopens) {
     sim::continueLastGame(world, me);
 }
 
+// The player asks again while the server is down, and that request fails too: the missed game is still the one
+// offered, once the server is back, whether the request ran out of time or was closed.
+TEST_F(SocialGames, AGameMissedAsTheAppWasKilledIsOfferedAfterARequestThatFailedWithTheServerDown) {
+    sim::askForSocialGame(world, me);
+    world.run(5);
+    me.link().cutAt("games");
+    ASSERT_TRUE(world.runUntil([&] { return me.link().isCut(); }));
+    world.server().stop();
+    reopen(me);
+    me.link().restore();
+    world.run(3);
+
+    ASSERT_TRUE(press(me, "socialButton") && press(me, "playSocialBtn"));
+    EXPECT_THAT(nextAlert(me, 40), StartsWith(CONNECTION_ERROR));
+    ASSERT_TRUE(press(me, "playSocialBtn"));
+    world.run(2);
+    ASSERT_TRUE(press(me, "closeSocialDialogue"));
+    world.run(5);
+    EXPECT_FALSE(me.shows("continueLastGameView"));
+
+    world.server().start();
+    ASSERT_TRUE(comesTo(me, "continueLastGameView"));
+    const std::string missed = me.preferences().getString(kCurrentNetworkGameId);
+    sim::continueLastGame(world, me);
+    EXPECT_EQ(gameOf(me).id, missed);
+    EXPECT_EQ(world.server().get("QorvaGame/RunningGames").childrenCount(), 1);
+}
+
 // The app was killed at the table of a social game.
 class UnfinishedGame : public SocialGames {
 protected:
@@ -194,6 +222,20 @@ TEST_F(UnfinishedGame, IsContinuedAlsoAfterTheNetworkFailedOnTheWay) {
     sim::continueLastGame(world, me);
     EXPECT_EQ(gameOf(me).id, game.id);
     EXPECT_FALSE(world.server().get(path() + "/exitedPlayers", game.server).exists());
+}
+
+TEST_F(UnfinishedGame, IsOfferedWhenTheServerIsBackAlsoAfterARequestFailedMeanwhile) {
+    world.server().stop();
+    reopen(me);
+    world.run(5);
+    ASSERT_TRUE(press(me, "socialButton") && press(me, "playSocialBtn"));
+    EXPECT_THAT(nextAlert(me, 40), StartsWith(CONNECTION_ERROR));
+    ASSERT_TRUE(press(me, "closeSocialDialogue"));
+
+    world.server().start();
+    ASSERT_TRUE(comesTo(me, "continueLastGameView"));
+    sim::continueLastGame(world, me);
+    EXPECT_EQ(gameOf(me).id, game.id);
 }
 
 TEST_F(UnfinishedGame, IsStillOfferedAfterItsTableWasRestarted) {

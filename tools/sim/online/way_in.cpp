@@ -4,6 +4,7 @@
 #include <ranges>
 #include <stdexcept>
 
+#include "harness/screen.h"
 #include "records/consts.h"
 
 namespace qorva::sim {
@@ -20,7 +21,17 @@ public:
         return found == shown_.end() ? nullptr : found->second;
     }
     bool shows(const std::string& name) const { return shown_.contains(name); }
-    bool tap(const std::string& name) const { return shows(name) && phone.device().input().tap(*find(name)); }
+    // Presses it where it can be reached. Where a notice or a dialog covers it, that is closed instead, as a person
+    // would, and this glance presses nothing more: what shows has changed.
+    bool tap(const std::string& name) const {
+        if (closedCover_ || !shows(name)) return false;
+        Input& input = phone.device().input();
+        SceneObject& wanted = *find(name);
+        if (input.tap(wanted)) return true;
+        SceneObject* closer = wanted.interactableInHierarchy() ? screen::closerOver(phone.device(), wanted) : nullptr;
+        closedCover_ = closer != nullptr && input.tap(*closer);
+        return closedCover_;
+    }
 
     Phone& phone;
 
@@ -34,6 +45,7 @@ private:
     }
 
     std::map<std::string, SceneObject*> shown_;
+    mutable bool closedCover_ = false;
 };
 
 WayIn::WayIn(World& world, Participants& people, const rules::GameRules& rules)
