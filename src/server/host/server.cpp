@@ -52,7 +52,7 @@ public:
             instances_.add(name, remoteLink(home_.io, InstanceAddress(url, name), home_.core.settings().secret));
         }
         if (home_.core.hosts(std::string(tree::wire::kDefaultInstance))) {
-            appServices_.emplace(home_.core, options.providers, downloader_.fetcher());
+            appServices_.emplace(home_.core, options.providers, downloader_.fetcher(), options.linkDomain);
             if (!options.withoutComponent) component_.emplace(instances_, home_.core.environment());
         }
         signals_.async_wait([this](boost::system::error_code, int) { home_.io.stop(); });
