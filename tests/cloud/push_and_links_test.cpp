@@ -99,9 +99,29 @@ TEST_F(LinksTest, EveryFormOfARoomLinkLeadsToItsCode) {
 TEST_F(LinksTest, LinksRunOutAndCannotBeAbused) {
     EXPECT_EQ(codeOf(shorten(partsFor("k3x9"))), ErrorCode::PermissionDenied);
     signInAsGuest(phone);
-    EXPECT_EQ(codeOf(shorten({"javascript:alert(1)", links.domainPrefix()})), ErrorCode::InvalidRequest);
-    EXPECT_THAT(visit(*shorten(partsFor("<script>"))).body, testing::Not(HasSubstr("script")));
+    // Only the apps' own room links: the link domain of the settings and a room's code.
+    for (const std::string& link : std::vector<std::string>{
+             "javascript:alert(1)", "https://evil.example/abcd", "http://" + links.webDomain() + "/abcd",
+             "https://" + links.webDomain() + ".evil.example/abcd", "https://" + links.webDomain() + "/FREECOINS",
+             "https://" + links.webDomain() + "/abc", "https://" + links.webDomain() + "/abcdef",
+             "https://" + links.webDomain() + "/abcd/x", "https://" + links.webDomain() + "/ab<b>",
+             "https://" + links.webDomain() + "/abcd?x=1"}) {
+        EXPECT_EQ(codeOf(shorten({link, links.domainPrefix()})), ErrorCode::InvalidRequest) << link;
+    }
+    EXPECT_TRUE(shorten(partsFor("0z9y8")));
+    EXPECT_EQ(server.core().vault().keys("links").size(), 1U);
     EXPECT_EQ(visit("/l/../accounts").status, 404U);
+    // Nor does the page show a stranger's text: not from a long link, nor from a link that was kept before.
+    for (const char* target :
+         {"/l/?link=https%3A%2F%2Fevil.example%2Fabcd", "/l/?link=https%3A%2F%2Fqorvagame.example%2FFREE",
+          "/l/?link=https%3A%2F%2Fqorvagame.example%2F%3Cb%3Eab"}) {
+        EXPECT_EQ(visit(target).status, 404U) << target;
+    }
+    server.core().vault().set("links/strangerkey", tree::Object{{"expires", world.clock().unixMillis() + 3'600'000},
+                                                                {"link", "https://evil.example/WINNER"}});
+    EXPECT_EQ(visit("/l/strangerkey").status, 404U);
+    EXPECT_EQ(opened(links.domainPrefix() + "/strangerkey"), partsFor("strangerkey").deepLink);
+    server.core().vault().set("links/strangerkey", nullptr);
 
     const std::string old = *shorten(partsFor("k3x9"));
     server.stop();

@@ -1,8 +1,10 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <regex>
 
 #include "server/rig.h"
+#include "tree/push_keys.h"
 
 namespace qorva::server {
 namespace {
@@ -28,10 +30,11 @@ const Value& world() {
         'Users': {'ann': {'id': 'ann', 'username': 'Ann', 'coins': 500, 'email': 'a@', 'grade': 1, 'blocked': true},
                   'bob': {'id': 'bob', 'username': 'Bob', 'coins': 700, 'email': 'b@'}},
         'QorvaGame': {
-            'Games': {'g': {'id': 'g', 'players': [@ann, #2, @bob, #4], 'exitedPlayers': {'bob': 1},
+            'Games': {'g': {'id': 'g', 'type': 'Private', 'players': [@ann, #2, @bob, #4], 'exitedPlayers': {'bob': 1},
                             'actions': {'current action': {'step': 1, 'earningPoints': {'ann': 5}}},
                             'Messages': {'m': {'senderid': 'ann', 'text': 'hi'}}},
-                      'won': {'players': [@ann], 'actions': {'current action': {'earnedcoinslist': {'bob': 2}}}}},
+                      'won': {'players': [@ann], 'actions': {'current action': {'earnedcoinslist': {'bob': 2}}}},
+                      'social': {'type': 'Social', 'players': [@ann, @bob, #3, #4]}},
             'RunningGames': {'g': {'server': 'games1', 'seats': {'ann': true, 'bob': true}}},
             'Scoring': {'g': {'ActionNo': 1}},
             'WaitingPlayers': {'k': {'playerId': 'ann'}},
@@ -126,7 +129,10 @@ TEST(AccessTable, WritingUsersAndSwitches) {
         {"OnlineMenu/x", "null", "ann bob eve -"},
         {"OnlineMenu/x", "1", ""},
         {"Users/eve", "{'id':'eve','grade':0,'coins':100,'coins_weekly':0,'coins_monthly':0,'isVip':false}", "eve"},
-        {"Users/eve", "{'grade':0,'coins':2300,'isVip':false}", "eve"},
+        {"Users/eve", "{'grade':0,'coins':100,'isVip':false}", "eve"},
+        {"Users/eve", "{'grade':0,'coins':2300,'isVip':false}", ""},
+        {"Users/eve", "{'grade':0,'coins':99,'isVip':false}", ""},
+        {"Users/eve", "{'grade':0,'coins':'100','isVip':false}", ""},
         {"Users/eve", "{'photo':'3'}", "eve"},
         {"Users/eve", "{'coins':101}", ""},
         {"Users/eve", "{'isVip':true}", ""},
@@ -145,12 +151,25 @@ TEST(AccessTable, WritingUsersAndSwitches) {
     });
 }
 
+// A message as the app writes it, but for what is given.
+std::string message(const std::string& type, const std::string& text, const std::string& more = "") {
+    return "{'senderid':'bob','sendername':'Bob','type':'" + type + "','text':'" + text +
+           "','timestamp':{'.server':'timestamp'}" + more + "}";
+}
+
+std::string arabic(int characters) {
+    std::string text;
+    while (characters-- > 0) text += "ق";
+    return text;
+}
+
+// A push key made at the rig's time, moved by `offsetMs`.
+std::string keyAt(std::int64_t offsetMs) {
+    return tree::PushKeys(7).next(Rig().now + offsetMs);
+}
+
 TEST(AccessTable, WritingGames) {
-    const auto message = [](int characters) {
-        std::string text;
-        while (characters-- > 0) text += "ق";
-        return "{'senderid':'bob','text':'" + text + "'}";
-    };
+    const std::string n = keyAt(0);
     expectWrites({
         {"~Games/g/actions/current action", "{'step':2,'earningPoints':{'ann':5}}", ""},
         {"~Games/g/actions/current action", "{'step':2}", ""},
@@ -165,9 +184,6 @@ TEST(AccessTable, WritingGames) {
         {"~Games/g/exitedPlayers", "{'ann':2,'bob':1}", "ann"},
         {"~Games/g/exitedPlayers/bob", "null", ""},
         {"~Games/won/exitedPlayers/ann", "1", ""},
-        {"~Games/g/Messages/n", message(140), "bob"},
-        {"~Games/g/Messages/n", message(141), ""},
-        {"~Games/g/Messages/n", "{'senderid':'bob','text':'a','junk':'" + std::string(2000, 'x') + "'}", ""},
         {"~Games/g/Messages/m/text", "'edited'", ""},
         {"~Games/g/Messages", "null", ""},
         {"~Games/g/players/1", "@eve", ""},
@@ -220,6 +236,58 @@ TEST(AccessTable, WritingRequestsAndRooms) {
         {"~PrivateRooms/abcd", "null", ""},
         {"~PrivateRooms/solo", "null", "ann"},
     });
+}
+
+// Only the fields of a message, under a key of the server's time, typed text only at a private room's table, and
+// nothing after the award. Each refusal names the rule.
+TEST(AccessTable, WritingMessages) {
+    const std::string n = keyAt(0);
+    expectWrites({
+        {"~Games/g/Messages/" + n, message("text", arabic(140)), "bob"},
+        {"~Games/g/Messages/" + keyAt(-4 * 60'000), message("text", "late, after the link came back"), "bob"},
+        {"~Games/g/Messages/" + keyAt(50'000), message("text", "a clock a little ahead"), "bob"},
+        {"~Games/g/Messages/" + n, message("emoji", "07_tongue"), "bob"},
+        {"~Games/g/Messages/" + n, message("phrase", "01_hala"), "bob"},
+        {"~Games/g/Messages/" + n, message("voice", "02_ahlan"), "bob"},
+        {"~Games/social/Messages/" + n, message("emoji", "07_tongue"), "bob"},
+        {"~Games/social/Messages/" + n, message("voice", "02_ahlan"), "bob"},
+    });
+    const std::string first = "k" + std::string(19, '0');
+    const std::string last = "k" + std::string(19, 'z');
+    const std::vector<std::tuple<std::string, std::string, std::string>> refused{
+        {"~Games/g/Messages/" + n, message("text", arabic(141)), ""},
+        {"~Games/g/Messages/" + n, message("text", "a", ",'junk':'" + std::string(2000, 'x') + "'"), ""},
+        {"~Games/g/Messages/" + n, message("text", "a", ",'junk':1"), "the fields of a message"},
+        {"~Games/g/Messages/" + n, "{'senderid':'bob','type':'text','text':'a','timestamp':{'.server':'timestamp'}}",
+         "the fields of a message"},
+        {"~Games/g/Messages/" + n,
+         "{'senderid':'bob','sendername':7,'type':'text','text':'a','timestamp':{'.server':'timestamp'}}",
+         "the fields of a message"},
+        {"~Games/g/Messages/" + n, "{'senderid':'bob','sendername':'Bob','type':'text','text':'a','timestamp':5}",
+         "timestamp is the server's"},
+        {"~Games/g/Messages/n", message("text", "a"), "push key of the server's time"},
+        {"~Games/g/Messages/" + first, message("text", "first of all"), "push key of the server's time"},
+        {"~Games/g/Messages/" + last, message("text", "last of all"), "push key of the server's time"},
+        {"~Games/g/Messages/" + keyAt(-6 * 60'000), message("text", "a"), "push key of the server's time"},
+        {"~Games/g/Messages/" + keyAt(2 * 60'000), message("text", "a"), "push key of the server's time"},
+        {"~Games/g/Messages/" + n.substr(0, 19) + "!", message("text", "a"), "push key of the server's time"},
+        {"~Games/social/Messages/" + n, message("text", "typed"), "typed text only at a private room's table"},
+        {"~Games/g/Messages/" + n, message("dance", "07_tongue"), "text, emoji, phrase or voice"},
+        {"~Games/social/Messages/" + n, message("phrase", "a phrase of my own"), "names a picture"},
+        {"~Games/social/Messages/" + n, message("emoji", "../cards/sa"), "names a picture"},
+        {"~Games/won/Messages/" + n,
+         "{'senderid':'ann','sendername':'Ann','type':'emoji','text':'07_tongue',"
+         "'timestamp':{'.server':'timestamp'}}",
+         "after the award"},
+    };
+    for (const auto& [path, value, rule] : refused) {
+        EXPECT_EQ(admitted(set(pathOf(path), sketch(value))), "") << path << " = " << value;
+        World rig;
+        const Value answer =
+            rig.connect(path.starts_with("~Games/won") ? "ann" : "bob").ask(set(pathOf(path), sketch(value)));
+        EXPECT_EQ(errorOf(answer), Error::PermissionDenied) << value;
+        EXPECT_THAT(tree::asText(tree::child(answer, "message")).value_or(""), testing::HasSubstr(rule)) << value;
+    }
 }
 
 TEST(AccessTable, OneRefusedPathRefusesTheWholeUpdate) {

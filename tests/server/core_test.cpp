@@ -158,10 +158,19 @@ TEST(Accounts, SigningOutEndsEveryTokenMadeBeforeAlsoAfterARestart) {
     const std::string renewed = *tree::asText(child(phone.ask(auth(first)), "token"));
     Caller& table = rig.connect("", "games2");
     table.ask(auth(first));
+    Caller& tablet = rig.connect("");
+    tablet.ask(auth(renewed));
+    Caller& stranger = rig.connect("");
+    stranger.ask({{"op", "guest"}});
     const auto listener = phone.post(listen("Users/" + uid));
     EXPECT_EQ(phone.outcome({{"op", "signOut"}}), "ok");
     EXPECT_EQ(phone.view(listener), nullptr);
-    EXPECT_EQ(table.outcome({{"op", "signOut"}}), "ok");
+    // The connections that the ended tokens opened are closed, on every instance; the one that signed out stays.
+    EXPECT_TRUE(table.closed);
+    EXPECT_TRUE(tablet.closed);
+    EXPECT_FALSE(phone.closed);
+    EXPECT_FALSE(stranger.closed);
+    EXPECT_EQ(stranger.outcome(get("Users")), "ok");
 
     rig.restart();
     for (const char* instance : {"default", "games2"}) {
@@ -175,6 +184,51 @@ TEST(Accounts, SigningOutEndsEveryTokenMadeBeforeAlsoAfterARestart) {
     const Value again = rig.connect("").ask(auth(later));
     EXPECT_EQ(child(again, "account"), child(guest, "account")) << "a token made after the sign-outs";
     EXPECT_EQ(rig.connect("").outcome(auth(*tree::asText(child(again, "token")))), "ok");
+}
+
+// What the default instance's process tells a process of other instances (host/server.cpp), as the latter sees it.
+TEST(Accounts, ASignOutHeardFromTheDefaultsProcessEndsTokensAndConnectionsAlsoAfterARestart) {
+    Rig rig;
+    const Value guest = rig.connect("").ask({{"op", "guest"}});
+    const std::string first = *tree::asText(child(guest, "token"));
+    const std::string uid = *tree::asText(tree::at(guest, "account/uid"));
+
+    FlakyStore store;
+    std::optional<Core> games;
+    const auto start = [&] {
+        games.reset();
+        games.emplace(store, CoreSettings{.secret = "secret", .instances = {"games1"}},
+                      Environment{[&] { return rig.now; }, [] { return 4U; }});
+    };
+    const auto connect = [&](std::deque<Caller>& callers) -> Caller& {
+        Caller& caller = callers.emplace_back(*games, "games1", "phone", Identity());
+        caller.ask(hello("client-" + std::to_string(callers.size())));
+        return caller;
+    };
+    start();
+    std::deque<Caller> callers;
+    Caller& table = connect(callers);
+    EXPECT_EQ(table.outcome(auth(first)), "ok");
+    Caller& other = connect(callers);
+    const std::string others = Tokens("secret").issue({"someone"}, rig.now);
+    EXPECT_EQ(other.outcome(auth(others)), "ok");
+
+    const Object told{{"op", "signedOut"}, {"uid", uid}, {"signOuts", 1}};
+    EXPECT_EQ(table.outcome(told), "permission-denied");
+    EXPECT_FALSE(table.closed);
+    Caller& home = callers.emplace_back(*games, "games1", "default's process", Identity{.privileged = true});
+    EXPECT_EQ(home.outcome(Object{{"op", "signedOut"}, {"uid", "a/b"}, {"signOuts", 1}}), "bad-request");
+    EXPECT_EQ(home.outcome(told), "ok");
+    EXPECT_TRUE(table.closed);
+    EXPECT_FALSE(other.closed);
+    EXPECT_EQ(connect(callers).outcome(auth(first)), "invalid-token");
+
+    callers.clear();
+    start();
+    EXPECT_EQ(connect(callers).outcome(auth(first)), "invalid-token") << "after a restart";
+    EXPECT_EQ(connect(callers).outcome(auth(others)), "ok");
+    EXPECT_EQ(connect(callers).outcome(auth(Tokens("secret").issue({uid}, rig.now, 1))), "ok");
+    callers.clear();
 }
 
 TEST(Accounts, ABadTokenIsRefusedAndSignsOut) {

@@ -32,7 +32,7 @@ void putIdentity(Map& record, const User& user) {
 Map newRecord(const User& user, Edition edition) {
     Map record{{"grade", 0}, {"isVip", false}, {"timestamp", cloud::serverTimestamp()}};
     putIdentity(record, user);
-    record["coins"] = edition == Edition::Hub ? kHubStartingCoins : DEFAULT_COINS;
+    record["coins"] = DEFAULT_COINS;
     if (edition == Edition::Standard) {
         record["coins_weekly"] = user.coins_weekly;
         record["coins_monthly"] = user.coins_monthly;

@@ -23,7 +23,7 @@ const std::map<std::string, std::vector<Value>>& serverFigures() {
         {"grade", {0}},
         {"level", {1}},
         {"levelPercent", {0}},
-        {"coins", {100, 2300}},
+        {"coins", {100}},  // The one figure that docs/protocol.md states.
         {"coins_weekly", {0}},
         {"coins_monthly", {0}},
         {"wins", {0}},

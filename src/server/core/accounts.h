@@ -32,6 +32,10 @@ public:
         return uid.empty() ? 0 : tree::asInteger(vault_.get(signOutsOf(uid))).value_or(0);
     }
     void signOut(const std::string& uid) { vault_.set(signOutsOf(uid), signOuts(uid) + 1); }
+    // What the default instance counted, kept where a game instance can find it again after a restart.
+    void noteSignOuts(const std::string& uid, std::int64_t count) {
+        if (count > signOuts(uid)) vault_.set(signOutsOf(uid), count);
+    }
     // Everyone who has ever signed out.
     std::vector<std::string> signedOut() const { return vault_.keys(tree::Path("signOuts")); }
 

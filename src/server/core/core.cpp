@@ -32,7 +32,13 @@ Core::Core(Store& store, CoreSettings settings, Environment environment, SharedS
     }
     if (hosts(std::string(tree::wire::kDefaultInstance))) {
         for (const std::string& uid : accounts().signedOut()) shared_.noteSignOuts(uid, accounts().signOuts(uid));
+    } else {
+        for (const auto& instance : instances_ | std::views::values) {
+            Accounts kept{instance->vault(), environment_};
+            for (const std::string& uid : kept.signedOut()) shared_.noteSignOuts(uid, kept.signOuts(uid));
+        }
     }
+    signOutsSeen_ = shared_.signOutsNoted();
     sessions_.onForgotten([this](const Session& session) { instanceOf(session).listeners().removeAll(session.id); });
     handleConnectionOps();
     handleAccountOps();
@@ -116,6 +122,7 @@ HttpReply Core::httpGet(std::string_view target) const {
 
 void Core::tick() {
     const std::int64_t now = environment_.now();
+    if (shared_.signOutsNoted() != signOutsSeen_) closeSignedOut();
     for (const auto& [id, session] : sessions_.all()) {
         const bool silent = now - session.lastHeard > settings_.limits.silenceMs;
         if (silent && !session.identity.privileged) sessions_.close(*sessions_.find(id));
@@ -126,6 +133,14 @@ void Core::tick() {
     guests_.forgetIdle(now);
     shared_.forgetIdle(now);
     for (const auto& instance : instances_ | std::views::values) instance->tidy(now);
+}
+
+void Core::closeSignedOut() {
+    signOutsSeen_ = shared_.signOutsNoted();
+    for (const auto& [id, session] : sessions_.all()) {
+        if (session.identity.privileged || session.identity.uid.empty() || session.closing) continue;
+        if (session.signOuts < signOutsOf(session.identity.uid)) sessions_.close(*sessions_.find(id));
+    }
 }
 
 void Core::flush() {

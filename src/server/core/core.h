@@ -87,6 +87,8 @@ private:
     void dispatch(const Call& call, tree::Value& request);
     void authenticate(const Call& call, const std::string& token);
     std::int64_t signOutsOf(const std::string& uid);
+    // Closes the connections that were signed in with a token that a sign-out has ended since.
+    void closeSignedOut();
     void actAs(Session& session, Identity identity);
     Instance& instanceOf(const Session& session) { return *instances_.at(session.instance); }
 
@@ -103,6 +105,7 @@ private:
     std::map<std::string, Handler> handlers_;
     std::map<std::string, Route> routes_;
     std::int64_t lastTidied_;
+    std::uint64_t signOutsSeen_ = 0;
 };
 
 }  // namespace qorva::server

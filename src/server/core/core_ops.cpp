@@ -1,6 +1,8 @@
 // The ops that every core takes, as docs/protocol.md describes them.
 #include "server/core/core.h"
 
+#include <ranges>
+
 namespace qorva::server {
 namespace {
 
@@ -44,9 +46,28 @@ void Core::handleAccountOps() {
         if (was.privileged || was.uid.empty() || !hosts(std::string(tree::wire::kDefaultInstance))) {
             return call.answer({}, kRegardless);
         }
-        // Signing out ends the token: it, and every other that the user holds, is refused from now on.
+        // Signing out ends the token: it, and every other that the user holds, is refused from now on, and the
+        // connections that they opened are closed, here at once and on the process's other cores within a second.
         accounts().signOut(was.uid);
-        shared_.noteSignOuts(was.uid, accounts().signOuts(was.uid));
+        shared_.noteSignOuts(was.uid, accounts().signOuts(was.uid), true);
+        closeSignedOut();
+        call.answer({});
+    });
+    // The default instance's process tells each process of other instances of a sign-out (host/server.cpp).
+    handle("signedOut", [this](const Call& call, Value& request) {
+        if (!call.session()->identity.privileged) throw Refusal(Error::PermissionDenied, "only for the server itself");
+        const std::string uid = requiredText(request, "uid");
+        const auto count = tree::asInteger(tree::child(request, "signOuts"));
+        if (!tree::isValidKey(uid) || !count || *count < 1) {
+            throw Refusal(Error::BadRequest, "'uid' must be a key and 'signOuts' a count");
+        }
+        if (!hosts(std::string(tree::wire::kDefaultInstance))) {
+            for (const auto& instance : instances_ | std::views::values) {
+                Accounts{instance->vault(), environment_}.noteSignOuts(uid, *count);
+            }
+        }
+        shared_.noteSignOuts(uid, *count);
+        closeSignedOut();
         call.answer({});
     });
 }
@@ -77,10 +98,10 @@ void Core::handleTreeOps() {
     }
 }
 
-// A game instance in another process believes the token alone: it has no accounts to look into.
+// Elsewhere than on the default instance's core, what the process has heard.
 std::int64_t Core::signOutsOf(const std::string& uid) {
     if (hosts(std::string(tree::wire::kDefaultInstance))) return accounts().signOuts(uid);
-    return shared_.knowsSignOuts() ? shared_.signOuts(uid) : 0;
+    return shared_.signOuts(uid);
 }
 
 void Core::authenticate(const Call& call, const std::string& token) {
@@ -95,6 +116,7 @@ void Core::authenticate(const Call& call, const std::string& token) {
         throw Refusal(Error::InvalidToken, "the token is not valid here");
     }
     actAs(session, claims->identity);
+    session.signOuts = claims->signOuts;
     tree::Object answer;
     if (needsAccount) {
         answer = {{"token", tokens_.issue(claims->identity, environment_.now(), signOuts)}, {"account", account}};
@@ -107,6 +129,7 @@ void Core::answerSignedIn(const Call& call, const std::string& uid) {
     const Identity before = call.session()->identity;
     const Identity identity{uid};
     actAs(*call.session(), identity);
+    call.session()->signOuts = accounts().signOuts(uid);
     call.answer({{"token", tokens_.issue(identity, environment_.now(), accounts().signOuts(uid))},
                  {"account", accounts().find(uid)}},
                 [this, call, before, identity] {

@@ -33,7 +33,8 @@ struct Session {
     std::string instance;
     std::string address;
     Identity identity;
-    std::string client;  // From "hello".
+    std::int64_t signOuts = 0;  // Those of the user before the token that it was signed in with.
+    std::string client;         // From "hello".
     std::int64_t lastHeard = 0;
     Bucket traffic;
     std::uint64_t otherWork = 0;  // What its requests have cost outside the tree, in bytes of its share.

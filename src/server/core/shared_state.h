@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "server/core/rate_limit.h"
@@ -53,22 +54,34 @@ public:
         trafficByAddress_.forgetIdle(now);
     }
 
-    // The core that keeps the accounts, that of the default instance, tells the others how often each user has signed
-    // out, so that a token that a sign-out ended is refused on every instance of the process. It does so as it is
-    // made, before any core serves. Where no core keeps them, tokens are believed alone.
-    bool knowsSignOuts() const {
-        return std::ranges::find(instances_, tree::wire::kDefaultInstance) != instances_.end();
-    }
+    // How often each user has signed out, as far as the process knows, so that a token that a sign-out ended is
+    // refused, and the connections it opened are closed, on every instance of the process. The core that keeps the
+    // accounts, that of the default instance, tells the others as it is made, before any core serves, and at each
+    // sign-out; a process without it hears of sign-outs from the default's process (op "signedOut"), and keeps
+    // them in its instances' vaults.
     std::int64_t signOuts(const std::string& uid) const {
         const std::lock_guard lock(mutex_);
         const auto found = signOuts_.find(uid);
         return found == signOuts_.end() ? 0 : found->second;
     }
     // Only ever raised: a sign-out whose commit is lost still ends the tokens before it, which is the safe side.
-    void noteSignOuts(const std::string& uid, std::int64_t count) {
+    // `announced` sign-outs are also for the processes that host other instances (takeAnnounced).
+    void noteSignOuts(const std::string& uid, std::int64_t count, bool announced = false) {
         const std::lock_guard lock(mutex_);
         std::int64_t& kept = signOuts_[uid];
-        kept = std::max(kept, count);
+        if (count <= kept) return;
+        kept = count;
+        ++signOutsNoted_;
+        if (announced) announced_.emplace_back(uid, count);
+    }
+    // Changes whenever a count is raised: each core then closes what the sign-out ended.
+    std::uint64_t signOutsNoted() const {
+        const std::lock_guard lock(mutex_);
+        return signOutsNoted_;
+    }
+    std::vector<std::pair<std::string, std::int64_t>> takeAnnounced() {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(announced_, {});
     }
 
 private:
@@ -77,6 +90,8 @@ private:
     std::set<const void*> failingCores_;
     RateLimit trafficByAddress_;
     std::unordered_map<std::string, std::int64_t> signOuts_;
+    std::uint64_t signOutsNoted_ = 0;
+    std::vector<std::pair<std::string, std::int64_t>> announced_;
 };
 
 }  // namespace qorva::server

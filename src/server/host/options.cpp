@@ -48,6 +48,11 @@ void addNetworkOptions(CLI::App& app, NetworkSettings& network) {
     app.add_flag("--behind-proxy", network.behindProxy, "A proxy does the TLS and sets X-Forwarded-For");
 }
 
+std::string checkDomain(const std::string& name) {
+    const auto isPlain = [](unsigned char symbol) { return std::isalnum(symbol) || symbol == '-' || symbol == '.'; };
+    return !name.empty() && std::ranges::all_of(name, isPlain) ? "" : "a domain is letters, digits, '-' and '.'";
+}
+
 void addLimitOptions(CLI::App& app, ServerOptions& options) {
     app.option_defaults()->group("Limits");
     Limits& limits = options.core.limits;
@@ -145,6 +150,9 @@ std::variant<ServerOptions, OperatorCommand, int> parseCommandLine(int argc, cha
     app.add_flag("--no-matchmaking", options.withoutComponent, "Be only the database: seat and credit nobody");
     app.add_option("--threads", options.threads, "Threads that serve the instances; 0 is one for each processor")
         ->check(CLI::Range(0, 1024));
+    app.add_option("--link-domain", options.linkDomain, "The apps' link_domain: short links are made only to it")
+        ->type_name("DOMAIN")
+        ->check(checkDomain);
     addStorageOptions(app, options);
     addNetworkOptions(app, options.network);
     addLimitOptions(app, options);

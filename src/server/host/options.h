@@ -12,6 +12,7 @@
 #include "server/host/network.h"
 #include "server/log.h"
 #include "server/providers/provider.h"
+#include "server/services/short_links.h"
 #include "tree/value.h"
 
 namespace qorva::server {
@@ -23,6 +24,7 @@ struct ServerOptions {
     NetworkSettings network;
     std::map<std::string, std::string> remoteInstances;  // Name to address.
     std::vector<Provider> providers = knownProviders();
+    std::string linkDomain = std::string(kDefaultLinkDomain);
     bool withoutComponent = false;
     std::size_t threads = 0;  // Lanes, each with a core of its own; 0 is one for each processor.
     LogLevel logLevel = LogLevel::Info;

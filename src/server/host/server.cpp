@@ -52,7 +52,7 @@ public:
             instances_.add(name, remoteLink(home_.io, InstanceAddress(url, name), home_.core.settings().secret));
         }
         if (home_.core.hosts(std::string(tree::wire::kDefaultInstance))) {
-            appServices_.emplace(home_.core, options.providers, downloader_.fetcher());
+            appServices_.emplace(home_.core, options.providers, downloader_.fetcher(), options.linkDomain);
             if (!options.withoutComponent) component_.emplace(instances_, home_.core.environment());
         }
         signals_.async_wait([this](boost::system::error_code, int) { home_.io.stop(); });
@@ -78,6 +78,27 @@ private:
         }
         tick(home_);
         if (component_) component_->tick();
+        announceSignOuts();
+    }
+
+    // The processes of the other instances hear of each sign-out within a second or two, and keep it; one that cannot
+    // be reached is told again each second until it answers.
+    void announceSignOuts() {
+        for (const auto& [uid, count] : lanes_.shared().takeAnnounced()) {
+            for (const auto& name : options_.remoteInstances | std::views::keys)
+                unannounced_.push_back({name, uid, count});
+        }
+        for (const Unannounced& each : std::exchange(unannounced_, {})) {
+            PrivilegedClient* client = instances_.find(each.instance);
+            if (!client->isOpen()) {
+                unannounced_.push_back(each);
+                continue;
+            }
+            client->request({{"op", "signedOut"}, {"uid", each.uid}, {"signOuts", each.count}},
+                            [this, each](const Reply& reply) {
+                                if (reply.error == tree::wire::Error::Unavailable) unannounced_.push_back(each);
+                            });
+        }
     }
 
     // Takes no more requests, but commits and answers those it has taken; each lane on its own thread.
@@ -112,6 +133,12 @@ private:
             [this, &lane, deadline, timer](boost::system::error_code) { stopWhenDrained(lane, deadline); });
     }
 
+    struct Unannounced {
+        std::string instance;
+        std::string uid;
+        std::int64_t count;
+    };
+
     const ServerOptions& options_;
     DataFolder folder_{options_.data};
     Lanes lanes_{storageOf(folder_, options_.postgres), withSecret(options_.core, folder_.secret()),
@@ -122,6 +149,7 @@ private:
     std::optional<AppServices> appServices_;
     Instances instances_{home_.core};
     std::optional<Component> component_;
+    std::vector<Unannounced> unannounced_;
     Ticker ticker_{home_.io, 1s, [this] { everySecond(); }};
     Network network_{lanes_, options_.network};  // Last, so that its sessions end before the services do.
 };

@@ -1,6 +1,7 @@
 #include "server/referee/referee.h"
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 
 #include "moves/judge.h"
@@ -19,6 +20,65 @@ using tree::Value;
 constexpr std::int64_t kDayMs = 86'400'000;
 // The count that the dearest leave is charged by.
 constexpr std::int64_t kMostLeavesCharged = 3;
+
+// A message's key is a push key (tree/push_keys.h) of the server's time as the device knows it: a little ahead of the
+// server's clock, or behind by as long as a write may wait for a link that came back.
+constexpr std::string_view kKeyDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+constexpr std::size_t kKeyTimeDigits = 8;
+constexpr std::size_t kKeyLength = 1 + kKeyTimeDigits + 11;
+constexpr std::int64_t kKeyAheadMs = 60'000;
+constexpr std::int64_t kKeyBehindMs = 5 * 60'000;
+// The picture's name that an emoji, phrase or voice message carries, as the app's resources are named.
+constexpr std::size_t kMaxItemName = 64;
+
+// The time in a push key; nothing for a key of another form.
+std::optional<std::int64_t> timeOfPushKey(std::string_view key) {
+    if (key.size() != kKeyLength || key.front() != 'k') return std::nullopt;
+    std::int64_t time = 0;
+    for (std::size_t index = 1; index < key.size(); ++index) {
+        const std::size_t digit = kKeyDigits.find(key[index]);
+        if (digit == std::string_view::npos) return std::nullopt;
+        if (index <= kKeyTimeDigits) time = time * static_cast<std::int64_t>(kKeyDigits.size()) + digit;
+    }
+    return time;
+}
+
+bool isItemName(std::string_view name) {
+    return !name.empty() && name.size() <= kMaxItemName && std::ranges::all_of(name, [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-';
+    });
+}
+
+// The first rule of a chat message that a new message under `key` breaks, at the server's time `now`, in a game of
+// the type `gameType` that has or has not been awarded.
+std::optional<std::string> brokenMessageRule(const Value& gameType, bool awarded, std::string_view key,
+                                             const Value& message, std::int64_t now) {
+    if (awarded) return "no message after the award";
+    const auto keyTime = timeOfPushKey(key);
+    if (!keyTime || *keyTime > now + kKeyAheadMs || *keyTime < now - kKeyBehindMs) {
+        return "a message's key is a push key of the server's time";
+    }
+    static const std::vector<std::string> kFields{"senderid", "sendername", "text", "timestamp", "type"};
+    std::vector<std::string> fields;
+    for (const tree::Child& field : tree::children(message)) fields.push_back(field.key);
+    std::ranges::sort(fields);
+    if (fields != kFields || !child(message, "senderid").is_string() || !child(message, "sendername").is_string() ||
+        !child(message, "text").is_string() || !child(message, "type").is_string()) {
+        return "a message has the fields of a message, and no other";
+    }
+    if (child(message, "timestamp") != Value(now)) return "a message's timestamp is the server's";
+    const std::string_view type = child(message, "type").get_string();
+    const std::string_view text = child(message, "text").get_string();
+    if (type == "text") {
+        if (gameType != "Private") return "typed text only at a private room's table";
+        return std::nullopt;
+    }
+    if (type != "emoji" && type != "phrase" && type != "voice") {
+        return "a message's type is text, emoji, phrase or voice";
+    }
+    if (!isItemName(text)) return "an emoji, phrase or voice names a picture";
+    return std::nullopt;
+}
 
 Path dealingOf(const Path& game) {
     return Path("dealing") / game.back();
@@ -88,6 +148,7 @@ std::vector<Referee::Effect> Referee::judge(const Asking& asking, const Change& 
     if (change.below == "actions/current action") return judgeMove(asking, change, lands, now);
     if (change.below == "onlinestatus") return judgePresence(asking, change);
     if (change.below == "exitedPlayers") countLeave(asking, change, lands, now);
+    if (change.below.size() == 2 && change.below[0] == "Messages") judgeMessage(asking, change, now);
     return {};
 }
 
@@ -109,6 +170,12 @@ std::vector<Referee::Effect> Referee::judgePresence(const Asking& asking, const 
         seats.as_object().erase(uid);
         vault_.set(takenOver, seats.as_object().empty() ? Value() : std::move(seats));
     }};
+}
+
+void Referee::judgeMessage(const Asking& asking, const Change& change, std::int64_t now) {
+    const bool awarded = asking.tree.exists(asking.node / "actions/current action/earnedcoinslist");
+    const auto broken = brokenMessageRule(*asking.read("type"), awarded, change.below.back(), change.after, now);
+    if (broken) throw refused(asking, *broken);
 }
 
 std::vector<Referee::Effect> Referee::judgeMove(const Asking& asking, const Change& change, RecordChange& lands,

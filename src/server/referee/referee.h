@@ -22,7 +22,8 @@ public:
     Referee(Vault& vault, std::function<std::uint64_t()> random) : vault_(vault), random_(std::move(random)) {}
 
     // Judges a change that the access table let a seated user make to a game, and puts into it what the server decides
-    // itself: the time, the deal and the leave count. Throws a Refusal that names the rule broken.
+    // itself: the time, the deal and the leave count; and it judges each new chat message. Throws a Refusal that names
+    // the rule broken.
     std::vector<Effect> judge(const Asking& asking, const Change& change, RecordChange& lands, std::int64_t now);
     // What it kept for a game goes with the game.
     std::vector<Effect> forget(const RecordChange& change);
@@ -32,6 +33,7 @@ private:
     std::vector<Effect> judgePresence(const Asking& asking, const Change& change);
     static Refusal refused(const Asking& asking, const std::string& rule);
     void countLeave(const Asking& asking, const Change& change, RecordChange& lands, std::int64_t now) const;
+    static void judgeMessage(const Asking& asking, const Change& change, std::int64_t now);
 
     Vault& vault_;
     std::function<std::uint64_t()> random_;

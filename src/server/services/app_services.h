@@ -2,6 +2,7 @@
 // message and closes no connection after that.
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,8 +14,9 @@ namespace qorva::server {
 
 class AppServices {
 public:
-    AppServices(Core& core, const std::vector<Provider>& providers, FetchPage fetch)
-        : signIn_(core, providers, std::move(fetch)), push_(core), links_(core) {}
+    AppServices(Core& core, const std::vector<Provider>& providers, FetchPage fetch,
+                std::string linkDomain = std::string(kDefaultLinkDomain))
+        : signIn_(core, providers, std::move(fetch)), push_(core), links_(core, std::move(linkDomain)) {}
     AppServices(const AppServices&) = delete;
 
 private:

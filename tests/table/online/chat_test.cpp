@@ -122,8 +122,18 @@ TEST_F(TableChat, TheServerRefusesLongTextsForgedSendersAndStrangers) {
     send(stranger, strangerId, 1);
     game(stranger).child("actions").get(scope, count);
     game(stranger).child(OnlineParty::kCurrentAction).update(scope, {{"turn", strangerId}}, count);
+    // A message as the app writes it, but under a key that sorts before all others.
+    game(phone())
+        .child("Messages/k0000000000000000000")
+        .update(scope,
+                {{"timestamp", cloud::serverTimestamp()},
+                 {"text", "first"},
+                 {"senderid", party.ids[0]},
+                 {"sendername", "x"},
+                 {"type", "text"}},
+                count);
     world.run(1);
-    EXPECT_EQ(refused, 5);
+    EXPECT_EQ(refused, 6);
 }
 
 TEST(OfflineChat, OffersPicturesOnceTrumpIsNamedAndShowsThemLocally) {

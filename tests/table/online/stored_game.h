@@ -65,9 +65,9 @@ public:
         };
         const Attendance present{};
         const rules::Dice dice(random);
-        const auto verdict = judgeMove(node, tree::normalised(attempt),
-                                       {.terms = terms, .writer = ids[seat], .now = at, .seen = present,
-                                        .dealer = dealer, .dice = dice});
+        const auto verdict = judgeMove(
+            node, tree::normalised(attempt),
+            {.terms = terms, .writer = ids[seat], .now = at, .seen = present, .dealer = dealer, .dice = dice});
         const auto* refused = std::get_if<Refused>(&verdict);
         return refused ? refused->rule : "";
     }
