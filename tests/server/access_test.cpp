@@ -34,7 +34,7 @@ const Value& world() {
                             'actions': {'current action': {'step': 1, 'earningPoints': {'ann': 5}}},
                             'Messages': {'m': {'senderid': 'ann', 'text': 'hi'}}},
                       'won': {'players': [@ann], 'actions': {'current action': {'earnedcoinslist': {'bob': 2}}}},
-                      'social': {'type': 'Social', 'players': [@ann, @bob, #3, #4]}},
+                      'social': {'type': 'Social', 'players': [@ann, @bob, #3, #4], 'actions': {'current action': {'step': 1}}}},
             'RunningGames': {'g': {'server': 'games1', 'seats': {'ann': true, 'bob': true}}},
             'Scoring': {'g': {'ActionNo': 1}},
             'WaitingPlayers': {'k': {'playerId': 'ann'}},

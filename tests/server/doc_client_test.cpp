@@ -437,7 +437,7 @@ public:
         const std::string type = played ? "newround/" + std::to_string(number(at(node, "shot"))) + "125" : "newround";
         node = later(std::move(node), writer, type, true);
         node["player"] = node["turn"] = writer;
-        if (played) score(node, writer);
+        if (played) score(node);
         for (const char* key :
              {"gamebegin", "landcards", "cutter", "cardplace", "card", "cardwin", "cardwinplayer", "order",
               "orderplayer", "orderselected", "orderselectedplayer", "orderslist", "passedlist"}) {
@@ -451,7 +451,7 @@ public:
     }
 
     // A team that makes its bid scores its tricks; one that fails loses the bid, and the others score theirs.
-    void score(json::object& node, const std::string& writer) const {
+    void score(json::object& node) const {
         const std::string bidder = text(at(node, "orderselectedplayer"));
         const int bid = number(at(node, "orderselected"));
         json::object& scores = edit(node, "scorelist");
