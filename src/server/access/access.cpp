@@ -119,7 +119,7 @@ std::vector<Referee::Effect> Access::referee(Referee& referee, RecordChange& cha
     if (!rule || !rule->refereed) return {};
     const Asking asked = asking(*rule, change.path);
     // A game that a room's member creates is dealt by that member; the component then keeps it like any other.
-    if (!tree_.exists(asked.node)) return {};
+    if (change.path.startsWith("QorvaGame/Games") && !tree_.exists(asked.node)) return {};
     // The referee may replace what lands; what was written stays at hand for it meanwhile.
     const SharedValue before = change.before;
     const SharedValue written = change.after;

@@ -16,10 +16,6 @@ using tree::child;
 using tree::Path;
 using tree::Value;
 
-constexpr std::int64_t kDayMs = 86'400'000;
-// The count that the dearest leave is charged by.
-constexpr std::int64_t kMostLeavesCharged = 3;
-
 Path dealingOf(const Path& game) {
     return Path("dealing") / game.back();
 }
@@ -52,20 +48,17 @@ void replaceValue(RecordChange& lands, Value value) {
 
 }  // namespace
 
-LeavesOfADay LeavesOfADay::read(const Value& stored) {
-    return {tree::asInteger(child(stored, "day")).value_or(0),
-            static_cast<int>(
-                std::clamp<std::int64_t>(tree::asInteger(child(stored, "count")).value_or(0), 0, kMostCounted))};
-}
-
-std::int64_t dayOf(std::int64_t unixMilliseconds) {
-    return unixMilliseconds / kDayMs;
-}
-
 std::vector<Referee::Effect> Referee::judge(const Asking& asking, const Change& change, RecordChange& lands,
                                             std::int64_t now) {
-    if (change.below == "actions/current action") return judgeMove(asking, change, lands, now);
-    if (change.below == "exitedPlayers") countLeave(asking, change, lands, now);
+    if (asking.node[0] == "Users") {
+        judgeOffset(asking, change, lands, now);
+    } else if (asking.node[1] == "WaitingPlayers") {
+        judgeRequest(asking, change, now);
+    } else if (change.below == "actions/current action") {
+        return judgeMove(asking, change, lands, now);
+    } else if (change.below == "exitedPlayers") {
+        takeLeave(asking, change, lands);
+    }
     return {};
 }
 
@@ -97,24 +90,6 @@ std::vector<Referee::Effect> Referee::judgeMove(const Asking& asking, const Chan
         const SharedValue before = vault_.read(dealing);
         vault_.set(dealing, Value((before->is_string() ? std::string(before->get_string()) : "") + taken));
     }};
-}
-
-// Whatever number the device wrote, the entry that lands is the server's: the day's leaves when the user was seated,
-// and this one.
-void Referee::countLeave(const Asking& asking, const Change& change, RecordChange& lands, std::int64_t now) const {
-    Value after = change.after;
-    const Value& earlier = child(change.before, asking.uid);
-    if (!earlier.is_null()) {
-        after.as_object()[asking.uid] = earlier;
-    } else {
-        int leaves = 0;
-        for (const tree::Child& seat : tree::children(*asking.read("players"))) {
-            if (tree::asText(child(*seat.value, "playerId")) != asking.uid) continue;
-            leaves = LeavesOfADay::read(child(*seat.value, LeavesOfADay::kInSeat)).on(dayOf(now));
-        }
-        after.as_object()[asking.uid] = std::clamp<std::int64_t>(leaves + 1, 1, kMostLeavesCharged);
-    }
-    replaceValue(lands, tree::normalised(std::move(after)));
 }
 
 std::vector<Referee::Effect> Referee::forget(const RecordChange& change) {
