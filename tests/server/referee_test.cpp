@@ -144,8 +144,10 @@ TEST_F(TamperedApp, EveryForgeryIsRefusedAndEveryHonestMoveLands) {
         if (turn.move == moves::Due::HandEnd && !child(honest, "earnedcoinslist").is_null()) {
             expectRefused(seat, before, with(honest, "earnedcoinslist/seeked", true),
                           "an award or a seek that the tricks do not show");
-            // Before the game's end a leave lands, but with the server's count, not the device's.
-            EXPECT_EQ(write(3, wire::set(nodes::kGames / game / "exitedPlayers" / ids[3], -7)), "ok");
+            // Before the game's end a leave lands, with a count of 1 to 3; the component then puts in the server's.
+            EXPECT_EQ(write(3, wire::set(nodes::kGames / game / "exitedPlayers" / ids[3], -7)),
+                      "permission-denied: refused by the referee: a leave counts 1 to 3");
+            EXPECT_EQ(write(3, wire::set(nodes::kGames / game / "exitedPlayers" / ids[3], 1)), "ok");
             EXPECT_EQ(operatorRead(nodes::kGames / game / "exitedPlayers" / ids[3]), 1);
         }
         EXPECT_EQ(figures(), figuresBefore) << "nothing is credited while the game runs";
