@@ -1,12 +1,14 @@
-// Counts the online games that the player has left today. The third leave bans from social play for some minutes,
-// and each further ban is longer. All of it lives in the preferences, so an ExitCounter is made wherever needed.
+// The device's view of the player's leaves from online games. The server counts them in the user's record and keeps
+// the ban they bring; the device keeps a copy of that count, taken from the record whenever it reads it, and warns
+// of what the next leave costs by the same rule (moves/leaves.h) and on the same day, the one of the offset from UTC
+// that the record holds. So the warning is the charge. An ExitCounter is made wherever needed.
 #pragma once
 
 #include <QDate>
-#include <cstdint>
 #include <optional>
 #include <string>
 
+#include "moves/leaves.h"
 #include "platform/device.h"
 
 namespace qorva {
@@ -16,7 +18,12 @@ public:
     ExitCounter(Preferences& preferences, const Clock& clock) : preferences_(preferences), clock_(clock) {}
     explicit ExitCounter(Device& device) : ExitCounter(device.preferences(), device.clock()) {}
 
-    // Counts one leave and answers with the day's count, 1 to 3.
+    // Takes in the count of the user's record, as read from the server.
+    void follow(const tree::Value& userRecord);
+    void forget();
+
+    // The count that this leave is charged by, 1 to 3, which the device writes with it. Only the server counts it:
+    // the copy changes when the record does.
     int setPlayerExitTimes();
     int getPlayerExitTimes() const;
     // Whether the next leave is the first of a new day.
@@ -34,9 +41,13 @@ public:
     static int DayDiff(QDate d1, QDate d2);
 
 private:
-    void ban();
-    std::optional<std::int64_t> storedTime(const std::string& key) const;
-    void storeTime(const std::string& key, std::int64_t unixMillis);
+    struct Copy {
+        moves::Leaves leaves;
+        std::optional<int> utcOffset;
+    };
+    Copy copy() const;
+    void keep(const Copy& copy);
+    int utcOffset(const Copy& copy) const { return copy.utcOffset.value_or(clock_.utcOffsetMinutes()); }
 
     Preferences& preferences_;
     const Clock& clock_;

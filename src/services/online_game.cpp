@@ -19,6 +19,18 @@ cloud::Reference gameReference(Device& device, const std::string& server, const 
         .child(gameId);
 }
 
+void readExitCount(Device& device, Scope& scope, const std::string& userId, std::function<void()> done) {
+    if (userId.empty()) return done();
+    device.cloud()
+        .database()
+        .reference(Consts::USERS_TAG)
+        .child(userId)
+        .get(scope, [&device, done](const auto& record) {
+            if (record && record->exists()) ExitCounter(device).follow(record->value());
+            done();
+        });
+}
+
 void writeExitGamebytranscation(Device& device, Scope& scope, const std::string& server, const std::string& gameId,
                                 const std::string& userId) {
     if (gameId.empty()) return;

@@ -11,25 +11,39 @@ namespace {
 
 using testing::HasSubstr;
 
+// The server counts each leave in the user's record (moves/leaves.h); the device follows the record and warns.
 struct ExitCounterTest : testing::Test {
-    void setTime(QDate date, QTime time = {12, 0}) { clock.setUnixMillis(QDateTime(date, time).toMSecsSinceEpoch()); }
+    void setTime(QDate date, QTime time = {12, 0}) {
+        clock.setUnixMillis(QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch());
+    }
+    // The leave as the server counts it, and the record that the device then reads.
+    int leave() {
+        leaves = leaves.counted(clock.unixMillis(), offset);
+        exits.follow(tree::Object{{moves::Leaves::kInUser, leaves.stored()}, {moves::Leaves::kOffset, offset}});
+        return leaves.count;
+    }
 
     QTemporaryDir folder;
     Preferences preferences{folder.filePath("preferences").toStdString()};
     Clock clock;
     ExitCounter exits{preferences, clock};
+    moves::Leaves leaves;
+    int offset = 0;
 };
 
-TEST_F(ExitCounterTest, EveryThirdLeaveOfADayBansForLonger) {
+TEST_F(ExitCounterTest, EveryThirdLeaveOfADayBansForLongerAndTheWarningIsTheNextCharge) {
     setTime({2027, 3, 10});
     for (const int minutes : {3, 5, 7, 9, 11, 13, 15, 15}) {
         EXPECT_THAT(*exits.exitWarning(), HasSubstr("٤٠"));
         EXPECT_EQ(exits.setPlayerExitTimes(), 1);
+        EXPECT_EQ(leave(), 1);
         EXPECT_THAT(*exits.exitWarning(), HasSubstr("٨٠"));
         EXPECT_EQ(exits.setPlayerExitTimes(), 2);
+        EXPECT_EQ(leave(), 2);
         EXPECT_THAT(*exits.exitWarning(), HasSubstr("١٢٠"));
-        EXPECT_FALSE(exits.isPlayerExitGameBanned());
         EXPECT_EQ(exits.setPlayerExitTimes(), 3);
+        EXPECT_FALSE(exits.isPlayerExitGameBanned());
+        EXPECT_EQ(leave(), 3);
         EXPECT_EQ(exits.getRemainingExitGameBanned(), minutes * 60);
         clock.advance(minutes * 60);
         EXPECT_TRUE(exits.isPlayerExitGameBanned());
@@ -37,25 +51,43 @@ TEST_F(ExitCounterTest, EveryThirdLeaveOfADayBansForLonger) {
         EXPECT_EQ(exits.getRemainingExitGameBanned(), 0);
     }
 
-    exits.setPlayerExitTimes();
+    leave();
     setTime({2027, 3, 11});
-    for (const int count : {1, 2, 3}) EXPECT_EQ(exits.setPlayerExitTimes(), count);
+    for (const int count : {1, 2, 3}) EXPECT_EQ(leave(), count);
     EXPECT_EQ(exits.getRemainingExitGameBanned(), 180);
 }
 
-TEST_F(ExitCounterTest, TheWindowEndsWithTheCalendarDayButNotOnThe31st) {
-    for (const auto& [day, passed] : {std::pair{QDate(2027, 1, 31), false}, std::pair{QDate(2027, 4, 30), true}}) {
-        setTime(day, {23, 59});
-        exits.setPlayerExitTimes();
-        setTime(day.addDays(1), {0, 1});
-        EXPECT_EQ(exits.isExitTimeIntervalPassed(), passed);
+TEST_F(ExitCounterTest, TheDayIsThePlayersOwnAndEndsWithTheCalendarDayButNotOnThe31st) {
+    struct Case {
+        QDate day;
+        int offset;
+        QTime first, second;  // UTC
+        bool passed;
+    };
+    for (const Case& c :
+         {Case{{2027, 1, 31}, 0, {23, 59}, {0, 1}, false}, Case{{2027, 4, 30}, 0, {23, 59}, {0, 1}, true},
+          // 23:30 and 00:30 of the same day in UTC fall on two days three hours ahead of it
+          Case{{2027, 4, 29}, 180, {20, 30}, {21, 30}, true}, Case{{2027, 4, 29}, -300, {23, 30}, {0, 30}, false}}) {
+        SCOPED_TRACE(c.day.toString().toStdString() + " " + std::to_string(c.offset));
+        leaves = {};
+        offset = c.offset;
+        setTime(c.day, c.first);
+        leave();
+        setTime(c.second < c.first ? c.day.addDays(1) : c.day, c.second);
+        EXPECT_EQ(exits.isExitTimeIntervalPassed(), c.passed);
+        EXPECT_EQ(exits.setPlayerExitTimes(), c.passed ? 1 : 2);
+        EXPECT_EQ(leave(), c.passed ? 1 : 2);
     }
 }
 
-TEST_F(ExitCounterTest, StoresTimesAsMarkedTicks) {
-    clock.setUnixMillis(1000);
-    exits.setPlayerExitTimes();
-    EXPECT_EQ(preferences.getString("PlayerExitIntervalReset"), "-8602016068844775808");
+TEST_F(ExitCounterTest, AnAccountNewToTheDeviceWarnsFromItsRecordAndWithoutOneFromNothing) {
+    setTime({2027, 3, 10});
+    EXPECT_THAT(*exits.exitWarning(), HasSubstr("٤٠"));
+    moves::Leaves elsewhere = moves::Leaves().counted(clock.unixMillis(), 0);
+    exits.follow(tree::Object{{moves::Leaves::kInUser, elsewhere.stored()}});
+    EXPECT_THAT(*exits.exitWarning(), HasSubstr("٨٠"));
+    exits.forget();
+    EXPECT_THAT(*exits.exitWarning(), HasSubstr("٤٠"));
 }
 
 }  // namespace

@@ -145,8 +145,10 @@ TEST_F(TamperedApp, EveryForgeryIsRefusedAndEveryHonestMoveLands) {
         if (turn.move == moves::Due::HandEnd && !child(honest, "earnedcoinslist").is_null()) {
             expectRefused(seat, before, with(honest, "earnedcoinslist/seeked", true),
                           "an award or a seek that the tricks do not show");
-            // Before the game's end a leave lands, but with the server's count, not the device's.
-            EXPECT_EQ(write(3, wire::set(nodes::kGames / game / "exitedPlayers" / ids[3], -7)), "ok");
+            // Before the game's end a leave lands, with a count of 1 to 3; the component then puts in the server's.
+            EXPECT_EQ(write(3, wire::set(nodes::kGames / game / "exitedPlayers" / ids[3], -7)),
+                      "permission-denied: refused by the referee: a leave counts 1 to 3");
+            EXPECT_EQ(write(3, wire::set(nodes::kGames / game / "exitedPlayers" / ids[3], 1)), "ok");
             EXPECT_EQ(operatorRead(nodes::kGames / game / "exitedPlayers" / ids[3]), 1);
         }
         EXPECT_EQ(figures(), figuresBefore) << "nothing is credited while the game runs";
@@ -232,7 +234,7 @@ TEST(TamperedOlderRoom, AChosenDealAndForgedSeatsAreRefusedAndTheServerDeals) {
     const std::pair<std::string, Value> forgeries[] = {
         {"actions/current action/handcards/" + ids[0], spades},
         {"actions/current action/turn", Value(ids[0].c_str())},
-        {"players/1/exitsToday", tree::Object{{"day", dayOf(std::time(nullptr) * 1000)}, {"count", 2}}},
+        {"players/1/exitsToday", tree::Object{{"day", 20000}, {"count", 2}}},
         {"players/1/playerName", Value("member 1")},
         {"players/2/playerGrade", 11},
     };

@@ -2,6 +2,7 @@
 
 #include "lobby/account/user_record.h"
 #include "platform/cloud/cloud.h"
+#include "records/exit_counter.h"
 
 namespace qorva::lobby {
 
@@ -33,7 +34,9 @@ void LiveRecord::syncPlayerData() {
     const Figures cached = Figures::load(shell_.device.preferences());
     setFigures(cached == Figures{} ? Figures::ofNewAccount() : cached);
     shell_.gate.playerBlocked = false;
+    if (!followedId_.empty()) ExitCounter(shell_.device).forget();
     followedId_ = id;
+    offsetTold_ = false;
     refSyncPlayerData_ =
         userRecord(shell_.device, id).onValue([this](const auto& event) { HandleSyncPlayerDataValueChanged(event); });
 }
@@ -47,7 +50,19 @@ void LiveRecord::HandleSyncPlayerDataValueChanged(const cloud::Result<cloud::Sna
     Figures figures = figures_;
     figures.follow(*event);
     setFigures(figures);
-    if (event->childrenCount() > 0) shell_.gate.playerBlocked = event->hasChild("blocked");
+    if (event->childrenCount() == 0) return;
+    shell_.gate.playerBlocked = event->hasChild("blocked");
+    ExitCounter(shell_.device).follow(event->value());
+    tellUtcOffset(*event);
+}
+
+// The day by which the server counts leaves is the player's own. It takes a change once a day, and this device tells
+// its offset once for each account it follows: a refused change leaves the record's offset, by which this device warns.
+void LiveRecord::tellUtcOffset(const cloud::Snapshot& record) {
+    const int offset = shell_.device.clock().utcOffsetMinutes();
+    if (offsetTold_ || record.child(std::string(moves::Leaves::kOffset)).value() == cloud::Value(offset)) return;
+    offsetTold_ = true;
+    userRecord(shell_.device, followedId_).child(std::string(moves::Leaves::kOffset)).set(scope_, offset);
 }
 
 void LiveRecord::setFigures(const Figures& figures) {

@@ -23,11 +23,13 @@ public:
 private:
     void HandleSyncPlayerDataValueChanged(const cloud::Result<cloud::Snapshot>& event);
     void setFigures(const Figures& figures);
+    void tellUtcOffset(const cloud::Snapshot& record);
 
     Shell& shell_;
     Figures figures_;
     std::vector<SceneObject*> views_;
     std::string followedId_;
+    bool offsetTold_ = false;
     Subscription refSyncPlayerData_;
     Scope scope_;
 };

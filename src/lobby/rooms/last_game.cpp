@@ -62,6 +62,8 @@ void LastGame::showContinueLastgameView(const std::string& gameType) {
     SceneObject& view = *continueLastGameView_;
     view.child("points").setActive(gameType != "Private");
     ExitCounter(shell_.device).setExitLosePointsTextOnExit(view);
+    readExitCount(shell_.device, scope_, shell_.userId(),
+                  [this] { ExitCounter(shell_.device).setExitLosePointsTextOnExit(*continueLastGameView_); });
     setContinuing(false);
     shell_.fades.show(view);
 }

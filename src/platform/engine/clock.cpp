@@ -1,5 +1,6 @@
 #include "platform/engine/clock.h"
 
+#include <QDateTime>
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +25,10 @@ void Clock::advance(double seconds) {
 
 std::int64_t Clock::unixMillis() const {
     return std::llround(startMillis_ + time(TimeBase::Real) * 1000);
+}
+
+int Clock::utcOffsetMinutes() const {
+    return utcOffset_ ? *utcOffset_ : QDateTime::fromMSecsSinceEpoch(unixMillis()).offsetFromUtc() / 60;
 }
 
 void Clock::setUnixMillis(std::int64_t now) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <queue>
 #include <vector>
 
@@ -37,6 +38,9 @@ public:
     // The device's wall clock, which may be wrong by any amount.
     std::int64_t unixMillis() const;
     void setUnixMillis(std::int64_t now);
+    // How far the device's local time is ahead of UTC now, in minutes: the system's, unless one was set.
+    int utcOffsetMinutes() const;
+    void setUtcOffsetMinutes(std::optional<int> minutes) { utcOffset_ = minutes; }
 
     // Runs the task once `delay` has passed, never within the current frame, and again after each wait it asks for.
     void schedule(std::shared_ptr<Task> task, double delay, TimeBase base);
@@ -70,6 +74,7 @@ private:
     std::uint64_t frame_ = 0;
     double timeScale_ = 1;
     double startMillis_ = 0;
+    std::optional<int> utcOffset_;
 };
 
 // Sums of frame times are not exact; a moment this close counts as reached.

@@ -120,7 +120,7 @@ std::vector<Referee::Effect> Access::referee(Referee& referee, RecordChange& cha
     const Asking asked = asking(*rule, change.path);
     // A game that a room's member creates holds no move yet: the component seats and deals it, and keeps it from then
     // on.
-    if (!tree_.exists(asked.node)) return {};
+    if (change.path.startsWith("QorvaGame/Games") && !tree_.exists(asked.node)) return {};
     // The referee may replace what lands; what was written stays at hand for it meanwhile.
     const SharedValue before = change.before;
     const SharedValue written = change.after;

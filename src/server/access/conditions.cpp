@@ -1,9 +1,10 @@
 #include "server/access/conditions.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
-#include "server/referee/referee.h"
+#include "moves/leaves.h"
 #include "tree/json_text.h"
 
 namespace qorva::server::conditions {
@@ -30,7 +31,8 @@ const std::map<std::string, std::vector<Value>>& serverFigures() {
         {"loses", {0}},
         {"isVip", {false}},
         {"blocked", {}},
-        {std::string(LeavesOfADay::kInUser), {}},
+        {std::string(moves::Leaves::kInUser), {}},
+        {std::string(moves::Leaves::kOffsetSince), {}},
     };
     return figures;
 }
@@ -103,6 +105,12 @@ bool keepsServerFigures(const Asking& asking, const Change& change) {
            std::ranges::all_of(changedKeys(change.before, change.after), [&](const std::string& key) {
                const Value& value = child(change.after, key);
                if (key == "id") return tree::asText(value) == asking.uid;
+               // Told as the device signs in, into a record that exists; the referee lets it change once a day.
+               if (key == moves::Leaves::kOffset) {
+                   const auto minutes = tree::asInteger(value);
+                   return !change.before.is_null() && minutes &&
+                          std::abs(*minutes) <= moves::Leaves::kMostOffsetMinutes;
+               }
                const auto figure = serverFigures().find(key);
                if (figure == serverFigures().end()) return true;
                return change.before.is_null() && std::ranges::count(figure->second, value) > 0;

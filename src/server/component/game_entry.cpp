@@ -1,5 +1,6 @@
 #include "server/component/game_entry.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -24,7 +25,8 @@ GameEntry GameEntry::read(const tree::Value& stored) {
     }
     for (const tree::Child& seat : tree::children(tree::child(stored, "seats"))) entry.people.push_back(seat.key);
     for (const tree::Child& uid : tree::children(tree::child(stored, "leavesCounted"))) {
-        entry.leavesCounted.push_back(uid.key);
+        entry.leavesCounted[uid.key] =
+            static_cast<int>(std::clamp<std::int64_t>(tree::asInteger(*uid.value).value_or(0), 0, 3));
     }
     return entry;
 }
@@ -40,7 +42,7 @@ tree::Value GameEntry::stored() const {
     if (interrupted) entry["interrupted"] = true;
     if (!leavesCounted.empty()) {
         tree::Object counted;
-        for (const std::string& uid : leavesCounted) counted[uid] = true;
+        for (const auto& [uid, count] : leavesCounted) counted[uid] = count;
         entry["leavesCounted"] = std::move(counted);
     }
     if (!socialRoom.empty()) entry["socialRoom"] = socialRoom;

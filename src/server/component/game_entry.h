@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,9 @@ struct GameEntry {
     std::int64_t since = 0;  // In this state.
     std::string server;
     std::vector<std::string> people;
-    // Those whose leave from this game is counted in their record.
-    std::vector<std::string> leavesCounted;
+    // Those whose leave from this game is counted in their record, each with the count that the leave is charged by
+    // (0 in an entry from before counts were kept here: then the game's own entry is charged).
+    std::map<std::string, int> leavesCounted;
     // Maintenance was on while it ran, which makes every device leave; so nobody pays for leaving.
     bool interrupted = false;
     // While opening.

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
+#include "moves/leaves.h"
 #include "server/component/nodes.h"
 #include "server/component/traces.h"
 #include "server/log.h"
-#include "server/referee/referee.h"
 
 namespace qorva::server {
 namespace {
 
 using State = GameEntry::State;
+using tree::child;
 using tree::Value;
 
 // A game in which nothing moved from one look to the next is abandoned. Only time in which the server ran counts.
@@ -116,9 +117,14 @@ void GameKeeper::look() {
 void GameKeeper::judge(const Value& game) {
     std::vector<std::string> uncounted;
     for (const std::string& uid : entry_.people) {
-        if (hasLeft(game, uid) && std::ranges::count(entry_.leavesCounted, uid) == 0) uncounted.push_back(uid);
+        if (hasLeft(game, uid) && !entry_.leavesCounted.contains(uid)) uncounted.push_back(uid);
     }
-    if (!uncounted.empty()) return countLeaves(uncounted);
+    if (!uncounted.empty()) return countLeaves(uncounted, child(game, "exitedPlayers"));
+    // The devices show, and the settlement charges, the count as the server took it.
+    for (const auto& [uid, count] : entry_.leavesCounted) {
+        if (count == 0 || integerAt(child(game, "exitedPlayers"), uid) == count) continue;
+        return home_->set(nodes::kGames / id_ / "exitedPlayers" / uid, count, endStep());
+    }
 
     std::optional<Credits> credits = finalCredits(game);
     if (!credits && !tree::at(game, nodes::kCurrentAction / "earnedcoinslist").is_null()) {
@@ -134,25 +140,34 @@ void GameKeeper::judge(const Value& game) {
     settle(*credits);
 }
 
-// As soon as a leave is seen, so that the next game that seats the user charges the next leave more.
-void GameKeeper::countLeaves(const std::vector<std::string>& uids) {
+// As soon as a leave is seen, by the count in the user's record at that moment: the leave costs what the device read
+// there before it warned, and the next one, from whatever game, counts on from it.
+void GameKeeper::countLeaves(const std::vector<std::string>& uids, const Value& shown) {
     std::vector<tree::Path> users;
     for (const std::string& uid : uids) users.push_back(nodes::kUsers / uid);
-    readAll(context_.database, users, then<const Reading*>([this, uids](const Reading* reading) {
+    readAll(context_.database, users, then<const Reading*>([this, uids, shown](const Reading* reading) {
                 if (!reading) return endStep()({.error = tree::wire::Error::Unavailable});
                 GameEntry counted = entry_;
-                counted.leavesCounted.insert(counted.leavesCounted.end(), uids.begin(), uids.end());
                 Decision decision = replaceEntry(counted.stored());
                 for (const std::string& uid : uids) {
                     const tree::Path path = nodes::kUsers / uid;
                     const Value& user = reading->at(path);
+                    counted.leavesCounted[uid] = 0;
                     if (!user.is_object()) continue;
-                    const tree::Path leaves = path / LeavesOfADay::kInUser;
-                    decision.expect(leaves, tree::child(user, LeavesOfADay::kInUser));
-                    decision.set(leaves, LeavesOfADay::read(tree::child(user, LeavesOfADay::kInUser))
-                                             .oneMore(dayOf(context_.now()))
-                                             .stored());
+                    const Value& before = child(user, moves::Leaves::kInUser);
+                    const moves::Leaves after =
+                        moves::Leaves::read(before).counted(context_.now(), moves::utcOffsetOf(user));
+                    decision.expect(path / moves::Leaves::kInUser, before);
+                    decision.expect(path / moves::Leaves::kOffset, child(user, moves::Leaves::kOffset));
+                    decision.set(path / moves::Leaves::kInUser, after.stored());
+                    counted.leavesCounted[uid] = after.count;
+                    if (integerAt(shown, uid) != after.count) {
+                        log(LogLevel::Warning, "game " + id_ + ": " + uid + " was warned of leave " +
+                                                   std::to_string(integerAt(shown, uid)) + " and is charged leave " +
+                                                   std::to_string(after.count));
+                    }
                 }
+                decision.set(nodes::kRunningGames / id_, counted.stored());
                 // Then the game is judged again, and perhaps settled.
                 hasNews_ = true;
                 commit(std::move(decision));

@@ -34,7 +34,7 @@ private:
     void watch();
     void look();
     void judge(const tree::Value& game);
-    void countLeaves(const std::vector<std::string>& uids);
+    void countLeaves(const std::vector<std::string>& uids, const tree::Value& shown);
     bool isAbandoned(const tree::Value& game);
     void settle(const Credits& credits);
     void clear();

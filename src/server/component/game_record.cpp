@@ -41,7 +41,6 @@ json::object seatRecord(const GameSeat& seat, int selectedGrade, int selectedSho
                         {"playerPhoto", seat.playerPhoto}, {"playerGrade", seat.playerGrade},
                         {"selectedGrade", selectedGrade},  {"selectedShots", selectedShots},
                         {"isComputer", seat.isComputer},   {"isVip", seat.isVip}};
-    if (seat.leaves.count > 0) record[LeavesOfADay::kInSeat] = seat.leaves.stored();
     return record;
 }
 
@@ -51,8 +50,7 @@ GameSeat readSeatRecord(const json::value& record) {
             .playerPhoto = textAt(record, "playerPhoto"),
             .playerGrade = static_cast<int>(integerAt(record, "playerGrade")),
             .isComputer = tree::child(record, "isComputer") == true,
-            .isVip = tree::child(record, "isVip") == true,
-            .leaves = LeavesOfADay::read(tree::child(record, LeavesOfADay::kInSeat))};
+            .isVip = tree::child(record, "isVip") == true};
 }
 
 json::object createGameRecord(const NewGame& game, const rules::Dice& dice) {

@@ -8,7 +8,6 @@
 
 #include "rules/dice.h"
 #include "rules/seat.h"
-#include "server/referee/referee.h"
 
 namespace qorva::server {
 
@@ -21,8 +20,6 @@ struct GameSeat {
     bool isVip = false;
     // What the seat wins. It is stored as 1 at least: a device shows the losing view for a win of nothing.
     int earningPoints = 1;
-    // The leaves from which the referee counts one from this game.
-    LeavesOfADay leaves;
 
     // The computer player of seat 1 to 4.
     static GameSeat computer(int number);

@@ -20,8 +20,7 @@ GameSeat seatOf(const std::string& uid, const Value& user) {
             .playerName = shownName(user),
             .playerPhoto = shownPhoto(user),
             .playerGrade = static_cast<int>(std::clamp<std::int64_t>(integerAt(user, "grade"), 0, 1000)),
-            .isVip = tree::asBool(child(user, "isVip")).value_or(false),
-            .leaves = LeavesOfADay::read(child(user, LeavesOfADay::kInUser))};
+            .isVip = tree::asBool(child(user, "isVip")).value_or(false)};
 }
 
 }  // namespace
@@ -45,6 +44,7 @@ void lookUpPeople(PrivilegedClient& database, const std::set<std::string>& uids,
             const Value& user = reading->at(nodes::kUsers / uid);
             person.seat = seatOf(uid, user);
             person.mayPlay = user.is_object() && child(user, "blocked").is_null();
+            person.leaves = moves::Leaves::read(child(user, moves::Leaves::kInUser));
             person.hasAnnouncement = !reading->at(nodes::kGamesPending / uid).is_null();
         }
         done(people.get());

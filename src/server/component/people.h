@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "moves/leaves.h"
 #include "server/client/privileged_client.h"
 #include "server/component/game_record.h"
 
@@ -19,6 +20,8 @@ struct Person {
     bool isPresent = false;
     // An app clears the last announcement before it asks again, so one that stands answers the present wish.
     bool hasAnnouncement = false;
+    // As the user's record counts them, with the ban they began.
+    moves::Leaves leaves;
 };
 
 using People = std::map<std::string, Person>;

@@ -36,9 +36,25 @@ void RunningGames::tick() {
     for (const auto& keeper : keepers_ | std::views::values) keeper->advance();
 }
 
+namespace {
+
+std::vector<std::string> holdingSeats(const GameEntry& entry) {
+    std::vector<std::string> uids;
+    if (entry.state == GameEntry::State::Settled) return uids;
+    for (const std::string& uid : entry.people) {
+        if (!entry.leavesCounted.contains(uid)) uids.push_back(uid);
+    }
+    return uids;
+}
+
+}  // namespace
+
 void RunningGames::entryChanged(const std::string& id, const tree::Value& stored) {
-    if (const GameEntry* old = find(id); old && old->state == GameEntry::State::Opening) {
-        for (const std::string& uid : old->people) opening_.erase(opening_.find(uid));
+    if (const GameEntry* old = find(id)) {
+        if (old->state == GameEntry::State::Opening) {
+            for (const std::string& uid : old->people) opening_.erase(opening_.find(uid));
+        }
+        for (const std::string& uid : holdingSeats(*old)) seated_.erase(seated_.find(uid));
     }
     if (stored.is_null()) {
         keepers_.erase(id);
@@ -49,6 +65,7 @@ void RunningGames::entryChanged(const std::string& id, const tree::Value& stored
     keeper->entryChanged(stored);
     const GameEntry& entry = keeper->entry();
     if (entry.state == GameEntry::State::Opening) opening_.insert(entry.people.begin(), entry.people.end());
+    for (const std::string& uid : holdingSeats(entry)) seated_.insert(uid);
 }
 
 // The game instances in turn. When none can be reached, the default instance is better than no game.

@@ -20,6 +20,8 @@ public:
     void open(NewGame game, const std::string& socialRoom, Decision& decision);
     // Whether the user is seated in a game that is yet to be announced.
     bool isOpeningFor(const std::string& uid) const { return opening_.contains(uid); }
+    // Whether the user holds a seat in a game that is not yet settled: seated, and no leave of theirs counted there.
+    bool seatHeldBy(const std::string& uid) const { return seated_.contains(uid); }
     // Null for an unknown game.
     const GameEntry* find(const std::string& id) const;
 
@@ -32,6 +34,7 @@ private:
     Context& context_;
     std::map<std::string, std::shared_ptr<GameKeeper>> keepers_;
     std::multiset<std::string> opening_;
+    std::multiset<std::string> seated_;
     std::size_t turn_ = 0;
     PrivilegedClient::Listening listening_;
 };

@@ -44,6 +44,8 @@ Verdict Seating::serveSocial(const PlayRequest& request) {
     if (!person.mayPlay) return dropped("its user is blocked or has no record");
     // No fault: all who wait in a room ask for computers at about the same time.
     if (hasGame(person)) return {};
+    if (parts_.games.seatHeldBy(request.uid)) return dropped("its user holds a seat in a running game");
+    if (person.leaves.isBanned(parts_.context.now())) return dropped("its user is banned for leaving");
     if (request.terms.stakeLevel > highestStakeLevel(person.seat.playerGrade)) {
         return dropped("its stake is above the user's grade");
     }
@@ -94,7 +96,9 @@ Verdict Seating::startPrivate(const PlayRequest& request) {
     for (const std::string& uid : parts_.rooms.membersOf(room)) {
         const auto person = people_.find(uid);
         if (person == people_.end()) return postponed("its room keeps changing");
-        if (person->second.mayPlay && !hasGame(person->second)) waiting.push_back(person->second.seat);
+        if (person->second.mayPlay && !hasGame(person->second) && !parts_.games.seatHeldBy(uid)) {
+            waiting.push_back(person->second.seat);
+        }
     }
 
     NewGame game = gameAmongComputers(request.terms);

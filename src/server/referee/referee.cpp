@@ -17,10 +17,6 @@ using tree::child;
 using tree::Path;
 using tree::Value;
 
-constexpr std::int64_t kDayMs = 86'400'000;
-// The count that the dearest leave is charged by.
-constexpr std::int64_t kMostLeavesCharged = 3;
-
 // A message's key is a push key (tree/push_keys.h) of the server's time as the device knows it: a little ahead of the
 // server's clock, or behind by as long as a write may wait for a link that came back.
 constexpr std::string_view kKeyDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
@@ -133,22 +129,21 @@ void replaceValue(RecordChange& lands, Value value) {
 
 }  // namespace
 
-LeavesOfADay LeavesOfADay::read(const Value& stored) {
-    return {tree::asInteger(child(stored, "day")).value_or(0),
-            static_cast<int>(
-                std::clamp<std::int64_t>(tree::asInteger(child(stored, "count")).value_or(0), 0, kMostCounted))};
-}
-
-std::int64_t dayOf(std::int64_t unixMilliseconds) {
-    return unixMilliseconds / kDayMs;
-}
-
 std::vector<Referee::Effect> Referee::judge(const Asking& asking, const Change& change, RecordChange& lands,
                                             std::int64_t now) {
-    if (change.below == "actions/current action") return judgeMove(asking, change, lands, now);
-    if (change.below == "onlinestatus") return judgePresence(asking, change);
-    if (change.below == "exitedPlayers") countLeave(asking, change, lands, now);
-    if (change.below.size() == 2 && change.below[0] == "Messages") judgeMessage(asking, change, now);
+    if (asking.node[0] == "Users") {
+        judgeOffset(asking, change, lands, now);
+    } else if (asking.node[1] == "WaitingPlayers") {
+        judgeRequest(asking, change, now);
+    } else if (change.below == "actions/current action") {
+        return judgeMove(asking, change, lands, now);
+    } else if (change.below == "onlinestatus") {
+        return judgePresence(asking, change);
+    } else if (change.below == "exitedPlayers") {
+        takeLeave(asking, change, lands);
+    } else if (change.below.size() == 2 && change.below[0] == "Messages") {
+        judgeMessage(asking, change, now);
+    }
     return {};
 }
 
@@ -222,24 +217,6 @@ std::vector<Referee::Effect> Referee::judgeMove(const Asking& asking, const Chan
 Refusal Referee::refused(const Asking& asking, const std::string& rule) {
     return Refusal(Error::PermissionDenied, "refused by the referee: " + rule,
                    "game " + asking.key() + ": a write by " + asking.uid + " is refused: " + rule);
-}
-
-// Whatever number the device wrote, the entry that lands is the server's: the day's leaves when the user was seated,
-// and this one.
-void Referee::countLeave(const Asking& asking, const Change& change, RecordChange& lands, std::int64_t now) const {
-    Value after = change.after;
-    const Value& earlier = child(change.before, asking.uid);
-    if (!earlier.is_null()) {
-        after.as_object()[asking.uid] = earlier;
-    } else {
-        int leaves = 0;
-        for (const tree::Child& seat : tree::children(*asking.read("players"))) {
-            if (tree::asText(child(*seat.value, "playerId")) != asking.uid) continue;
-            leaves = LeavesOfADay::read(child(*seat.value, LeavesOfADay::kInSeat)).on(dayOf(now));
-        }
-        after.as_object()[asking.uid] = std::clamp<std::int64_t>(leaves + 1, 1, kMostLeavesCharged);
-    }
-    replaceValue(lands, tree::normalised(std::move(after)));
 }
 
 std::vector<Referee::Effect> Referee::forget(const RecordChange& change) {

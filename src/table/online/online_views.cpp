@@ -1,6 +1,7 @@
 #include "table/online/online_views.h"
 
 #include "records/exit_counter.h"
+#include "services/online_game.h"
 #include "widgets/click_sound.h"
 
 namespace qorva::table {
@@ -41,6 +42,8 @@ void OnlineViews::showSureExitView() {
     sureExitView_.setActive(true);
     sureExitView_.child("points").setActive(state_.currentGameType == GameType::SOCIAL);
     ExitCounter(device_).setExitLosePointsTextOnExit(sureExitView_);
+    readExitCount(device_, scope_, state_.user.id,
+                  [this] { ExitCounter(device_).setExitLosePointsTextOnExit(sureExitView_); });
 }
 
 void OnlineViews::checkConnection() {

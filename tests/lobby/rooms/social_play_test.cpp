@@ -142,9 +142,13 @@ TEST_F(SocialGames, TheStakeIsLimitedByTheGrade) {
 }
 
 TEST_F(SocialGames, ABannedPlayerWatchesTheCountdownAndMayAskWhenItEnds) {
-    for (int leave = 0; leave < 3; ++leave) ExitCounter(me.device()).setPlayerExitTimes();
+    // The ban is the server's, in the user's record; the device follows it.
+    const std::int64_t now = me.device().clock().unixMillis();
+    world.server().set("Users/" + idOf(me) + "/exits",
+                       cloud::Value(tree::Object{{"count", 3}, {"banMinutes", 5}, {"banEnds", now + 180'000}}));
+    world.run(0.5);
     ASSERT_TRUE(press(me, "socialButton") && press(me, "playSocialBtn"));
-    world.run(90);
+    world.run(89.5);
     EXPECT_NEAR(std::stoi(me.object("timerWaitLastGameEnd").text()), 90, 1);
     EXPECT_FALSE(node("SocialRooms").exists());
     world.run(91);
@@ -202,7 +206,7 @@ protected:
 
     std::string path() const { return "QorvaGame/Games/" + game.id.str(); }
     bool remembered() { return me.preferences().hasKey(kCurrentNetworkGameId); }
-    bool leaveCounted() { return me.preferences().hasKey(Consts::PLAYER_EXIT_TIMES_COUNT); }
+    bool leaveCounted() { return world.server().get("Users/" + idOf(me) + "/exits").exists(); }
     cloud::Snapshot ownExit() { return world.server().get(path() + "/exitedPlayers/" + idOf(me), game.server); }
 
     Game game;
@@ -268,7 +272,9 @@ TEST_F(UnfinishedGame, ThatGoesWhileItIsOfferedEndsInTheAlertAsALeave) {
     ASSERT_TRUE(press(me, "continueLastGameBtn"));
     EXPECT_EQ(nextAlert(me), "عفوا هذا الجيم غير متوفر الان");
     EXPECT_FALSE(remembered());
-    EXPECT_TRUE(leaveCounted());
+    // Nobody is charged for a game that is gone, and so the server counts no leave.
+    world.run(1);
+    EXPECT_FALSE(leaveCounted());
     EXPECT_TRUE(press(me, "socialButton"));
 }
 

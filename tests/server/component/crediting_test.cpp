@@ -42,16 +42,18 @@ TEST_F(Crediting, DoublesASeekAndChargesALeaverEvenOnTheWinningSide) {
     EXPECT_THAT(coins("wins"), ElementsAre(1, 0, 0, 0));
 }
 
-// The count is the server's, whatever number an app writes, so a leaver cannot choose the smallest charge.
+// The count is the server's, whatever number of 1 to 3 an app writes, so a leaver cannot choose the smallest charge.
+// It is taken from the user's record when the leave is seen, and the game's entry then shows it.
 TEST_F(Crediting, ChargesLeaversWhenNobodyStayedEachLeaveOfTheDayMoreButNeverBelowNothing) {
     const auto leaveAll = [&](const std::string& played, const std::vector<int>& written) {
         for (std::size_t seat = 0; seat < written.size(); ++seat)
             leave(std::string(1, "abcd"[seat]), played, written[seat]);
         flush();
     };
-    leaveAll(game, {1, 2, 3, -1000});
+    leaveAll(game, {1, 2, 3, 3});
     EXPECT_THAT(coins(), ElementsAre(60, 60, 60, 60));
     EXPECT_EQ(read(nodes::kUsers / "a" / "exits" / "count"), 1);
+    EXPECT_EQ(tree::at(record(game), "exitedPlayers/c"), 1);
 
     pass(11 * kMinute);
     const std::string second = socialGame({"a", "b", "c", "d"});
@@ -132,16 +134,13 @@ TEST_F(Crediting, KeepsTheResultForLatecomersAndThenLeavesNothingButTheNextAnnou
     EXPECT_THAT(leftovers(), testing::Not(testing::HasSubstr(game)));
 }
 
-TEST(CreditingRaces, LoseNoWriteOfTheOwnerOfTheOperatorOrOfAnotherGame) {
+// A user holds one seat at a time, so only the owner and the operator write beside a game's credit.
+TEST(CreditingRaces, LoseNoWriteOfTheOwnerOrOfTheOperator) {
     for (int commits = 0; commits < 6; ++commits) {
         Venue venue;
         const std::string first = venue.socialGame({"a"});
-        const std::string second = venue.socialGame({"a"});
         Caller& admin = venue.rig.admin();
-        Caller& other = venue.rig.admin(venue.serverOf(second));
         venue.finish("a", first, {"a", "Computer 3"});
-        other.post(wire::set(nodes::kGames / second / nodes::kCurrentAction / "earnedcoinslist",
-                             json(R"({"a": 1, "Computer 3": 1})")));
         for (int done = 0; done < commits; ++done) venue.commit();
         const std::vector<Row> rows = venue.rig.core->beginCommit();
         venue.app("a").post(wire::set("Users/a/username", "renamed"));
@@ -149,8 +148,8 @@ TEST(CreditingRaces, LoseNoWriteOfTheOwnerOfTheOperatorOrOfAnotherGame) {
         venue.rig.core->endCommit(venue.rig.core->store(rows));
         venue.pass(3 * kSecond);
 
-        EXPECT_EQ(venue.figure("a"), admin.outcomeOf(gift) == "ok" ? 1140 : 140) << commits;
-        EXPECT_EQ(venue.figure("a", "wins"), 2);
+        EXPECT_EQ(venue.figure("a"), admin.outcomeOf(gift) == "ok" ? 1120 : 120) << commits;
+        EXPECT_EQ(venue.figure("a", "wins"), 1);
         EXPECT_EQ(venue.read("Users/a/username"), "renamed");
     }
 }

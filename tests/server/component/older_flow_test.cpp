@@ -160,10 +160,8 @@ TEST_F(OlderFlow, GivesADevicesGameItsPointsCreditsItAndClearsItAway) {
 
 TEST_F(OlderFlow, SeatsADevicesGameFromTheUserRecordsAndDealsIt) {
     arrive({"a", "b", "c", "d"});
-    const std::int64_t today = dayOf(rig.now);
     set(nodes::kUsers / "b/grade", 3);
     set(nodes::kUsers / "b/isVip", true);
-    set(nodes::kUsers / "c/exits", Object{{"day", today}, {"count", 1}});
     rig.admin().ask(wire::update("QorvaGame", fullRoom()));
     ASSERT_EQ(app("a").outcome(wire::set(nodes::kGames / "r", createdGame())), "ok");
     // A game of another room that holds a deal and seats of its creator's own making, such as a stored one from an
@@ -171,7 +169,7 @@ TEST_F(OlderFlow, SeatsADevicesGameFromTheUserRecordsAndDealsIt) {
     Value forged = olderGame("f");
     tree::setAt(forged, nodes::kCurrentAction / "handcards/a", thirteenSpades());
     tree::setAt(forged, nodes::kCurrentAction / "turn", "a");
-    tree::setAt(forged, "players/1/exitsToday", Object{{"day", today}, {"count", 2}});
+    tree::setAt(forged, "players/1/exitsToday", Object{{"day", 1}, {"count", 2}});
     tree::setAt(forged, "players/3/playerName", "a");
     set(nodes::kGames / "f", forged);
     pass(kSecond);
@@ -188,7 +186,8 @@ TEST_F(OlderFlow, SeatsADevicesGameFromTheUserRecordsAndDealsIt) {
             EXPECT_EQ(stored.playerName, "name of " + uid) << id;
             EXPECT_EQ(stored.playerGrade, uid == "b" ? 3 : 0) << id;
             EXPECT_EQ(stored.isVip, uid == "b") << id;
-            EXPECT_EQ(stored.leaves.on(today), uid == "c" ? 1 : 0) << id;
+            EXPECT_TRUE(tree::child(tree::child(tree::child(game, "players"), std::to_string(seat)), "exitsToday").is_null())
+                << id;
             for (const tree::Child& card : tree::children(tree::at(action, "handcards/" + uid))) {
                 hands[seat].add(rules::parseCard(card.key).value());
             }
@@ -205,15 +204,13 @@ TEST_F(OlderFlow, SeatsADevicesGameFromTheUserRecordsAndDealsIt) {
                   json(R"({"a": "name of a", "b": "name of b", "c": "name of c", "d": "name of d"})"));
     }
 
-    // Each first leave costs what the server counts, whatever the game's creator had written.
-    for (const char* id : {"r", "f"}) leave("b", id);
+    // A first leave costs what the server counts from the user's record, whatever the game's creator had written.
+    leave("b", "f");
     pass(kSecond);
-    for (const char* id : {"r", "f"}) {
-        EXPECT_EQ(tree::at(record(id), "exitedPlayers/b"), 1);
-        finish("a", id, {"a", "c"});
-    }
+    EXPECT_EQ(tree::at(record("f"), "exitedPlayers/b"), 1);
+    for (const char* id : {"r", "f"}) finish("a", id, {"a", "c"});
     pass(11 * kMinute);
-    EXPECT_EQ(figure("b"), 100 - 2 * 40);
+    EXPECT_EQ(figure("b"), 100 - 40 - 15);
     EXPECT_EQ(figure("a"), 160);
 }
 

@@ -329,13 +329,16 @@ TEST_F(OnlineTable, MovesThatAreNotAMapAreWaitedForAndThenLeftWithoutALeave) {
     EXPECT_TRUE(allAre([](sim::Phone& each) { return !each.preferences().hasKey(Consts::PLAYER_EXIT_TIMES_COUNT); }));
 }
 
-TEST_F(OnlineTable, AVanishedGameIsLeftAtOnceAsALeave) {
+// The leave into a game that is gone lands nowhere, so the server counts none, and the device warns from its count.
+TEST_F(OnlineTable, AVanishedGameIsLeftAtOnce) {
     gather(1);
     openAtOwnLead();
     party.set("", nullptr);
     EXPECT_TRUE(world.runUntil([&] { return phone().preferences().getInt(kGameIsNotAvailable) == 1; }, 1));
     EXPECT_TRUE(world.runUntil([&] { return phone().in(scenes::kLobby); }, 5));
-    EXPECT_EQ(phone().preferences().getInt(Consts::PLAYER_EXIT_TIMES_COUNT), 1);
+    world.run(1);
+    EXPECT_FALSE(world.server().get("Users/" + party.ids[0] + "/exits").exists());
+    EXPECT_TRUE(ExitCounter(phone().device()).isExitTimeIntervalPassed());
 }
 
 TEST_F(OnlineTable, MaintenanceEndsTheTableAndCountsAsALeave) {

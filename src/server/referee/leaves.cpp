@@ -1,0 +1,65 @@
+// What the referee does for the count of leaves, which the server component keeps in the user's record: it takes a
+// leave into a game once, lets a user's offset from UTC change once a day, and refuses a social request while its user
+// is banned for leaving.
+#include "moves/leaves.h"
+
+#include "server/log.h"
+#include "server/referee/referee.h"
+#include "server/refusal.h"
+#include "tree/json_text.h"
+
+namespace qorva::server {
+namespace {
+
+using moves::Leaves;
+using tree::child;
+using tree::Value;
+
+void land(RecordChange& lands, Value value) {
+    lands.text = tree::serialise(value);
+    lands.after = share(std::move(value));
+}
+
+}  // namespace
+
+// A leave is charged once: a later entry of the same user changes nothing. The number is the one that the device
+// warned of; the component puts the server's count in its place once it has counted the leave.
+void Referee::takeLeave(const Asking& asking, const Change& change, RecordChange& lands) {
+    const Value& earlier = child(change.before, asking.uid);
+    if (earlier.is_null()) {
+        const auto shown = tree::asInteger(child(change.after, asking.uid));
+        if (!shown || *shown < 1 || *shown > Leaves::kToBan) {
+            throw Refusal(Error::PermissionDenied, "refused by the referee: a leave counts 1 to 3");
+        }
+        return;
+    }
+    Value after = change.after;
+    after.as_object()[asking.uid] = earlier;
+    land(lands, tree::normalised(std::move(after)));
+}
+
+// The day of the count is the player's own, so the offset may change only once a day: else a player could move
+// midnight to begin each count anew.
+void Referee::judgeOffset(const Asking& asking, const Change& change, RecordChange& lands, std::int64_t now) {
+    const Value& told = child(change.after, Leaves::kOffset);
+    if (told.is_null() || told == child(change.before, Leaves::kOffset)) return;
+    const auto since = tree::asInteger(child(change.before, Leaves::kOffsetSince));
+    if (since && now - *since < Leaves::kOffsetChangesEveryMs) {
+        log(LogLevel::Info, "user " + asking.uid + ": a second change of the offset from UTC within a day is refused");
+        throw Refusal(Error::PermissionDenied, "refused: the offset from UTC changes at most once a day");
+    }
+    Value after = change.after;
+    after.as_object()[Leaves::kOffsetSince] = now;
+    land(lands, tree::normalised(std::move(after)));
+}
+
+void Referee::judgeRequest(const Asking& asking, const Change& change, std::int64_t now) {
+    if (!child(change.after, "players").is_null()) return;
+    const SharedValue exits = asking.tree.read(tree::Path("Users") / asking.uid / Leaves::kInUser);
+    const Leaves leaves = Leaves::read(*exits);
+    if (!leaves.isBanned(now)) return;
+    throw Refusal(Error::PermissionDenied, "refused: banned from social play for leaving, " +
+                                               std::to_string(leaves.remainingBanSeconds(now)) + " seconds more");
+}
+
+}  // namespace qorva::server
