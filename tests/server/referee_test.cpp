@@ -9,6 +9,8 @@
 #include "load/honest_play.h"
 #include "load/process.h"
 #include "load/server_process.h"
+#include "moves/actions.h"
+#include "rules/computer_bid.h"
 #include "rules/deal.h"
 #include "server/component/nodes.h"
 #include "server/component/settlement.h"
@@ -35,6 +37,7 @@ protected:
         instance = four[0].announcements()[0].server;
         const Value record = operatorRead(nodes::kGames / game);
         play.emplace(load::HonestPlay::of(record));
+        terms = moves::gameTermsOf(child(record, "players"), child(record, "selectedShots"));
         for (const rules::Seat seat : rules::kSeats) {
             for (const load::Applicant& one : four) {
                 if (one.guest().uid == play->players()[seat])
@@ -49,6 +52,28 @@ protected:
         return child(admin.demand(wire::get(path)), "value");
     }
     Value node() { return operatorRead(nodes::kGames / game / nodes::kCurrentAction); }
+    Value presence() { return operatorRead(nodes::kGames / game / "onlinestatus/players"); }
+
+    std::string markPresent(rules::Seat writer, rules::Seat seat, bool present) {
+        return write(writer,
+                     wire::update(nodes::kGames / game / "onlinestatus/players", {{play->players()[seat], present}}));
+    }
+
+    // The node that the device at `writer` writes for the seat whose move is due, as the computer, with a choice of
+    // its own making.
+    Value computerMove(const Value& before, rules::Seat writer,
+                       const std::function<Action(const moves::Actions&, const moves::GameNode&)>& make) const {
+        const moves::SeatIds ids = moves::fromSeat(terms.ids, writer);
+        moves::Writer device{
+            .ids = ids, .selectedGrade = moves::fromSeat(terms.selectedGrade, writer), .rules = terms.rules};
+        device.online.fill(true);
+        const moves::GameNode now = moves::readGameNode(before, ids, terms.rules.gameName);
+        Value after = before;
+        if (const auto refusal = moves::applyMove(after, make(moves::Actions(now, ids), now), device)) {
+            throw std::logic_error(*refusal);
+        }
+        return tree::normalised(std::move(after));
+    }
 
     // "ok", or the error and its message.
     std::string write(rules::Seat seat, tree::Object request) {
@@ -87,6 +112,7 @@ protected:
     std::string game;
     std::string instance;
     std::optional<load::HonestPlay> play;
+    moves::GameTerms terms;
     std::deque<load::Client> seats;  // In play order.
     Value figuresBefore;
     std::mt19937 random{7};
@@ -100,7 +126,17 @@ Value with(Value value, const tree::Path& path, Value field) {
 TEST_F(TamperedApp, EveryForgeryIsRefusedAndEveryHonestMoveLands) {
     const auto& ids = play->players();
     std::set<std::string> tried;
+    std::optional<rules::Seat> shownAway;
     const auto once = [&](const std::string& name) { return tried.insert(name).second; };
+    for (const rules::Seat seat : rules::kSeats) ASSERT_EQ(markPresent(seat, seat, true), "ok");
+    // Nobody marks another seat present, nor away before another device had to move for it.
+    EXPECT_EQ(markPresent(0, 1, false),
+              "permission-denied: refused by the referee: another seat marked away that nobody "
+              "moved for");
+    ASSERT_EQ(markPresent(1, 1, false), "ok");
+    EXPECT_EQ(markPresent(0, 1, true), "permission-denied: refused by the referee: another seat marked present");
+    EXPECT_EQ(child(presence(), ids[1]), false);
+    ASSERT_EQ(markPresent(1, 1, true), "ok");
     Value before = node();
 
     while (child(before, "earnedcoinslist").is_null()) {
@@ -110,12 +146,55 @@ TEST_F(TamperedApp, EveryForgeryIsRefusedAndEveryHonestMoveLands) {
         const Value honest = play->move(before, seat, random);
         const moves::GameNode read = moves::readGameNode(before, ids, rules::GameName::QORVA);
 
+        // The seat that showed itself away, below: its computer move lands at once, with the computer's own choice.
+        if (shownAway && turn.seat == shownAway) {
+            const rules::Seat away = *std::exchange(shownAway, std::nullopt);
+            const rules::Seat writer = rules::seatAfter(away);
+            const Value rolled =
+                computerMove(before, writer, [&](const moves::Actions& actions, const moves::GameNode& now) {
+                    switch (turn.move) {
+                        case moves::Due::Bid: return actions.bid(rules::kHighestBid, true);
+                        case moves::Due::Trump: return actions.trump(rules::Suit::Clubs, true);
+                        default: {
+                            // A card that does not even follow suit, where the seat holds one.
+                            const rules::CardSet wrong = now.hand.hands[3] - now.hand.playable(3);
+                            return actions.card(wrong.empty() ? now.hand.playable(3).lowest() : *wrong.begin(), true);
+                        }
+                    }
+                });
+            ASSERT_EQ(move(writer, before, rolled), "ok");
+            const Value landed = node();
+            if (turn.move == moves::Due::Bid) {
+                const rules::Call call = rules::chooseorderforplayer(read.hand, away).call;
+                EXPECT_EQ(child(landed, "order"), call ? Value(std::to_string(*call).c_str()) : Value("pass"));
+            } else if (turn.move == moves::Due::Trump) {
+                const rules::Suit suit =
+                    rules::chooseTrump(read.hand, rules::handleorderMultiplearray(read.hand.hands[away]).longSuit);
+                EXPECT_EQ(child(landed, "cutter"), Value(rules::suitLetter(suit).c_str()));
+            } else {
+                const auto card = rules::parseCard(tree::asText(child(landed, "card")).value_or(""));
+                ASSERT_TRUE(card.has_value());
+                EXPECT_TRUE(read.hand.playable(away).contains(*card)) << card->name();
+                const auto named = rules::parseCard(tree::asText(child(rolled, "card")).value_or(""));
+                if (!read.hand.playable(away).contains(named.value())) {
+                    EXPECT_NE(card, named);
+                }
+            }
+            EXPECT_EQ(markPresent(writer, away, false), "ok");
+            ASSERT_EQ(markPresent(away, away, true), "ok");
+            before = landed;
+            continue;
+        }
+
         if (turn.move == moves::Due::Start && once("start")) {
             Value award = with(honest, "earnedcoinslist/" + ids[0], 9999);
             expectRefused(0, before, with(award, "earnedcoinslist/seeked", true),
                           "an award or a seek that the tricks do not show");
             expectRefused(seat, before, with(honest, "junk", 1), "a field that the move does not give: 'junk'");
             EXPECT_EQ(move(seat, before, "a node").substr(0, 17), "permission-denied");
+            // Its size is checked before it is judged.
+            EXPECT_EQ(move(seat, before, with(honest, "junk", Value(std::string(40 * 1024, 'x').c_str()))).substr(0, 8),
+                      "too-big:");
         }
         if (turn.seat && once("move " + std::to_string(static_cast<int>(turn.move)))) {
             expectRefused(other, before, honest, "a move for another seat that is not the computer's");
@@ -153,6 +232,41 @@ TEST_F(TamperedApp, EveryForgeryIsRefusedAndEveryHonestMoveLands) {
         }
         EXPECT_EQ(figures(), figuresBefore) << "nothing is credited while the game runs";
 
+        // A present person's turn cannot be cut to a second: the game's time lands in its place, and the computer's
+        // move for that seat is refused long before it is up.
+        Value resolved = honest;
+        tree::resolveTimestamps(resolved, 0);
+        const load::HonestPlay::Turn next = play->due(resolved);
+        if (turn.move == moves::Due::Bid && next.move == moves::Due::Bid && once("short turn for a present seat")) {
+            ASSERT_EQ(move(seat, before, with(honest, "duration", moves::kAwayTurnTime)), "ok");
+            before = node();
+            EXPECT_EQ(child(before, "duration"), moves::PlayerPlaySocialTimeOnline);
+            const rules::Seat writer = rules::seatAfter(*next.seat);
+            const Value atOnce = computerMove(
+                before, writer,
+                [](const moves::Actions& actions, const moves::GameNode&) { return actions.bid(rules::kPass, true); });
+            expectRefused(writer, before, atOnce, "the computer's move before the seat's time is up");
+            continue;
+        }
+        // A seat that shows itself away gets 1 s turns, and its computer move lands at once: with the computer's own
+        // choice, not the writer's. Then, and only then, the writer may mark it away.
+        if (next.seat && !shownAway && once("computer's choice " + std::to_string(static_cast<int>(next.move)))) {
+            ASSERT_EQ(markPresent(*next.seat, *next.seat, false), "ok");
+            ASSERT_EQ(move(seat, before, with(honest, "duration", moves::kAwayTurnTime)), "ok");
+            before = node();
+            EXPECT_EQ(child(before, "duration"), moves::kAwayTurnTime);
+            shownAway = next.seat;
+            continue;
+        }
+        // A person names only a trump that the trump rule lets the bidder name.
+        if (turn.move == moves::Due::Trump) {
+            for (const rules::Suit suit : rules::kSuits) {
+                if (read.hand.trumpChoice().mayName(suit) || !once("forbidden trump")) continue;
+                expectRefused(seat, before, with(honest, "cutter", Value(rules::suitLetter(suit).c_str())),
+                              "a trump that the trump rule forbids");
+            }
+        }
+
         // The time that lands is the server's, whatever the device wrote.
         const bool ownTime = turn.move == moves::Due::Bid && once("own time");
         ASSERT_EQ(move(seat, before, ownTime ? with(honest, "timestamp", 1) : honest), "ok") << tree::serialise(honest);
@@ -165,6 +279,11 @@ TEST_F(TamperedApp, EveryForgeryIsRefusedAndEveryHonestMoveLands) {
         }
         before = landed;
     }
+
+    for (const moves::Due due : {moves::Due::Bid, moves::Due::Trump, moves::Due::Card}) {
+        EXPECT_TRUE(tried.contains("computer's choice " + std::to_string(static_cast<int>(due)))) << int(due);
+    }
+    EXPECT_TRUE(tried.contains("short turn for a present seat"));
 
     // Nothing lands after the award: no move, no leave, no presence.
     EXPECT_EQ(move(0, before, with(before, "type", "startgame")),
@@ -266,6 +385,22 @@ TEST(TamperedOlderRoom, AChosenDealAndForgedSeatsAreRefusedAndTheServerDeals) {
     // After the deal, the seats are as closed to the members as they are at any other game.
     EXPECT_TRUE(wire::errorOf(members[0].ask(wire::set(game / "players/1/exitsToday/count", 2))));
     EXPECT_EQ(coins(), coinsBefore);
+
+    // What the server wrote is a game that the referee plays through to its award, each move from its seat's device.
+    const load::HonestPlay play = load::HonestPlay::of(record);
+    std::mt19937 random(3);
+    Value before = stored(game / nodes::kCurrentAction);
+    int moves = 0;
+    while (child(before, "earnedcoinslist").is_null()) {
+        const rules::Seat seat = play.due(before).seat.value_or(moves % rules::kSeatCount);
+        const Value honest = play.move(before, seat, random);
+        const auto member = std::ranges::find(ids, play.players()[seat]) - ids.begin();
+        const Value answer = members[member].ask(wire::compareAndSet(game / nodes::kCurrentAction, before, honest));
+        ASSERT_FALSE(wire::errorOf(answer)) << tree::serialise(answer);
+        before = stored(game / nodes::kCurrentAction);
+        ASSERT_LT(++moves, 1000);
+    }
+    EXPECT_GT(moves, 52);
 }
 
 }  // namespace

@@ -219,6 +219,16 @@ TEST(MoveTransaction, ATieGoesToTheTeamThatTookMoreTricksInTheLastHand) {
             }
             const Action end = game.dueMove(writer);
             EXPECT_EQ(game.judge(end, writer, game.now), "") << test.coins << " by " << writer;
+            // A tampered app that gives the game to the other team is refused.
+            Value forged = game.written(end, writer);
+            Value& coins = forged.as_object()["earnedcoinslist"];
+            tree::Object swapped;
+            for (const tree::Child& seat : tree::children(coins)) {
+                swapped[game.ids[rules::seatAfter(*findSeat(game.ids, seat.key))]] = *seat.value;
+            }
+            coins = std::move(swapped);
+            EXPECT_EQ(game.judgeWritten(forged, writer, game.now), "an award or a seek that the tricks do not show")
+                << test.coins << " by " << writer;
             ASSERT_EQ(game.write(end, writer), "");
             EXPECT_EQ(game.at("earnedcoinslist"), json(test.coins)) << "by " << writer;
         }

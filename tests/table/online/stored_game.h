@@ -59,6 +59,11 @@ public:
     std::string judge(const Action& action, rules::Seat seat, std::int64_t at) {
         tree::Value attempt = node;
         if (const auto refusal = applyMove(attempt, action, writerAt(seat))) return *refusal;
+        return judgeWritten(tree::normalised(attempt), seat, at);
+    }
+
+    // The same for a node that the device wrote by hand.
+    std::string judgeWritten(const tree::Value& written, rules::Seat seat, std::int64_t at) {
         const GameTerms terms{.ids = ids, .selectedGrade = {"1", "1", "1", "1"}, .rules = rules};
         const Dealer dealer = [this](std::span<const rules::Card>) {
             return rules::dealHands(rules::randomizeallcardslist(random));
@@ -66,10 +71,17 @@ public:
         const Attendance present{};
         const rules::Dice dice(random);
         const auto verdict = judgeMove(
-            node, tree::normalised(attempt),
+            node, written,
             {.terms = terms, .writer = ids[seat], .now = at, .seen = present, .dealer = dealer, .dice = dice});
         const auto* refused = std::get_if<Refused>(&verdict);
         return refused ? refused->rule : "";
+    }
+
+    // The node that the device at `seat` writes for the move.
+    tree::Value written(const Action& action, rules::Seat seat) const {
+        tree::Value attempt = node;
+        if (const auto refusal = applyMove(attempt, action, writerAt(seat))) throw std::logic_error(*refusal);
+        return tree::normalised(std::move(attempt));
     }
 
     void bid(rules::Call call, bool computer = false) {
