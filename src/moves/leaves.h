@@ -14,6 +14,8 @@ namespace qorva::moves {
 
 struct Leaves {
     static constexpr std::string_view kInUser = "exits";
+    // In a game's node, written by the server when maintenance came upon the game: leaving it costs nothing.
+    static constexpr std::string_view kInterrupted = "interrupted";
     // The device's offset from UTC in minutes, which the owner writes, and when the server last let it change.
     static constexpr std::string_view kOffset = "utcOffset";
     static constexpr std::string_view kOffsetSince = "utcOffsetSince";

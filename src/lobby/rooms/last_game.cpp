@@ -53,14 +53,15 @@ void LastGame::checkIfThereGameById() {
         } else if (!record->exists()) {
             entry_.removeCurrentNetworkGameIdKey();
         } else if (!record->hasChild("actions/current action/" + Consts::EARNED_COINS_LIST_TAG)) {
-            showContinueLastgameView(record->child("type").text());
+            showContinueLastgameView(record->child("type").text(),
+                                     record->hasChild(std::string(moves::Leaves::kInterrupted)));
         }
     });
 }
 
-void LastGame::showContinueLastgameView(const std::string& gameType) {
+void LastGame::showContinueLastgameView(const std::string& gameType, bool isFreeToLeave) {
     SceneObject& view = *continueLastGameView_;
-    view.child("points").setActive(gameType != "Private");
+    view.child("points").setActive(gameType != "Private" && !isFreeToLeave);
     ExitCounter(shell_.device).setExitLosePointsTextOnExit(view);
     readExitCount(shell_.device, scope_, shell_.userId(),
                   [this] { ExitCounter(shell_.device).setExitLosePointsTextOnExit(*continueLastGameView_); });

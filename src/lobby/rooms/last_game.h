@@ -15,7 +15,8 @@ public:
     void checkIfThereGameById();
 
 private:
-    void showContinueLastgameView(const std::string& gameType);
+    // `isFreeToLeave` for a game that maintenance came upon.
+    void showContinueLastgameView(const std::string& gameType, bool isFreeToLeave = false);
     void hideContinueLastgameView() { shell_.fades.hide(*continueLastGameView_); }
     void continuePlayLastGameBtnClicked();
     void continueFailed(GameEntry::Failure failure);

@@ -49,11 +49,7 @@ void GameKeeper::advance() {
     const std::int64_t now = context_.now();
     inStep_ = true;
     if (entry_.state == State::Opening) return storeRecord();
-    if (entry_.state == State::Playing && context_.inMaintenance && !entry_.interrupted) {
-        GameEntry interrupted = entry_;
-        interrupted.interrupted = true;
-        return commit(replaceEntry(interrupted.stored()));
-    }
+    if (entry_.state == State::Playing && context_.inMaintenance && !entry_.interrupted) return markInterrupted();
     if (entry_.state == State::Playing && (hasNews_ || now >= nextLook_)) return look();
     if (entry_.state == State::Settled && now >= entry_.since + kKeepSettled) return clear();
     inStep_ = false;
@@ -78,6 +74,16 @@ void GameKeeper::announce() {
     commit(std::move(decision));
 }
 
+// The game's node tells the devices too, so that they warn of no cost for leaving it.
+void GameKeeper::markInterrupted() {
+    home_->set(nodes::kGames / id_ / moves::Leaves::kInterrupted, true, then<const Reply&>([this](const Reply& reply) {
+                   if (!reply) return endStep()(reply);
+                   GameEntry interrupted = entry_;
+                   interrupted.interrupted = true;
+                   commit(replaceEntry(interrupted.stored()));
+               }));
+}
+
 // The record may have landed all the same, so this entry stays to clear it away, and the game goes on under a new id.
 void GameKeeper::moveElsewhere() {
     GameEntry moved = entry_;
@@ -92,14 +98,17 @@ void GameKeeper::moveElsewhere() {
     commit(std::move(decision));
 }
 
-// Only the two nodes that can end a game, so that moves cost the component nothing. They are also reported after the
-// instance was out of reach, which must not count as time without a move.
+// Only the nodes that can end a game, so that moves cost the component nothing: the award, the leaves, and the
+// record's id, which goes only with the record. They are also reported after the instance was out of reach, which
+// must not count as time without a move.
 void GameKeeper::watch() {
     nextLook_ = context_.now() + kLookEvery;
-    for (const tree::Path& node : {nodes::kCurrentAction / "earnedcoinslist", tree::Path("exitedPlayers")}) {
-        listening_.push_back(home_->listen(nodes::kGames / id_ / node, [this](const Value& value) {
+    const std::pair<tree::Path, bool> nodes[] = {
+        {nodes::kCurrentAction / "earnedcoinslist", false}, {tree::Path("exitedPlayers"), false}, {"id", true}};
+    for (const auto& [node, newsWhenGone] : nodes) {
+        listening_.push_back(home_->listen(nodes::kGames / id_ / node, [this, newsWhenGone](const Value& value) {
             movesAtLastLook_.reset();
-            if (value.is_null()) return;
+            if (value.is_null() != newsWhenGone) return;
             hasNews_ = true;
             advance();
         }));
@@ -115,6 +124,8 @@ void GameKeeper::look() {
 }
 
 void GameKeeper::judge(const Value& game) {
+    // A game whose node is gone can be neither played nor left, and holds nobody's seat: nobody is charged for it.
+    if (game.is_null()) return settle({});
     std::vector<std::string> uncounted;
     for (const std::string& uid : entry_.people) {
         if (hasLeft(game, uid) && !entry_.leavesCounted.contains(uid)) uncounted.push_back(uid);

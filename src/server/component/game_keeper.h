@@ -30,6 +30,7 @@ public:
 private:
     void storeRecord();
     void announce();
+    void markInterrupted();
     void moveElsewhere();
     void watch();
     void look();

@@ -37,13 +37,18 @@ double OnlineViews::showWaitingView() {
     return resumed ? 2 : sponsored ? 4 : 5;
 }
 
-// Only a game with strangers warns of the points that leaving costs.
+// Only a game with strangers warns of the points that leaving costs, and not once maintenance has come upon it.
 void OnlineViews::showSureExitView() {
     sureExitView_.setActive(true);
     sureExitView_.child("points").setActive(state_.currentGameType == GameType::SOCIAL);
     ExitCounter(device_).setExitLosePointsTextOnExit(sureExitView_);
     readExitCount(device_, scope_, state_.user.id,
                   [this] { ExitCounter(device_).setExitLosePointsTextOnExit(sureExitView_); });
+    gameReference(device_, state_.gametoplay.server.str(), state_.gametoplay.id.str())
+        .child(std::string(moves::Leaves::kInterrupted))
+        .get(scope_, [this](const auto& interrupted) {
+            if (interrupted && interrupted->exists()) sureExitView_.child("points").setActive(false);
+        });
 }
 
 void OnlineViews::checkConnection() {
