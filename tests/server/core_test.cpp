@@ -186,7 +186,7 @@ TEST(Accounts, SigningOutEndsEveryTokenMadeBeforeAlsoAfterARestart) {
     EXPECT_EQ(rig.connect("").outcome(auth(*tree::asText(child(again, "token")))), "ok");
 }
 
-// What the default instance's process tells a process of other instances (host/server.cpp), as the latter sees it.
+// What the default instance's process tells a process of other instances (host/sign_out_news.h), as the latter sees it.
 TEST(Accounts, ASignOutHeardFromTheDefaultsProcessEndsTokensAndConnectionsAlsoAfterARestart) {
     Rig rig;
     const Value guest = rig.connect("").ask({{"op", "guest"}});
@@ -229,6 +229,67 @@ TEST(Accounts, ASignOutHeardFromTheDefaultsProcessEndsTokensAndConnectionsAlsoAf
     EXPECT_EQ(connect(callers).outcome(auth(others)), "ok");
     EXPECT_EQ(connect(callers).outcome(auth(Tokens("secret").issue({uid}, rig.now, 1))), "ok");
     callers.clear();
+}
+
+// Where other processes host instances, the default instance's core keeps each sign-out that they have yet to hear
+// of (host/sign_out_news.h) in the sign-out's own commit, a user once, and takes no more users than its limit.
+TEST(Accounts, TheSignOutsThatOtherProcessesHaveYetToHearOfAreKeptUpToALimit) {
+    using Untold = std::vector<std::pair<std::string, std::int64_t>>;
+    FlakyStore store;
+    std::optional<Core> core;
+    std::deque<Caller> callers;
+    const std::int64_t now = 1'800'000'000'000;
+    const auto start = [&] {
+        callers.clear();
+        core.reset();
+        core.emplace(store,
+                     CoreSettings{.secret = "secret",
+                                  .instances = {"default"},
+                                  .limits = {.untoldSignOuts = 2},
+                                  .tellsOtherProcesses = true},
+                     Environment{[&] { return now; }, [drawn = std::uint64_t{0}]() mutable { return ++drawn; }});
+    };
+    const auto connect = [&]() -> Caller& {
+        Caller& caller = callers.emplace_back(*core, "default", "phone", Identity());
+        caller.ask(hello("client-" + std::to_string(callers.size())));
+        return caller;
+    };
+    const auto untold = [&] {
+        Untold found = core->accounts().untold();
+        std::ranges::sort(found);
+        return found;
+    };
+    start();
+    std::vector<std::pair<std::string, std::string>> guests;  // Uid and token.
+    for (int made = 0; made < 3; ++made) {
+        const Value guest = connect().ask({{"op", "guest"}});
+        guests.emplace_back(*tree::asText(tree::at(guest, "account/uid")), *tree::asText(child(guest, "token")));
+    }
+    std::ranges::sort(guests);
+    const auto& [ann, annToken] = guests[0];
+    const auto& [bob, bobToken] = guests[1];
+    const auto& [cat, catToken] = guests[2];
+    const auto signOut = [&](const std::string& token) {
+        Caller& caller = connect();
+        caller.ask(auth(token));
+        return caller.outcome({{"op", "signOut"}});
+    };
+    EXPECT_EQ(signOut(annToken), "ok");
+    EXPECT_EQ(signOut(bobToken), "ok");
+    EXPECT_EQ(signOut(catToken), "unavailable") << "a third user, beyond the limit";
+    EXPECT_EQ(connect().outcome(auth(catToken)), "ok") << "a refused sign-out ends nothing";
+    EXPECT_EQ(signOut(Tokens("secret").issue({ann}, now, 1)), "ok") << "a user who is kept already";
+    EXPECT_EQ(connect().outcome(auth(annToken)), "invalid-token");
+
+    start();
+    EXPECT_EQ(untold(), (Untold{{ann, 2}, {bob, 1}}));
+    core->accounts().told(bob, 1);
+    core->accounts().told(ann, 1);
+    core->flush();
+    EXPECT_EQ(signOut(catToken), "ok");
+    start();
+    EXPECT_EQ(untold(), (Untold{{ann, 2}, {cat, 1}})) << "the later sign-out of ann is still to tell";
+    EXPECT_EQ(connect().outcome(auth(catToken)), "invalid-token");
 }
 
 TEST(Accounts, ABadTokenIsRefusedAndSignsOut) {

@@ -3,16 +3,22 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <array>
 #include <cstdlib>
 #include <deque>
+#include <iostream>
+#include <thread>
 
 #include "load/benchmarks.h"
 #include "load/client.h"
 #include "load/postgres.h"
 #include "load/server_process.h"
 #include "load/table.h"
+#include "server/access/tokens.h"
 #include "server/client/privileged_client.h"
+#include "server/host/data_folder.h"
 #include "server/host/remote_link.h"
+#include "server/host/system.h"
 #include "server/host/ticker.h"
 #include "server/storage/store.h"
 #include "tree/json_text.h"
@@ -281,6 +287,121 @@ TEST_F(ServerTest, ASignOutEndsTheUsersTokensOnTheGameInstancesOfEveryThread) {
         const Value answer = Client(io, server->address(instance)).ask(auth(guest.token));
         EXPECT_EQ(child(answer, "error"), "invalid-token") << instance;
     }
+}
+
+// The default instance in a process of its own, which names each game instance's process with --remote, as
+// docs/server.md sets them up; each on SQLite in a data folder of its own, all with one secret.
+class SplitServers : public testing::Test {
+protected:
+    static constexpr std::array kGameInstances{"games1", "games2"};
+
+    SplitServers() {
+        start("games1");
+        for (const char* other : {"games2", "default"}) {
+            std::filesystem::copy(folders["games1"].path() / "secret", folders[other].path());
+        }
+        start("games2");
+        start("default");
+    }
+
+    // Kills the process that hosts it, if one does, and keeps its port.
+    void start(const std::string& instance) {
+        kill(instance);
+        std::vector<std::string> options{"--instances", instance};
+        if (ports.contains(instance)) options.insert(options.end(), {"--port", ports[instance]});
+        if (instance == "default") {
+            for (const std::string remote : kGameInstances) {
+                options.insert(options.end(), {"--remote", remote + "=ws://127.0.0.1:" + ports.at(remote)});
+            }
+        }
+        ServerProcess& server = servers[instance].emplace(folders[instance].path(), withoutRateLimits(options));
+        ports[instance] = server.address().port;
+    }
+    // With SIGKILL: what it had not stored is lost.
+    void kill(const std::string& instance) {
+        if (auto& server = servers[instance]) server->stop(SIGKILL);
+        servers[instance].reset();
+    }
+
+    server::InstanceAddress address(const std::string& instance) {
+        return {"ws://127.0.0.1:" + ports.at(instance), instance};
+    }
+    // What the instance answers a new connection's "auth" with this token: its error, or "ok".
+    std::string authOn(const std::string& instance, const std::string& token) {
+        const Value answer = Client(io, address(instance)).ask(auth(token));
+        return answer.is_null() ? "no answer" : tree::asText(child(answer, "error")).value_or("ok");
+    }
+    // Runs the clients until the condition holds, or until `limit` has passed; tells whether it held.
+    bool within(std::chrono::milliseconds limit, const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!condition()) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now >= deadline) return false;
+            io.restart();
+            if (io.run_one_until(std::min(deadline, now + 100ms)) == 0) std::this_thread::sleep_for(50ms);
+        }
+        return true;
+    }
+    bool refusesWithin(std::chrono::milliseconds limit, const std::string& instance, const std::string& token) {
+        return within(limit, [&] { return authOn(instance, token) == "invalid-token"; });
+    }
+    // A token that the default instance makes after the user's sign-outs.
+    std::string newerToken(const std::string& uid, std::int64_t signOuts) {
+        const std::string secret = server::readSecret(folders["default"].path());
+        return server::Tokens(secret).issue({uid}, server::systemEnvironment().now(), signOuts);
+    }
+    void signOut(const Guest& guest) { Client(io, address("default"), guest.token).demand({{"op", "signOut"}}); }
+
+    boost::asio::io_context io;
+    std::map<std::string, TempFolder> folders;
+    std::map<std::string, std::string> ports;
+    std::map<std::string, std::optional<ServerProcess>> servers;
+};
+
+TEST_F(SplitServers, ASignOutEndsTheTokensAndConnectionsOnTheOtherProcessesWithinSeconds) {
+    const std::vector<Guest> guests = Client(io, address("default")).makeGuests(2);
+    const Guest& leaving = guests[0];
+    Client table(io, address("games1"));
+    table.demand(auth(leaving.token));
+    Client stayer(io, address("games1"));
+    stayer.demand(auth(guests[1].token));
+    table.demand({{"op", "ping"}});
+
+    const auto before = std::chrono::steady_clock::now();
+    signOut(leaving);
+    EXPECT_TRUE(within(5s, [&] { return table.hasEnded(); })) << "the connection that the ended token opened";
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before);
+    std::cout << "the other process closed the connection " << took.count() << " ms after the sign-out\n";
+    for (const char* instance : {"games1", "games2"}) {
+        EXPECT_TRUE(refusesWithin(5s, instance, leaving.token)) << instance;
+        EXPECT_EQ(authOn(instance, newerToken(leaving.uid, 1)), "ok") << instance;
+    }
+    EXPECT_FALSE(stayer.hasEnded());
+    EXPECT_NO_THROW(stayer.demand({{"op", "ping"}}));
+    EXPECT_EQ(authOn("games1", guests[1].token), "ok");
+}
+
+// The sign-outs that not every other process has acknowledged are kept with the sign-out itself.
+TEST_F(SplitServers, ARestartedDefaultsProcessTellsWhatItHadNotToldBeforeItWasKilled) {
+    const std::vector<Guest> guests = Client(io, address("default")).makeGuests(2);
+    kill("games2");
+    signOut(guests[0]);
+    ASSERT_TRUE(refusesWithin(5s, "games1", guests[0].token));
+    signOut(guests[1]);
+    kill("default");
+
+    start("default");
+    start("games2");
+    for (const Guest& guest : guests) {
+        for (const char* instance : {"games1", "games2"}) {
+            EXPECT_TRUE(refusesWithin(10s, instance, guest.token)) << instance << ", user " << &guest - guests.data();
+            EXPECT_EQ(authOn(instance, newerToken(guest.uid, 1)), "ok") << instance;
+        }
+    }
+    // What they heard, they keep: the default's process is not needed for it.
+    kill("default");
+    start("games2");
+    EXPECT_EQ(authOn("games2", guests[1].token), "invalid-token");
 }
 
 TEST_F(ServerTest, DropsAClientThatNeverReadsOrSendsTooMuchWhileOthersGoOn) {

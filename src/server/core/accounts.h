@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "server/core/settings.h"
 #include "server/data/vault.h"
@@ -39,10 +41,31 @@ public:
     // Everyone who has ever signed out.
     std::vector<std::string> signedOut() const { return vault_.keys(tree::Path("signOuts")); }
 
+    // The users whose last sign-out the processes of other instances may not all have heard of yet, with its count.
+    // Kept with the sign-out itself, so that a process that restarts still tells them (host/sign_out_news.h).
+    void keepUntold(const std::string& uid) { vault_.set(untoldOf(uid), signOuts(uid)); }
+    bool isUntold(const std::string& uid) const { return !vault_.read(untoldOf(uid))->is_null(); }
+    std::size_t untoldCount() const { return vault_.count(kUntold); }
+    std::vector<std::pair<std::string, std::int64_t>> untold() const {
+        std::vector<std::pair<std::string, std::int64_t>> found;
+        for (std::string& uid : vault_.keys(kUntold)) {
+            const std::int64_t count = tree::asInteger(vault_.get(untoldOf(uid))).value_or(0);
+            found.emplace_back(std::move(uid), count);
+        }
+        return found;
+    }
+    // Every other process has heard of the sign-outs up to `count`; a later one stays untold.
+    void told(const std::string& uid, std::int64_t count) {
+        const auto kept = tree::asInteger(vault_.get(untoldOf(uid)));
+        if (kept && *kept <= count) vault_.set(untoldOf(uid), nullptr);
+    }
+
 private:
     static constexpr std::size_t kUidLength = 20;
     static tree::Path pathOf(const std::string& uid) { return tree::Path("accounts") / uid; }
     static tree::Path signOutsOf(const std::string& uid) { return tree::Path("signOuts") / uid; }
+    static inline const tree::Path kUntold{"untoldSignOuts"};
+    static tree::Path untoldOf(const std::string& uid) { return kUntold / uid; }
 
     Vault& vault_;
     const Environment& environment_;

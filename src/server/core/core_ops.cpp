@@ -48,12 +48,21 @@ void Core::handleAccountOps() {
         }
         // Signing out ends the token: it, and every other that the user holds, is refused from now on, and the
         // connections that they opened are closed, here at once and on the process's other cores within a second.
+        // The processes of other instances are told from the list of untold sign-outs, which has a limit: a sign-out
+        // that does not fit, while one of them cannot be reached, changes nothing.
+        const bool tells = settings_.tellsOtherProcesses;
+        if (tells && !accounts().isUntold(was.uid) && accounts().untoldCount() >= settings_.limits.untoldSignOuts) {
+            throw Refusal(Error::Unavailable, "other instances have yet to hear of earlier sign-outs",
+                          "a sign-out was refused: the processes of other instances have not heard of the last " +
+                              std::to_string(settings_.limits.untoldSignOuts));
+        }
         accounts().signOut(was.uid);
-        shared_.noteSignOuts(was.uid, accounts().signOuts(was.uid), true);
+        if (tells) accounts().keepUntold(was.uid);
+        shared_.noteSignOuts(was.uid, accounts().signOuts(was.uid));
         closeSignedOut();
         call.answer({});
     });
-    // The default instance's process tells each process of other instances of a sign-out (host/server.cpp).
+    // The default instance's process tells each process of other instances of a sign-out (host/sign_out_news.h).
     handle("signedOut", [this](const Call& call, Value& request) {
         if (!call.session()->identity.privileged) throw Refusal(Error::PermissionDenied, "only for the server itself");
         const std::string uid = requiredText(request, "uid");

@@ -21,10 +21,11 @@ struct Limits {
     std::size_t listenersPerConnection = 64;
     std::size_t partsOfWrite = 64;
     std::int64_t silenceMs = 60'000;
-    double bytesPerSecond = 1 << 20;     // Of one connection: what it sends, and what the server reads for it.
-    double guestsPerHour = 120;          // From one address.
-    double roomGuessesPerMinute = 60;    // By one user.
-    double addedBytesPerHour = 1 << 20;  // By how much one user's writes, moves aside, make the data grow.
+    double bytesPerSecond = 1 << 20;       // Of one connection: what it sends, and what the server reads for it.
+    double guestsPerHour = 120;            // From one address.
+    double roomGuessesPerMinute = 60;      // By one user.
+    double addedBytesPerHour = 1 << 20;    // By how much one user's writes, moves aside, make the data grow.
+    std::size_t untoldSignOuts = 100'000;  // Users whose sign-out another instance's process has not heard of yet.
 
     Rate traffic() const { return {bytesPerSecond, 1000}; }
     Rate growth() const { return {addedBytesPerHour, 3'600'000}; }
@@ -49,6 +50,9 @@ struct CoreSettings {
     std::string secret;  // Signs the tokens.
     std::vector<std::string> instances = standardInstances();
     Limits limits;
+    // Other processes host instances (--remote): the default instance's core keeps each sign-out until the process
+    // has told them all (Accounts::untold).
+    bool tellsOtherProcesses = false;
 };
 
 // All that a core knows of the world outside.

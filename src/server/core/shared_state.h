@@ -65,23 +65,17 @@ public:
         return found == signOuts_.end() ? 0 : found->second;
     }
     // Only ever raised: a sign-out whose commit is lost still ends the tokens before it, which is the safe side.
-    // `announced` sign-outs are also for the processes that host other instances (takeAnnounced).
-    void noteSignOuts(const std::string& uid, std::int64_t count, bool announced = false) {
+    void noteSignOuts(const std::string& uid, std::int64_t count) {
         const std::lock_guard lock(mutex_);
         std::int64_t& kept = signOuts_[uid];
         if (count <= kept) return;
         kept = count;
         ++signOutsNoted_;
-        if (announced) announced_.emplace_back(uid, count);
     }
     // Changes whenever a count is raised: each core then closes what the sign-out ended.
     std::uint64_t signOutsNoted() const {
         const std::lock_guard lock(mutex_);
         return signOutsNoted_;
-    }
-    std::vector<std::pair<std::string, std::int64_t>> takeAnnounced() {
-        const std::lock_guard lock(mutex_);
-        return std::exchange(announced_, {});
     }
 
 private:
@@ -91,7 +85,6 @@ private:
     RateLimit trafficByAddress_;
     std::unordered_map<std::string, std::int64_t> signOuts_;
     std::uint64_t signOutsNoted_ = 0;
-    std::vector<std::pair<std::string, std::int64_t>> announced_;
 };
 
 }  // namespace qorva::server

@@ -24,6 +24,11 @@ public:
         tree_.forEachKey(collection, [&](std::string_view key) { found.emplace_back(key); });
         return found;
     }
+    std::size_t count(const tree::Path& collection) const {
+        std::size_t found = 0;
+        tree_.forEachKey(collection, [&](std::string_view) { ++found; });
+        return found;
+    }
 
 private:
     RecordTree tree_;

@@ -48,7 +48,6 @@ public:
     std::span<const std::unique_ptr<Lane>> all() const { return lanes_; }
     // Null for an instance that is not hosted here.
     Lane* of(const std::string& instance);
-    SharedState& shared() { return shared_; }
 
     // Runs every lane but the first on a thread of its own.
     void start();

@@ -19,6 +19,7 @@
 #include "server/host/lanes.h"
 #include "server/host/network.h"
 #include "server/host/remote_link.h"
+#include "server/host/sign_out_news.h"
 #include "server/host/system.h"
 #include "server/host/ticker.h"
 #include "server/services/app_services.h"
@@ -28,8 +29,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-CoreSettings withSecret(CoreSettings settings, std::string secret) {
+CoreSettings coreSettingsOf(const ServerOptions& options, std::string secret) {
+    CoreSettings settings = options.core;
     settings.secret = std::move(secret);
+    settings.tellsOtherProcesses = !options.remoteInstances.empty();
     return settings;
 }
 
@@ -54,6 +57,8 @@ public:
         if (home_.core.hosts(std::string(tree::wire::kDefaultInstance))) {
             appServices_.emplace(home_.core, options.providers, downloader_.fetcher(), options.linkDomain);
             if (!options.withoutComponent) component_.emplace(instances_, home_.core.environment());
+            const auto remotes = options.remoteInstances | std::views::keys;
+            signOutNews_.emplace(home_, instances_, std::vector<std::string>(remotes.begin(), remotes.end()));
         }
         signals_.async_wait([this](boost::system::error_code, int) { home_.io.stop(); });
     }
@@ -78,27 +83,7 @@ private:
         }
         tick(home_);
         if (component_) component_->tick();
-        announceSignOuts();
-    }
-
-    // The processes of the other instances hear of each sign-out within a second or two, and keep it; one that cannot
-    // be reached is told again each second until it answers.
-    void announceSignOuts() {
-        for (const auto& [uid, count] : lanes_.shared().takeAnnounced()) {
-            for (const auto& name : options_.remoteInstances | std::views::keys)
-                unannounced_.push_back({name, uid, count});
-        }
-        for (const Unannounced& each : std::exchange(unannounced_, {})) {
-            PrivilegedClient* client = instances_.find(each.instance);
-            if (!client->isOpen()) {
-                unannounced_.push_back(each);
-                continue;
-            }
-            client->request({{"op", "signedOut"}, {"uid", each.uid}, {"signOuts", each.count}},
-                            [this, each](const Reply& reply) {
-                                if (reply.error == tree::wire::Error::Unavailable) unannounced_.push_back(each);
-                            });
-        }
+        if (signOutNews_) signOutNews_->tick();
     }
 
     // Takes no more requests, but commits and answers those it has taken; each lane on its own thread.
@@ -133,23 +118,17 @@ private:
             [this, &lane, deadline, timer](boost::system::error_code) { stopWhenDrained(lane, deadline); });
     }
 
-    struct Unannounced {
-        std::string instance;
-        std::string uid;
-        std::int64_t count;
-    };
-
     const ServerOptions& options_;
     DataFolder folder_{options_.data};
-    Lanes lanes_{storageOf(folder_, options_.postgres), withSecret(options_.core, folder_.secret()),
-                 systemEnvironment(), options_.threads > 0 ? options_.threads : Lanes::processors()};
+    Lanes lanes_{storageOf(folder_, options_.postgres), coreSettingsOf(options_, folder_.secret()), systemEnvironment(),
+                 options_.threads > 0 ? options_.threads : Lanes::processors()};
     Lane& home_ = lanes_.home();
     boost::asio::signal_set signals_{home_.io, SIGTERM, SIGINT};
     Downloader downloader_{home_.io};
     std::optional<AppServices> appServices_;
     Instances instances_{home_.core};
     std::optional<Component> component_;
-    std::vector<Unannounced> unannounced_;
+    std::optional<SignOutNews> signOutNews_;
     Ticker ticker_{home_.io, 1s, [this] { everySecond(); }};
     Network network_{lanes_, options_.network};  // Last, so that its sessions end before the services do.
 };
