@@ -186,7 +186,8 @@ TEST_F(OlderFlow, SeatsADevicesGameFromTheUserRecordsAndDealsIt) {
             EXPECT_EQ(stored.playerName, "name of " + uid) << id;
             EXPECT_EQ(stored.playerGrade, uid == "b" ? 3 : 0) << id;
             EXPECT_EQ(stored.isVip, uid == "b") << id;
-            EXPECT_TRUE(tree::child(tree::child(tree::child(game, "players"), std::to_string(seat)), "exitsToday").is_null())
+            EXPECT_TRUE(
+                tree::child(tree::child(tree::child(game, "players"), std::to_string(seat)), "exitsToday").is_null())
                 << id;
             for (const tree::Child& card : tree::children(tree::at(action, "handcards/" + uid))) {
                 hands[seat].add(rules::parseCard(card.key).value());
