@@ -155,7 +155,7 @@ void reportCatchUps(std::vector<double> seconds) {
               << seconds[seconds.size() / 2] << " s, longest " << seconds.back() << " s.\n";
 }
 
-// "Refused writes: 3 (2 'a rule', 1 'another')", the most frequent first.
+// "Refused writes: 3 (2 "a rule", 1 "another")", the most frequent first.
 void reportRefusals(const std::map<std::string, int>& refused) {
     std::vector<std::pair<int, std::string>> rules;
     int total = 0;
@@ -166,7 +166,7 @@ void reportRefusals(const std::map<std::string, int>& refused) {
     std::ranges::sort(rules);
     std::cerr << "Refused writes: " << total;
     for (std::size_t index = 0; index < rules.size(); ++index) {
-        std::cerr << (index == 0 ? " (" : ", ") << -rules[index].first << " '" << rules[index].second << "'";
+        std::cerr << (index == 0 ? " (" : ", ") << -rules[index].first << " \"" << rules[index].second << '"';
     }
     std::cerr << (rules.empty() ? "\n" : ")\n");
 }
