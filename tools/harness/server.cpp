@@ -36,27 +36,39 @@ struct Server::Process {
 
 class Server::Connection : public cloud::Socket {
 public:
-    Connection(const std::shared_ptr<Process>& process, const std::string& instance, Events events)
-        : process_(process), phone_(std::move(events)), session_(*process->core.connect(instance, phone_, "phone")) {}
+    Connection(const std::shared_ptr<Process>& process, const std::string& instance, Events events,
+               const std::shared_ptr<RefusedWrites>& refused)
+        : process_(process),
+          watch_(refused),
+          phone_(std::move(events), watch_),
+          session_(*process->core.connect(instance, phone_, "phone")) {}
 
     ~Connection() override {
         if (const auto process = process_.lock()) process->core.disconnect(session_);
     }
 
     void send(const std::string& message) override {
-        if (const auto process = process_.lock()) process->core.receive(session_, message);
+        const auto process = process_.lock();
+        if (!process) return;
+        watch_.sent(message);
+        process->core.receive(session_, message);
     }
 
 private:
     struct Peer : server::Peer {
-        explicit Peer(Events events) : events(std::move(events)) {}
-        void send(std::string message) override { events.received(std::move(message)); }
+        Peer(Events events, RefusedWrites::Watch& watch) : events(std::move(events)), watch(watch) {}
+        void send(std::string message) override {
+            watch.received(message);
+            events.received(std::move(message));
+        }
         void close() override { events.closed(); }
 
         Events events;
+        RefusedWrites::Watch& watch;
     };
 
     std::weak_ptr<Process> process_;
+    RefusedWrites::Watch watch_;
     Peer phone_;
     server::SessionId session_;
 };
@@ -139,7 +151,7 @@ std::unique_ptr<cloud::Socket> Server::accept(const std::string& url, const clou
         return nullptr;
     }
     events.opened();
-    return std::make_unique<Connection>(process_, instance, events);
+    return std::make_unique<Connection>(process_, instance, events, refusedWrites_);
 }
 
 void Server::step() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "harness/refused_writes.h"
 #include "platform/cloud/backend.h"
 #include "platform/cloud/snapshot.h"
 #include "platform/engine/clock.h"
@@ -51,6 +52,8 @@ public:
     std::unique_ptr<cloud::Socket> accept(const std::string& url, const cloud::Socket::Events& events);
     // The server's turn in a frame.
     void step();
+    // What it refused of the phones' writes since the world began, over restarts and wipes.
+    const RefusedWrites& refusedWrites() const { return *refusedWrites_; }
 
 private:
     struct Process;
@@ -62,6 +65,7 @@ private:
     std::shared_ptr<Process> process_;
     double tickedAt_ = 0;
     std::string stopAt_;
+    std::shared_ptr<RefusedWrites> refusedWrites_ = std::make_shared<RefusedWrites>();
 };
 
 }  // namespace qorva::sim

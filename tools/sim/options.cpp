@@ -10,10 +10,12 @@ namespace {
 constexpr const char* kHelp = R"(Usage:
   qorva-sim offline --variant qorva|tarneeb --hands 1|5|total --games N --seed S
   qorva-sim online  --variant qorva|tarneeb --hands 1|5|total --games N --seed S --humans 1..4 [--faults]
+                    [--figures FILE]
   qorva-sim gallery DIR [--size WxH] [--only AREA]
 
 Plays whole games through the app's own scenes on a virtual clock and prints one JSON line a game, or draws
-every screen into DIR. Games take the seeds S, S + 1, and so on. --verbose prints the developer log.)";
+every screen into DIR. Games take the seeds S, S + 1, and so on. --verbose prints the developer log. --figures
+writes what standard error sums up of online games to FILE, raw: each catch-up's seconds and each refusal.)";
 
 std::string choice(const QCommandLineParser& parser, const QString& option, const QStringList& allowed) {
     const QString value = parser.value(option);
@@ -42,6 +44,7 @@ Options parseOptions(const QStringList& arguments) {
                        {"seed", "", "S", "1"},
                        {"humans", "", "N", "4"},
                        {"faults", ""},
+                       {"figures", "", "FILE"},
                        {"size", "", "WxH", "1920x1080"},
                        {"only", "", "AREA"},
                        {"verbose", ""},
@@ -64,6 +67,7 @@ Options parseOptions(const QStringList& arguments) {
                     .seed = std::uint64_t(whole("seed", 0, std::numeric_limits<std::int64_t>::max())),
                     .humans = int(whole("humans", 1, 4)),
                     .faults = parser.isSet("faults"),
+                    .figures = parser.value("figures").toStdString(),
                     .folder = words.value(1).toStdString(),
                     .size = {side(0), side(1)},
                     .only = parser.value("only").toStdString(),
@@ -74,6 +78,9 @@ Options parseOptions(const QStringList& arguments) {
     // An online game's record names Tarneeb by its length, so there it can have no other.
     if (tarneeb && options.hands != "total" && options.command == "online") {
         throw std::invalid_argument("Online, Tarneeb is always played to its total: use --hands total.");
+    }
+    if (!options.figures.empty() && options.command != "online") {
+        throw std::invalid_argument("--figures is for online games.");
     }
     if (words.size() != (options.command == "gallery" ? 2 : 1)) {
         throw std::invalid_argument("Give one command, and the gallery its folder; see --help.");

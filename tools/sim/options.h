@@ -16,6 +16,8 @@ struct Options {
     std::uint64_t seed = 1;
     int humans = 4;
     bool faults = false;
+    // Where an online run writes its raw figures; nowhere when empty.
+    std::string figures;
     std::string folder;
     QSize size{1920, 1080};
     std::string only;

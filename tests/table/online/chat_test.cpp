@@ -10,6 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 using testing::SizeIs;
 
 std::vector<SceneObject*> bubbles(sim::Phone& phone) {
@@ -132,8 +133,25 @@ TEST_F(TableChat, TheServerRefusesLongTextsForgedSendersAndStrangers) {
                  {"sendername", "x"},
                  {"type", "text"}},
                 count);
+    // A transaction that starts from a stale guess meets a conflict, which is no refusal.
+    const std::string name = "Users/" + party.ids[0] + "/username";
+    world.server().set(name, "Layla");
+    int tries = 0;
+    phone().device().cloud().database().reference(name).transact(scope, [&](cloud::Value& node) {
+        ++tries;
+        node = "Rana";
+        return cloud::Verdict::Commit;
+    });
     world.run(1);
     EXPECT_EQ(refused, 6);
+    EXPECT_EQ(tries, 2);
+    EXPECT_EQ(world.server().get(name).text(), "Rana");
+    // The read is not counted, nor the conflict; the path of a write that no rule lets through is given by its kind.
+    EXPECT_THAT(world.server().refusedWrites().byRule(),
+                ElementsAre(Pair("no access to 'QorvaGame/Games/*/Messages'", 3),
+                            Pair("no access to 'QorvaGame/Games/*/actions'", 1),
+                            Pair("refused by the referee: a message's key is a push key of the server's time", 1)));
+    EXPECT_EQ(world.server().refusedWrites().total(), 5);
 }
 
 TEST(OfflineChat, OffersPicturesOnceTrumpIsNamedAndShowsThemLocally) {

@@ -1,8 +1,11 @@
 #include "sim/online/online.h"
 
 #include <algorithm>
+#include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <limits>
+#include <map>
 #include <stdexcept>
 
 #include "sim/online/faults.h"
@@ -26,6 +29,7 @@ constexpr std::array kNames{"سلمى", "عمر", "Layla", "أبو يوسف"};
 // Gathered over all games, for standard error.
 struct Tally {
     std::vector<double> catchUps;
+    std::map<std::string, int> refused;
     int shortOfPeople = 0;
     int unseenEnds = 0;
 };
@@ -38,9 +42,17 @@ bool seesResults(const Participant& person) {
 class Evening {
 public:
     Evening(const Options& options, std::uint64_t seed, const rules::GameRules& rules, Tally& tally)
-        : world_(seed), people_(invite(options.humans)), wayIn_(world_, people_, rules) {
+        : tally_(tally), world_(seed), people_(invite(options.humans)), wayIn_(world_, people_, rules) {
         if (options.faults) faults_.emplace(world_, wayIn_, people_, tally.catchUps);
     }
+
+    // Also when the game failed: what the server refused until then counts all the same.
+    ~Evening() {
+        for (const auto& [rule, count] : world_.server().refusedWrites().byRule()) tally_.refused[rule] += count;
+    }
+
+    Evening(const Evening&) = delete;
+    Evening& operator=(const Evening&) = delete;
 
     // False when a mishap has kept somebody out of the game.
     bool gather() {
@@ -112,6 +124,7 @@ private:
         return server.running() && server.get("QorvaGame/RunningGames/" + party.id + "/state").text() == "settled";
     }
 
+    Tally& tally_;
     World world_;
     Participants people_;
     WayIn wayIn_;
@@ -142,6 +155,36 @@ void reportCatchUps(std::vector<double> seconds) {
               << seconds[seconds.size() / 2] << " s, longest " << seconds.back() << " s.\n";
 }
 
+// "Refused writes: 3 (2 "a rule", 1 "another")", the most frequent first.
+void reportRefusals(const std::map<std::string, int>& refused) {
+    std::vector<std::pair<int, std::string>> rules;
+    int total = 0;
+    for (const auto& [rule, count] : refused) {
+        rules.emplace_back(-count, rule);
+        total += count;
+    }
+    std::ranges::sort(rules);
+    std::cerr << "Refused writes: " << total;
+    for (std::size_t index = 0; index < rules.size(); ++index) {
+        std::cerr << (index == 0 ? " (" : ", ") << -rules[index].first << " \"" << rules[index].second << '"';
+    }
+    std::cerr << (rules.empty() ? "\n" : ")\n");
+}
+
+// The raw figures, for scripts/long-run to gather from many runs: "in-step", then each catch-up's seconds, and
+// "refused", then a count and its rule, one to a line with tabs between.
+void writeFigures(const std::string& file, const Tally& tally) {
+    std::ofstream out(file);
+    out << std::setprecision(std::numeric_limits<double>::max_digits10);
+    for (const double seconds : tally.catchUps) out << "in-step\t" << seconds << '\n';
+    for (const auto& [said, count] : tally.refused) {
+        std::string rule = said;
+        for (char& letter : rule) letter = letter == '\t' || letter == '\n' ? ' ' : letter;
+        out << "refused\t" << count << '\t' << rule << '\n';
+    }
+    if (!out.flush()) throw std::runtime_error("cannot write " + file);
+}
+
 }  // namespace
 
 bool playOnline(const Options& options) {
@@ -149,7 +192,9 @@ bool playOnline(const Options& options) {
     const bool allWell = playGames(options, [&](std::uint64_t seed, const rules::GameRules& rules, GameLog& log) {
         return playGame(options, seed, rules, log, tally);
     });
+    if (!options.figures.empty()) writeFigures(options.figures, tally);
     reportCatchUps(std::move(tally.catchUps));
+    reportRefusals(tally.refused);
     if (tally.shortOfPeople + tally.unseenEnds > 0) {
         std::cerr << "Begun again: " << tally.shortOfPeople << " games that lacked somebody, " << tally.unseenEnds
                   << " whose end nobody saw.\n";
