@@ -19,6 +19,11 @@ enum class ActionKind {
 
 ActionKind actionKind(std::string_view type);
 
+// A bid, a trump or a card: the moves of one seat, which another device makes only as the computer, for a late seat.
+constexpr bool isSeatsMove(ActionKind kind) {
+    return kind == ActionKind::PlayOrder || kind == ActionKind::Cutter || kind == ActionKind::PlayCard;
+}
+
 // The last digit of the action number of a trick end or hand end; a card's is its place, 1 to 4.
 inline constexpr int kTrickEndPlace = 5;
 

@@ -28,10 +28,6 @@ void require(bool holds, const char* rule) {
     if (!holds) throw Broken{rule};
 }
 
-bool isSeatsMove(ActionKind kind) {
-    return kind == ActionKind::PlayOrder || kind == ActionKind::Cutter || kind == ActionKind::PlayCard;
-}
-
 // The rule that a field of the written node breaks when it is not what the move gives.
 std::string ruleOfField(std::string_view key) {
     static const std::map<std::string_view, std::string_view> rules{

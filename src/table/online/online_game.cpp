@@ -110,8 +110,12 @@ void OnlineGame::startGameAfterDeLay() {
 
 void OnlineGame::apply(const GameNode& node) {
     emergency_.stopEmergencyRoutines();
-    const bool writtenByAnother = node.player && !node.writter.empty() && node.writter != ids_[*node.player];
-    if (writtenByAnother && replay_.node() != node) presence_.setPLayerOnline(*node.player, false);
+    // This device made another seat's move, as the computer: that seat's time ran out, so it is marked away until
+    // its own device says otherwise. Only the writer marks it, so that the seat's answer cannot cross another
+    // device's mark. A move of no seat names a seat too (a trick's winner, say), but takes nobody's turn.
+    const bool tookOver = isSeatsMove(node.kind) && node.player && *node.player != kLocalSeat &&
+                          node.writter == ids_[kLocalSeat] && !node.award;
+    if (tookOver && replay_.node() != node) presence_.setPLayerOnline(*node.player, false);
 
     const double ready = replay_.show(node);
     if (node.due() != Due::Start) onlineViews_.hideWaitingView();
@@ -122,6 +126,7 @@ void OnlineGame::apply(const GameNode& node) {
 
 void OnlineGame::endGame(const GameNode& node) {
     gameEnded_ = true;
+    presence_.gameEnded();
     stop();
     onlineViews_.hideSureExitView();
 

@@ -33,7 +33,7 @@ void Presence::syncOnlineStatusNode() {
 
 void Presence::setPLayerOnline(Seat seat, bool isOnline) {
     const bool pointless = isOnline ? views_.sleep.shown() : !player(seat).online;
-    if (pointless || player(kLocalSeat).isComputer) return;
+    if (pointless || ended_ || player(kLocalSeat).isComputer) return;
     onlinestatus_.update(scope_, {{ids_[seat], isOnline}}, logFailure);
 }
 

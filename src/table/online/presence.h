@@ -16,6 +16,8 @@ public:
     void syncOnlineStatusNode();
 
     void setPLayerOnline(Seat seat, bool isOnline);
+    // Nothing is written after the award.
+    void gameEnded() { ended_ = true; }
     // The seats that get a full turn.
     PerSeat<bool> present() const;
     bool checkifallplayerReadyToStart() const;
@@ -32,6 +34,7 @@ private:
     SeatIds ids_;
     TableViews& views_;
     PerSeat<std::optional<int>> ExitedPlayers_Dict_{};
+    bool ended_ = false;
     Scope scope_;
 };
 
