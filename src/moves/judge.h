@@ -7,22 +7,17 @@
 // time is up, and for no seat (the start, the auction's close, a trick's end, a hand's end) when the node waits for it.
 // The server makes every deal and rolls every computer's dice: what a device proposes there decides nothing.
 //
-// Where what lands may differ from what was written, and on which fact that the server saw itself. Anything else must
-// be exactly as the judge's own node has it.
+// Where what lands may differ from what was written, each door on a fact that the server saw itself. Anything else
+// must be exactly as the judge's own node has it (`allowanceFor` and `bySeat` in judge.cpp):
 //
-// | allowance        | who                                   | when, and what lands |
-// |------------------|---------------------------------------|-----------------------------------------------------------|
-// | server's time    | every writer                          | always: "timestamp" is the server's clock | | server's
-// deal    | every writer of a hand's end          | always: "handcards" is the server's deal                  | |
-// computer's move  | any seated writer, for any seat       | with the computer mark: the bid, trump or card and all |
-// |                  |                                       | that follows from them are the server's roll of the dice
-// | | another seat     | any seated writer                     | only as the computer, and only from
-// `kLateMoveMarginMs`   | |                  |                                       | before that seat's time is up by
-// the server's clock       | | short turn       | any seated writer                     | "duration" 1 s for the next
-// seat only when it is a        | |                  |                                       | computer seat, has left,
-// is the writer's own, or shows    | |                  |                                       | away (`SeatFacts`);
-// otherwise the game's turn time lands  | | a longer turn    | any seated writer                     | the game's turn
-// time for a seat that may have 1 s         |
+// - the server's time: "timestamp" is the server's clock, whoever writes.
+// - the server's deal: a hand's end lands with the server's "handcards".
+// - the computer's move: with the computer mark, the bid, trump or card, and all that follows from it, is the
+//   server's roll of the dice, for any seat.
+// - another seat: only as the computer, and only from `kLateMoveMarginMs` before that seat's time is up by the
+//   server's clock.
+// - a short turn: a "duration" of 1 s for the next seat lands only when that seat is a computer's, has left, is the
+//   writer's own, or shows away (`SeatFacts`); otherwise the game's turn time lands. The game's time always lands.
 #pragma once
 
 #include <cstdint>
