@@ -205,7 +205,7 @@ private:
     }
 
     // Pairs the fields of the two nodes, which are normal, in one walk in key order. What differs must be one of the
-    // allowances of the table in judge.h; when several fields break a rule, the first key byte by byte names it. Gives
+    // allowances listed in judge.h; when several fields break a rule, the first key byte by byte names it. Gives
     // whether what lands is exactly what was written.
     bool compare(tree::Value& lands, const Action& move, bool computer) const {
         json::object& expected = lands.get_object();
@@ -257,7 +257,7 @@ private:
 
     enum class Allowance { None, ServersValue, TurnTime };
 
-    // The table of judge.h, field by field.
+    // The allowances of judge.h, field by field.
     static Allowance allowanceFor(std::string_view key, bool newRound, bool computer) {
         if (key == "duration") return Allowance::TurnTime;
         if (key == "timestamp" || (key == "handcards" && newRound) || computer) return Allowance::ServersValue;
