@@ -251,7 +251,8 @@ TEST(Judge, APersonNamesOnlyATrumpThatTheRuleAllows) {
     ASSERT_EQ(game.read().hand.contract, (Contract{0, 8}));
     ASSERT_EQ(chooseTrump(game.read().hand, Suit::Clubs), Suit::Diamonds);
 
-    const Actions bidder(game.read(), game.ids);
+    const GameNode atTrump = game.read();
+    const Actions bidder(atTrump, game.ids);
     EXPECT_EQ(game.judge(bidder.trump(Suit::Diamonds, false), 0, game.now), "a trump that the trump rule forbids");
     EXPECT_EQ(game.judge(bidder.trump(Suit::Clubs, false), 0, game.now), "a trump that the trump rule forbids");
     EXPECT_EQ(game.judge(bidder.trump(Suit::Hearts, false), 0, game.now), "");
