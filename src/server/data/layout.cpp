@@ -30,8 +30,10 @@ bool holdsRecords(const tree::Path& path) {
                                [&](const char* key) { return recordDepth(path / key) == path.size() + 1; });
 }
 
+// What the referee reads on every move stays parsed.
 bool isHot(const tree::Path& record) {
-    return isInGame(record) && (record[3] == "actions" || record[3] == "players");
+    return isInGame(record) && (record[3] == "actions" || record[3] == "players" || record[3] == "onlinestatus" ||
+                                record[3] == "exitedPlayers");
 }
 
 std::span<const IndexedField> indexedFields() {
