@@ -1,5 +1,7 @@
 #include "load/client.h"
 
+#include <thread>
+
 #include "server/host/system.h"
 #include "tree/json_text.h"
 
@@ -8,12 +10,15 @@ namespace qorva::load {
 using tree::child;
 using tree::Value;
 
+// A condition may be met by what arrives, or by what it asks itself; so it is asked again at least every 50 ms, also
+// while nothing arrives.
 void runUntil(boost::asio::io_context& io, const std::function<bool()>& condition) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
     while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("waited in vain for the server");
         io.restart();
-        if (io.run_one_until(deadline) == 0 || std::chrono::steady_clock::now() > deadline) {
-            throw std::runtime_error("waited in vain for the server");
+        if (io.run_one_for(std::chrono::milliseconds(50)) == 0 && io.stopped()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
 }
