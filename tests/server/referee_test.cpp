@@ -383,7 +383,7 @@ TEST(TamperedOlderRoom, AChosenDealAndForgedSeatsAreRefusedAndTheServerDeals) {
     EXPECT_NE(child(handcards, ids[0]), Value(spades));
     EXPECT_EQ(std::ranges::count(ids, tree::asText(tree::at(record, nodes::kCurrentAction / "turn")).value_or("")), 1);
     // After the deal, the seats are as closed to the members as they are at any other game.
-    EXPECT_TRUE(wire::errorOf(members[0].ask(wire::set(game / "players/1/exitsToday/count", 2))));
+    EXPECT_EQ(child(members[0].ask(wire::set(game / "players/1/exitsToday/count", 2)), "error"), "permission-denied");
     EXPECT_EQ(coins(), coinsBefore);
 
     // What the server wrote is a game that the referee plays through to its award, each move from its seat's device.
@@ -396,7 +396,7 @@ TEST(TamperedOlderRoom, AChosenDealAndForgedSeatsAreRefusedAndTheServerDeals) {
         const Value honest = play.move(before, seat, random);
         const auto member = std::ranges::find(ids, play.players()[seat]) - ids.begin();
         const Value answer = members[member].ask(wire::compareAndSet(game / nodes::kCurrentAction, before, honest));
-        ASSERT_FALSE(wire::errorOf(answer)) << tree::serialise(answer);
+        ASSERT_TRUE(answer.is_object() && !wire::errorOf(answer)) << tree::serialise(answer);
         before = stored(game / nodes::kCurrentAction);
         ASSERT_LT(++moves, 1000);
     }
