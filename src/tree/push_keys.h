@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace qorva::tree {
 
@@ -14,6 +16,9 @@ public:
 
     // `now` is the server's time in Unix milliseconds. Each key sorts after the last, even if time steps back.
     std::string next(std::int64_t now);
+
+    // The time that a key of this form was made at; none for a key of another form.
+    static std::optional<std::int64_t> timeOf(std::string_view key);
 
 private:
     std::mt19937_64 random_;

@@ -152,5 +152,15 @@ TEST(PushKeys, SortInTheOrderMadeEvenWhenTimeStandsOrStepsBack) {
     EXPECT_NE(PushKeys(1).next(7), PushKeys(2).next(7));
 }
 
+TEST(PushKeys, TellTheTimeTheyWereMadeAt) {
+    PushKeys keys(3);
+    for (const std::int64_t now : {0LL, 62LL, 1'800'000'000'000LL}) EXPECT_EQ(PushKeys::timeOf(keys.next(now)), now);
+    const std::string made = PushKeys(4).next(1'800'000'000'000LL);
+    for (const std::string& other : {std::string("free"), made.substr(1), "x" + made.substr(1), made + "0",
+                                     made.substr(0, 5) + "!" + made.substr(6)}) {
+        EXPECT_EQ(PushKeys::timeOf(other), std::nullopt) << other;
+    }
+}
+
 }  // namespace
 }  // namespace qorva::tree

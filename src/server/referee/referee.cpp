@@ -9,6 +9,7 @@
 #include "server/log.h"
 #include "server/refusal.h"
 #include "tree/json_text.h"
+#include "tree/push_keys.h"
 
 namespace qorva::server {
 namespace {
@@ -19,25 +20,10 @@ using tree::Value;
 
 // A message's key is a push key (tree/push_keys.h) of the server's time as the device knows it: a little ahead of the
 // server's clock, or behind by as long as a write may wait for a link that came back.
-constexpr std::string_view kKeyDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-constexpr std::size_t kKeyTimeDigits = 8;
-constexpr std::size_t kKeyLength = 1 + kKeyTimeDigits + 11;
 constexpr std::int64_t kKeyAheadMs = 60'000;
 constexpr std::int64_t kKeyBehindMs = 5 * 60'000;
 // The picture's name that an emoji, phrase or voice message carries, as the app's resources are named.
 constexpr std::size_t kMaxItemName = 64;
-
-// The time in a push key; nothing for a key of another form.
-std::optional<std::int64_t> timeOfPushKey(std::string_view key) {
-    if (key.size() != kKeyLength || key.front() != 'k') return std::nullopt;
-    std::int64_t time = 0;
-    for (std::size_t index = 1; index < key.size(); ++index) {
-        const std::size_t digit = kKeyDigits.find(key[index]);
-        if (digit == std::string_view::npos) return std::nullopt;
-        if (index <= kKeyTimeDigits) time = time * static_cast<std::int64_t>(kKeyDigits.size()) + digit;
-    }
-    return time;
-}
 
 bool isItemName(std::string_view name) {
     return !name.empty() && name.size() <= kMaxItemName && std::ranges::all_of(name, [](char c) {
@@ -50,7 +36,7 @@ bool isItemName(std::string_view name) {
 std::optional<std::string> brokenMessageRule(const Value& gameType, bool awarded, std::string_view key,
                                              const Value& message, std::int64_t now) {
     if (awarded) return "no message after the award";
-    const auto keyTime = timeOfPushKey(key);
+    const auto keyTime = tree::PushKeys::timeOf(key);
     if (!keyTime || *keyTime > now + kKeyAheadMs || *keyTime < now - kKeyBehindMs) {
         return "a message's key is a push key of the server's time";
     }
