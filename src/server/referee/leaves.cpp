@@ -15,11 +15,6 @@ using moves::Leaves;
 using tree::child;
 using tree::Value;
 
-void land(RecordChange& lands, Value value) {
-    lands.text = tree::serialise(value);
-    lands.after = share(std::move(value));
-}
-
 }  // namespace
 
 // A leave is charged once: a later entry of the same user changes nothing. The number is the one that the device
@@ -29,13 +24,13 @@ void Referee::takeLeave(const Asking& asking, const Change& change, RecordChange
     if (earlier.is_null()) {
         const auto shown = tree::asInteger(child(change.after, asking.uid));
         if (!shown || *shown < 1 || *shown > Leaves::kToBan) {
-            throw Refusal(Error::PermissionDenied, "refused by the referee: a leave counts 1 to 3");
+            throw refused(asking, "a leave counts 1 to 3");
         }
         return;
     }
     Value after = change.after;
     after.as_object()[asking.uid] = earlier;
-    land(lands, tree::normalised(std::move(after)));
+    replace(lands, tree::normalised(std::move(after)));
 }
 
 // The day of the count is the player's own, so the offset may change only once a day: else a player could move
@@ -50,7 +45,7 @@ void Referee::judgeOffset(const Asking& asking, const Change& change, RecordChan
     }
     Value after = change.after;
     after.as_object()[Leaves::kOffsetSince] = now;
-    land(lands, tree::normalised(std::move(after)));
+    replace(lands, tree::normalised(std::move(after)));
 }
 
 void Referee::judgeRequest(const Asking& asking, const Change& change, std::int64_t now) {

@@ -72,14 +72,13 @@ Path takenOverOf(const Path& game) {
 }
 
 // What the server saw itself of each seat, in the game's seat order.
-moves::Attendance attendanceOf(const Asking& asking, const moves::SeatIds& ids) {
-    const SharedValue players = asking.read("players");
+moves::Attendance attendanceOf(const Asking& asking, const Value& players, const moves::SeatIds& ids) {
     const SharedValue exited = asking.read("exitedPlayers");
     const SharedValue presence = asking.read("onlinestatus/players");
     moves::Attendance seen;
     for (const rules::Seat seat : rules::kSeats) {
         const std::string& id = ids[seat];
-        const Value& record = child(*players, std::to_string(seat));
+        const Value& record = child(players, std::to_string(seat));
         seen[seat] = {.computer = child(record, "isComputer") == true && id.starts_with("Computer "),
                       .left = !child(*exited, id).is_null(),
                       .away = child(*presence, id) != true};
@@ -106,11 +105,6 @@ rules::Deck gathered(std::string_view taken, std::span<const rules::Card> lying)
         deck[next++] = card;
     }
     return deck;
-}
-
-void replaceValue(RecordChange& lands, Value value) {
-    lands.text = tree::serialise(value);
-    lands.after = share(std::move(value));
 }
 
 }  // namespace
@@ -169,14 +163,15 @@ std::vector<Referee::Effect> Referee::judgeMove(const Asking& asking, const Chan
         return rules::dealHands(rules::randomizeallcardslistdivide(deck, dice));
     };
 
-    const moves::GameTerms terms = moves::gameTermsOf(*asking.read("players"), *asking.read("selectedShots"));
-    const moves::Attendance seen = attendanceOf(asking, terms.ids);
+    const SharedValue players = asking.read("players");
+    const moves::GameTerms terms = moves::gameTermsOf(*players, *asking.read("selectedShots"));
+    const moves::Attendance seen = attendanceOf(asking, *players, terms.ids);
     auto verdict = moves::judgeMove(
         change.before, change.after,
         {.terms = terms, .writer = asking.uid, .now = now, .seen = seen, .dealer = dealer, .dice = dice});
     if (const auto* refusal = std::get_if<moves::Refused>(&verdict)) throw refused(asking, refusal->rule);
     moves::Judged& judged = std::get<moves::Judged>(verdict);
-    if (!judged.asWritten) replaceValue(lands, std::move(judged.lands));
+    if (!judged.asWritten) replace(lands, std::move(judged.lands));
 
     std::vector<Effect> effects;
     if (!judged.takenOver.empty()) {
@@ -198,6 +193,11 @@ std::vector<Referee::Effect> Referee::judgeMove(const Asking& asking, const Chan
         });
     }
     return effects;
+}
+
+void Referee::replace(RecordChange& lands, Value value) {
+    lands.text = tree::serialise(value);
+    lands.after = share(std::move(value));
 }
 
 Refusal Referee::refused(const Asking& asking, const std::string& rule) {

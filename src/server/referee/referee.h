@@ -32,6 +32,8 @@ private:
     std::vector<Effect> judgeMove(const Asking& asking, const Change& change, RecordChange& lands, std::int64_t now);
     std::vector<Effect> judgePresence(const Asking& asking, const Change& change);
     static Refusal refused(const Asking& asking, const std::string& rule);
+    // Puts the server's value in the place of what was written.
+    static void replace(RecordChange& lands, tree::Value value);
     static void judgeMessage(const Asking& asking, const Change& change, std::int64_t now);
     // leaves.cpp
     static void takeLeave(const Asking& asking, const Change& change, RecordChange& lands);
