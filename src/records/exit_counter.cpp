@@ -14,10 +14,15 @@ constexpr std::string_view kCopyKey = "PlayerExits";
 
 }  // namespace
 
+// The user's record and the stored copy hold the two under the same keys, and read alike.
+ExitCounter::Copy ExitCounter::copyOf(const tree::Value& record) {
+    Copy copy{.leaves = Leaves::read(tree::child(record, Leaves::kInUser))};
+    if (!tree::child(record, Leaves::kOffset).is_null()) copy.utcOffset = moves::utcOffsetOf(record);
+    return copy;
+}
+
 void ExitCounter::follow(const tree::Value& userRecord) {
-    Copy copy{.leaves = Leaves::read(tree::child(userRecord, Leaves::kInUser))};
-    if (!tree::child(userRecord, Leaves::kOffset).is_null()) copy.utcOffset = moves::utcOffsetOf(userRecord);
-    keep(copy);
+    keep(copyOf(userRecord));
 }
 
 void ExitCounter::forget() {
@@ -26,12 +31,7 @@ void ExitCounter::forget() {
 
 ExitCounter::Copy ExitCounter::copy() const {
     const auto stored = tree::parse(preferences_.getString(kCopyKey));
-    if (!stored) return {};
-    Copy copy{.leaves = Leaves::read(tree::child(*stored, Leaves::kInUser))};
-    if (const auto offset = tree::asInteger(tree::child(*stored, Leaves::kOffset))) {
-        copy.utcOffset = moves::utcOffsetOf(*stored);
-    }
-    return copy;
+    return stored ? copyOf(*stored) : Copy{};
 }
 
 void ExitCounter::keep(const Copy& copy) {

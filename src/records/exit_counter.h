@@ -45,6 +45,7 @@ private:
         moves::Leaves leaves;
         std::optional<int> utcOffset;
     };
+    static Copy copyOf(const tree::Value& record);
     Copy copy() const;
     void keep(const Copy& copy);
     int utcOffset(const Copy& copy) const { return copy.utcOffset.value_or(clock_.utcOffsetMinutes()); }
