@@ -47,8 +47,7 @@ bool startsOwnPrivateRoom(const Asking& asking, const Value& request) {
     std::set<std::string> named;
     for (const tree::Child& seat : seats) {
         const std::string id = playerIdOf(*seat.value);
-        const bool isComputer = child(*seat.value, "isComputer") == true && id.starts_with("Computer ");
-        if (!(isComputer || isMember(*room, id)) || !named.insert(id).second) return false;
+        if (!(isComputerSeat(*seat.value) || isMember(*room, id)) || !named.insert(id).second) return false;
     }
     return seats.size() == kSeatKeys.size() && named.contains(asking.uid) && isMember(*room, asking.uid);
 }

@@ -24,4 +24,10 @@ struct Change {
     const tree::Value& after;
 };
 
+// A seat record of a computer player: marked so, and with a computer's id, which no user's can be.
+inline bool isComputerSeat(const tree::Value& seat) {
+    const auto* id = tree::child(seat, "playerId").if_string();
+    return tree::child(seat, "isComputer") == true && id && id->starts_with("Computer ");
+}
+
 }  // namespace qorva::server

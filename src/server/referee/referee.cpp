@@ -78,8 +78,7 @@ moves::Attendance attendanceOf(const Asking& asking, const Value& players, const
     moves::Attendance seen;
     for (const rules::Seat seat : rules::kSeats) {
         const std::string& id = ids[seat];
-        const Value& record = child(players, std::to_string(seat));
-        seen[seat] = {.computer = child(record, "isComputer") == true && id.starts_with("Computer "),
+        seen[seat] = {.computer = isComputerSeat(child(players, std::to_string(seat))),
                       .left = !child(*exited, id).is_null(),
                       .away = child(*presence, id) != true};
     }
