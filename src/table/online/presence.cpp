@@ -40,8 +40,8 @@ void Presence::setPLayerOnline(Seat seat, bool isOnline) {
 PerSeat<bool> Presence::present() const {
     PerSeat<bool> seats{};
     for (const Seat seat : kSeats) {
-        // Others mark this seat away whenever they write in its name, and for a moment the mark stands. This device
-        // knows better.
+        // Another device marks this seat away when it made the seat's move, and for a moment the mark stands. This
+        // device knows better.
         const bool awake = seat == kLocalSeat ? !views_.sleep.shown() : player(seat).online;
         seats[seat] = awake && !player(seat).isComputer;
     }
