@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <vector>
 
 #include "rules/cards.h"
 
@@ -51,6 +52,29 @@ TEST(Deal, ShufflesAndCutsKeepEveryCardAndPassTheRule) {
             ASSERT_TRUE(checkMaxEightCardsRule(deck));
         }
     }
+}
+
+// Halving an order that is sorted by suit only ever gives it back or swaps its halves, and neither deal stands: after
+// ten thousand rounds of cuts the deck is shuffled in full instead.
+TEST(Deal, AnOrderThatNoCutMendsIsShuffled) {
+    std::mt19937 random(3);
+    std::vector<int> asked;
+    const Dice halving([&](int count) {
+        asked.push_back(count);
+        return asked.size() <= 30'000 ? 0 : std::uniform_int_distribution(0, count - 1)(random);
+    });
+    Deck sorted;
+    std::ranges::copy(CardSet::fullDeck(), sorted.begin());
+    std::vector<DealFault> verdicts;
+    const Deck deck = randomizeallcardslistdivide(sorted, halving, [&](DealFault fault) { verdicts.push_back(fault); });
+
+    ASSERT_GE(verdicts.size(), 10'001U);
+    EXPECT_EQ(std::ranges::count(verdicts.begin(), verdicts.begin() + 10'000, DealFault::EightOfASuit), 10'000);
+    EXPECT_EQ(verdicts.back(), DealFault::None);
+    ASSERT_GT(asked.size(), 30'000U);
+    EXPECT_EQ(asked[30'000], kDeckSize) << "a full shuffle follows the last cut";
+    EXPECT_EQ(CardSet(deck), CardSet::fullDeck());
+    EXPECT_TRUE(checkMaxEightCardsRule(deck));
 }
 
 }  // namespace
