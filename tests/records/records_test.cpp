@@ -62,6 +62,15 @@ TEST_F(RecordsTest, AServerNameNeverLeadsOutsideTheDomain) {
     EXPECT_EQ(HelpFunctions::getPlayingServerLink(settings, "s"), "https://ts.games.example.com/");
 }
 
+TEST_F(RecordsTest, AnInstanceOfItsOwnHoldsOverTheDomainForItsCleanedName) {
+    Settings settings;
+    settings.set("database_domain", ".games.example.com");
+    settings.set("instance.games1", "https://games1.example.org/db/games1");
+    for (const char* name : {"games1", "games1/", "../games1", "ga mes1"})
+        EXPECT_EQ(HelpFunctions::getPlayingServerLink(settings, name), "https://games1.example.org/db/games1") << name;
+    EXPECT_EQ(HelpFunctions::getPlayingServerLink(settings, "games2"), "https://games2.games.example.com/");
+}
+
 TEST_F(RecordsTest, TheLastChildOfANameIsFoundEvenWhenSwitchedOff) {
     SceneObject& parent = add("points");
     EXPECT_EQ(HelpFunctions::getchildwithname(parent, "points"), &parent);
