@@ -155,6 +155,23 @@ TEST_F(OnlineTable, ACardWaitsInTheHandUntilItsMoveHasLanded) {
     EXPECT_FALSE(party.get(OnlineParty::kCurrentAction).hasChild("computer"));
 }
 
+// The start is written like any move, and watched for like one: a device whose start goes unanswered reads the node
+// again two seconds after writing it.
+TEST_F(OnlineTable, AStartThatGoesUnansweredIsWatchedForLikeAMove) {
+    gather(2);
+    const double opened = world.now();
+    party.openTable(phone());
+    ASSERT_TRUE(world.runUntil([&] { return inStep(phone()); }));
+    phone().link().cut();
+    world.run(opened + 6.9 - world.now());
+    EXPECT_FALSE(phone().shows("pendingView"));
+    world.run(0.3);
+    EXPECT_TRUE(phone().shows("pendingView"));
+
+    phone().link().restore();
+    EXPECT_TRUE(world.runUntil([&] { return party.node().due() != Due::Start && !phone().shows("pendingView"); }, 3));
+}
+
 // A press that begins on a grey card and slides onto a white one plays the white one, which waits, lifted and dimmed
 // at its resting size, for its move to land.
 TEST_F(OnlineTable, TheCardUnderAHeldPointerIsTheOneSent) {
