@@ -4,8 +4,8 @@
 
 #include "rules/card.h"
 
-// The bidder may name a suit of which they hold one to seven cards, and only when the bid exceeds its length by
-// three, or by two for the dealer.
+// The bidder may name a suit of which they hold one to seven cards, and only when the bid exceeds its length by at
+// least three, or at least two for the dealer.
 namespace qorva::rules {
 
 struct TrumpChoice {

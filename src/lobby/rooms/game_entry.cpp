@@ -9,6 +9,8 @@ namespace {
 
 constexpr double kFinalSeatsSeconds = 1.5;
 constexpr double kMissedGameSeconds = 10;
+// The matchmaker keeps a social seat for 10 s after it last saw its user listening, and looks every 2 s.
+constexpr double kSeatHeldSeconds = 15;
 // A preference that holds the user's id from their request until its game is known, or known not to come.
 constexpr std::string_view kExpectingGame = "expectingGame";
 
@@ -73,16 +75,36 @@ bool GameEntry::expectsGame() const {
 void GameEntry::watchForMissedGame() {
     missedGame_.reset();
     if (!expectsGame()) return;
-    missedGame_.keep(nodes::gamesPending(shell_.device, shell_.userId()).onValue([this](const auto& pending) {
-        // Not for ever: the matchmaker takes whoever listens here for a player who is still waiting.
-        missedGame_.invoke("giveUp", kMissedGameSeconds, [this] {
-            shell_.device.preferences().deleteKey(kExpectingGame);
-            missedGame_.reset();
+    // Not for ever: the matchmaker takes whoever listens here for a player who is still waiting. But the time runs
+    // only while the server is heard, for it may seat the user while the link is down, and tell of it only after.
+    const auto giveUpSoon = [this] { missedGame_.invoke("giveUp", kMissedGameSeconds, [this] { lookOnceMore(); }); };
+    missedGame_.keep(
+        nodes::gamesPending(shell_.device, shell_.userId()).onValue([this, giveUpSoon](const auto& pending) {
+            giveUpSoon();
+            if (pending) rememberMissedGame(*pending);
+        }));
+    const auto follow = [this, giveUpSoon](const auto& connected) {
+        connected && connected->isTrue() ? giveUpSoon() : missedGame_.cancelInvoke("giveUp");
+    };
+    missedGame_.keep(shell_.device.cloud().database().reference(cloud::kConnected).onValue(follow));
+}
+
+// The matchmaker may still seat the user for a while after the listener has gone; one read after that settles it.
+void GameEntry::lookOnceMore() {
+    missedGame_.reset();
+    missedGame_.invoke("lookOnceMore", kSeatHeldSeconds, [this] {
+        nodes::gamesPending(shell_.device, shell_.userId()).get(missedGame_, [this](const auto& pending) {
+            if (!pending && isConnectionFailure(pending.error())) return watchForMissedGame();
+            if (!pending || !rememberMissedGame(*pending)) shell_.device.preferences().deleteKey(kExpectingGame);
         });
-        if (!pending || !pending->hasChild(Consts::SERVER_TAG)) return;
-        setCurrentNetworkGameIdKey(pending->child("roomId").text(), pending->child(Consts::SERVER_TAG).text());
-        missedGameFound.emit();
-    }));
+    });
+}
+
+bool GameEntry::rememberMissedGame(const cloud::Snapshot& pending) {
+    if (!pending.hasChild(Consts::SERVER_TAG)) return false;
+    setCurrentNetworkGameIdKey(pending.child("roomId").text(), pending.child(Consts::SERVER_TAG).text());
+    missedGameFound.emit();
+    return true;
 }
 
 void GameEntry::beginRequest() {

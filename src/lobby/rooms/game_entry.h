@@ -53,6 +53,9 @@ public:
 
 private:
     void startplaygamesocial(const Game& game);
+    void lookOnceMore();
+    // Tells whether the announcement names a game, which is then remembered and offered.
+    bool rememberMissedGame(const cloud::Snapshot& pending);
 
     Shell& shell_;
     bool handingOff_ = false;

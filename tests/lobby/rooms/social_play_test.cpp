@@ -194,6 +194,45 @@ TEST_F(SocialGames, AGameMissedAsTheAppWasKilledIsOfferedAfterARequestThatFailed
     EXPECT_EQ(world.server().get("QorvaGame/RunningGames").childrenCount(), 1);
 }
 
+// The player closes the dialog, but a request of theirs whose answer was lost still stands: the app watches for its
+// game. The link dies silently, and meanwhile the server seats the player and gives the empty seats to computers.
+// The app learns of the game once the link is back.
+TEST_F(SocialGames, AGameMadeWhileTheWatchingAppCouldNotHearTheServerIsOffered) {
+    sim::askForSocialGame(world, me);
+    world.run(2);
+    ASSERT_TRUE(me.tap("exitRoomButton") || me.tap("closeSocialDialogue"));
+    world.run(3);
+    me.link().cut();
+    const tree::Object request{{"playerId", idOf(me)}, {"selectedGrade", 0}, {"selectedShots", 1}};
+    world.server().set("QorvaGame/WaitingPlayers/kLostAnswer1", cloud::Value(request));
+    ASSERT_TRUE(world.runUntil([&] { return node("RoomsPending/" + idOf(me)).exists(); }, 5));
+    tree::Object fill = request;
+    fill["fillRoomId"] = node("RoomsPending/" + idOf(me)).child("roomId").text();
+    world.server().set("QorvaGame/WaitingPlayers/kLostAnswer2", cloud::Value(fill));
+    const std::string pending = "GamesPending/" + idOf(me);
+    ASSERT_TRUE(world.runUntil([&] { return node(pending).exists(); }, 5));
+    world.run(25);
+    me.link().restore();
+    ASSERT_TRUE(comesTo(me, "continueLastGameView"));
+    sim::continueLastGame(world, me);
+    EXPECT_EQ(gameOf(me).id.str(), node(pending).child("roomId").text());
+}
+
+// Nobody seats the player after the request was closed: the watch for its game ends, and with it the claim that
+// the next request would lead into that game.
+TEST_F(SocialGames, TheWatchForAMissedGameEndsWhenNoneCame) {
+    sim::askForSocialGame(world, me);
+    world.run(5);
+    ASSERT_TRUE(me.tap("exitRoomButton") || me.tap("closeSocialDialogue"));
+    reopen(me);
+    world.run(5);
+    EXPECT_TRUE(me.preferences().hasKey("expectingGame"));
+    world.run(40);
+    EXPECT_FALSE(me.preferences().hasKey("expectingGame"));
+    EXPECT_FALSE(node("GamesPending/" + idOf(me)).exists());
+    EXPECT_FALSE(me.shows("continueLastGameView"));
+}
+
 // The app was killed at the table of a social game.
 class UnfinishedGame : public SocialGames {
 protected:
