@@ -56,6 +56,25 @@ TEST_F(ShellTest, AGameAgainstTheComputerStartsWithTheChosenLengthEvenOffline) {
     }
 }
 
+TEST_F(ShellTest, TheChosenLengthPulsesAndAButtonLeftKeepsTheScaleItHadReached) {
+    signIn();
+    press("singleButton");
+    SceneObject& five = phone.object("FiveShotBtn_single");
+    SceneObject& one = phone.object("OneShotBtn_single");
+    world.run(0.3);
+    const double reached = five.scale();
+    EXPECT_GT(reached, 1.005);
+    EXPECT_LT(reached, 1.03);
+
+    press("OneShotBtn_single");
+    const double left = five.scale();
+    EXPECT_GT(left, 1.005);
+    EXPECT_EQ(one.scale(), 1);
+    world.run(0.5);
+    EXPECT_EQ(five.scale(), left);
+    EXPECT_GT(one.scale(), 1.005);
+}
+
 TEST_F(ShellTest, ALogoFliesIntoItsDialogAndHomeAgainAlsoWhenItIsCalledBackEarly) {
     signIn();
     const auto distanceTo = [&](const char* place) {
