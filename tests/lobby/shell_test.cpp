@@ -153,18 +153,22 @@ TEST_F(ShellTest, TheIndicatorAndTheOfflineGateFollowTheNetworkWithinASecond) {
     }
 }
 
-TEST_F(ShellTest, ABadgeTellsOfASilentServerAndAHealthyOneIsNotProbed) {
-    signIn();
-    EXPECT_EQ(phone.host().requests, 0);
-
+TEST_F(ShellTest, ABadgeProbesTheServerEachSecondFromTheStartAndTellsOfASilentOne) {
     phone.host().pages.clear();
-    world.server().stop();
-    world.run(3);
-    EXPECT_EQ(phone.object("offlineBadge").opacity(), 1);
-    EXPECT_TRUE(shell().connection.isOnline());
+    phone.open(scenes::kLobby);
+    world.step();
+    SceneObject& badge = phone.object("offlineBadge");
+    world.run(0.85);
+    EXPECT_EQ(badge.opacity(), 0);
+    EXPECT_EQ(phone.host().requests, 0);
+    EXPECT_TRUE(world.runUntil([&] { return badge.opacity() == 1; }, 2));
 
-    world.server().start();
-    EXPECT_TRUE(world.runUntil([&] { return phone.object("offlineBadge").opacity() == 0; }, 30));
+    phone.host().pages[phone.device().settings().healthPage()] = {};
+    EXPECT_TRUE(world.runUntil([&] { return badge.opacity() == 0; }, 2));
+    const int asked = phone.host().requests;
+    world.run(5);
+    EXPECT_GE(phone.host().requests - asked, 4);
+    EXPECT_EQ(badge.opacity(), 0);
 }
 
 TEST_F(ShellTest, SettingsAndTheSideMenuOutliveARestart) {
