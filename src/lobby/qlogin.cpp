@@ -16,6 +16,7 @@ qlogin::qlogin(Device& device, SceneObject& scene)
         shell_.alert.showGameIsNotAvailableAtThisTime();
     }
     preferences.setInt("social", 0);
+    account_.showMycoins(preferences.getInt("mycoins"));
 
     account_.start();
     scope_.everyFrame([this] { pollReloadGesture(); });

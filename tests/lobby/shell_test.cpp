@@ -171,6 +171,20 @@ TEST_F(ShellTest, ABadgeProbesTheServerEachSecondFromTheStartAndTellsOfASilentOn
     EXPECT_EQ(badge.opacity(), 0);
 }
 
+TEST_F(ShellTest, TheCoinsDialogShowsTheCoinsBoughtOnTheDeviceAsTheLobbyFoundThem) {
+    signIn();
+    press("coinsButton");
+    EXPECT_EQ(text("totalconislbl"), "0");
+    press("closeCoinsDialogue");
+
+    phone.preferences().setInt("mycoins", 2500);
+    press("coinsButton");
+    EXPECT_EQ(text("totalconislbl"), "0") << "read when the lobby starts";
+    restart();
+    press("coinsButton");
+    EXPECT_EQ(text("totalconislbl"), "2500");
+}
+
 TEST_F(ShellTest, SettingsAndTheSideMenuOutliveARestart) {
     signIn();
     press("settingsButton");
