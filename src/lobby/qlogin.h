@@ -22,11 +22,11 @@ public:
 
 private:
     void InitializeCloud();
-    void watchServer();
     void pollReloadGesture();
 
     Shell shell_;
-    std::optional<offlineinfo> offlineinfo_;
+    // Probes the server's health page each second for as long as the lobby is open.
+    offlineinfo offlineinfo_;
     Account account_{shell_};
     MainMenu menu_{shell_};
     SinglePlay singlePlay_{shell_};

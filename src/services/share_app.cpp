@@ -50,13 +50,14 @@ void ShareApp::twittervoid(const std::string& address) {
     scope_.invoke("twittervoid", kPageDelay, [this, address] { open(address); });
 }
 
-// The only sign that the network's own app took the link is that ours went to the background.
+// The only sign that the network's own app took the link is that ours was paused or resumed. The sign is not
+// cleared when a link is opened, only when a fallback finds it: one left from before skips the next fallback.
 Routine ShareApp::openInAppOrWeb(std::string appLink, std::string webAddress) {
     co_await seconds(kPageDelay);
-    leftApp_ = false;
     open(appLink);
     co_await seconds(1);
-    if (!leftApp_) open(webAddress);
+    if (std::exchange(leftApp_, false)) co_return;
+    open(webAddress);
 }
 
 void ShareApp::RateUs(SceneObject& ratebtn) {

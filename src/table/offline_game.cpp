@@ -23,9 +23,9 @@ const char* computerStep(Stage stage) {
 void logTrick(Card winner, Suit trump) {
     const std::string suit = rules::suitLetter(winner.suit);
     if (winner.suit == trump) {
-        kLog.info("CUTTER CASE ----- card is:- ", winner.name(), " / cutter is:-  ", suit);
+        kLog.info("issue2- CUTTER CASE ----- card is:- ", winner.name(), " / cutter is:-  ", suit);
     } else {
-        kLog.info("NORMAL CASE ----- card is:- ", winner.name(), " / firstcolor is:-  ", suit);
+        kLog.info("issue2- NORMAL CASE ----- card is:- ", winner.name(), " / firstcolor is:-  ", suit);
     }
 }
 

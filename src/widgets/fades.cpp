@@ -16,7 +16,7 @@ bool carries(const SceneObject& element, int receivers) {
 }
 
 bool takesPart(const SceneObject& element) {
-    return element.fadeReceivers != 0 && element.active() && element.name() != "buttonholder";
+    return element.active() && element.name() != "buttonholder";
 }
 
 }  // namespace
@@ -31,11 +31,10 @@ void Fades::animateallchild(SceneObject& d, std::string_view type) {
     const bool showing = type == "show";
     for (SceneObject* element : d.subtree()) {
         if (!takesPart(*element) || element->name() == "coinspetlbl-animation") continue;
-        if (showing) {
-            animatecolor(*element, 0, targetOpacity(*element));
-        } else {
-            animatecolorhide(*element, targetOpacity(*element), 0);
-        }
+        // An element without a receiver is faded by nothing, but its button is switched all the same: the buttons
+        // of a view that is fading out take no more taps.
+        if (element->fadeReceivers != 0 && showing) animatecolor(*element, 0, targetOpacity(*element));
+        if (element->fadeReceivers != 0 && !showing) animatecolorhide(*element, targetOpacity(*element), 0);
         const bool isButton = element->pointerRole() != SceneObject::PointerRole::None;
         const bool kept = taggedButtons_ == TaggedButtons::Keep && element->tag() == "noInteractableChange";
         if (isButton && !kept) element->setInteractable(showing);

@@ -8,8 +8,10 @@ namespace qorva {
 
 // Shows and hides views by fading them, over 0.3 s.
 //
-// A fade reaches an element through the receivers that its QML names in `fadeReceivers`, and passes by an element
-// with none. An element's opacity takes in all that lies inside it, so View.qml needs receivers only on its root.
+// A fade reaches an element through the receivers that its QML names in `fadeReceivers`, and fades nothing on an
+// element with none. An element's opacity takes in all that lies inside it, so View.qml needs receivers only on its
+// root. Every button under the view is enabled or disabled, with or without a receiver, but for those of a
+// "buttonholder" and of "coinspetlbl-animation".
 // When a fade-out ends, a ButtonOpacity or OpacityScript receiver switches its own element off, and with
 // `fadeParent` an OpacityScript, ButtonOpacityImage or ButtonOpacityRaw receiver switches off the parent.
 class Fades {

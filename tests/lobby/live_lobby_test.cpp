@@ -197,6 +197,20 @@ TEST_F(LeaderboardTest, TwentyFivePlayersFillTheThreeBoards) {
     EXPECT_EQ(board(), expected(20, 1, 1, [](int n) { return 999'999 - n; }));
 }
 
+TEST_F(LeaderboardTest, OpeningClicksTwiceAndAModeOnce) {
+    std::vector<std::string> heard;
+    const Scope scope(phone.device().clock());
+    phone.device().audio().started.connect(scope, [&](const std::string& clip, Playback) { heard.push_back(clip); });
+    const auto clicksOf = [&](const char* button) {
+        heard.clear();
+        press(button);
+        return std::ranges::count(heard, "sounds/click");
+    };
+    EXPECT_EQ(clicksOf("cupButton"), 2);
+    EXPECT_EQ(clicksOf("cupModeWeek"), 1);
+    EXPECT_EQ(clicksOf("closeCupView"), 1);
+}
+
 TEST_F(LeaderboardTest, ALateAnswerForAnotherModeIsIgnored) {
     addPlayers();
     phone.link().setDelay(0.3);

@@ -56,6 +56,25 @@ TEST_F(ShellTest, AGameAgainstTheComputerStartsWithTheChosenLengthEvenOffline) {
     }
 }
 
+TEST_F(ShellTest, TheChosenLengthPulsesAndAButtonLeftKeepsTheScaleItHadReached) {
+    signIn();
+    press("singleButton");
+    SceneObject& five = phone.object("FiveShotBtn_single");
+    SceneObject& one = phone.object("OneShotBtn_single");
+    world.run(0.3);
+    const double reached = five.scale();
+    EXPECT_GT(reached, 1.005);
+    EXPECT_LT(reached, 1.03);
+
+    press("OneShotBtn_single");
+    const double left = five.scale();
+    EXPECT_GT(left, 1.005);
+    EXPECT_EQ(one.scale(), 1);
+    world.run(0.5);
+    EXPECT_EQ(five.scale(), left);
+    EXPECT_GT(one.scale(), 1.005);
+}
+
 TEST_F(ShellTest, ALogoFliesIntoItsDialogAndHomeAgainAlsoWhenItIsCalledBackEarly) {
     signIn();
     const auto distanceTo = [&](const char* place) {
@@ -134,18 +153,36 @@ TEST_F(ShellTest, TheIndicatorAndTheOfflineGateFollowTheNetworkWithinASecond) {
     }
 }
 
-TEST_F(ShellTest, ABadgeTellsOfASilentServerAndAHealthyOneIsNotProbed) {
-    signIn();
-    EXPECT_EQ(phone.host().requests, 0);
-
+TEST_F(ShellTest, ABadgeProbesTheServerEachSecondFromTheStartAndTellsOfASilentOne) {
     phone.host().pages.clear();
-    world.server().stop();
-    world.run(3);
-    EXPECT_EQ(phone.object("offlineBadge").opacity(), 1);
-    EXPECT_TRUE(shell().connection.isOnline());
+    phone.open(scenes::kLobby);
+    world.step();
+    SceneObject& badge = phone.object("offlineBadge");
+    world.run(0.85);
+    EXPECT_EQ(badge.opacity(), 0);
+    EXPECT_EQ(phone.host().requests, 0);
+    EXPECT_TRUE(world.runUntil([&] { return badge.opacity() == 1; }, 2));
 
-    world.server().start();
-    EXPECT_TRUE(world.runUntil([&] { return phone.object("offlineBadge").opacity() == 0; }, 30));
+    phone.host().pages[phone.device().settings().healthPage()] = {};
+    EXPECT_TRUE(world.runUntil([&] { return badge.opacity() == 0; }, 2));
+    const int asked = phone.host().requests;
+    world.run(5);
+    EXPECT_GE(phone.host().requests - asked, 4);
+    EXPECT_EQ(badge.opacity(), 0);
+}
+
+TEST_F(ShellTest, TheCoinsDialogShowsTheCoinsBoughtOnTheDeviceAsTheLobbyFoundThem) {
+    signIn();
+    press("coinsButton");
+    EXPECT_EQ(text("totalconislbl"), "0");
+    press("closeCoinsDialogue");
+
+    phone.preferences().setInt("mycoins", 2500);
+    press("coinsButton");
+    EXPECT_EQ(text("totalconislbl"), "0") << "read when the lobby starts";
+    restart();
+    press("coinsButton");
+    EXPECT_EQ(text("totalconislbl"), "2500");
 }
 
 TEST_F(ShellTest, SettingsAndTheSideMenuOutliveARestart) {

@@ -1,3 +1,4 @@
+#include "support/log_lines.h"
 #include "table/at_the_table.h"
 
 namespace qorva::table {
@@ -118,9 +119,11 @@ TEST_F(OfflineGameTest, AComputerTakesItsTimeOverTheTrump) {
 
 TEST_F(OfflineGameTest, ATrickIsCollectedCountedAndLedByItsWinner) {
     sitDownTo(wonAuction(8, Suit::Spades));
+    const LogLines log("qorva.table");
     ASSERT_TRUE(phone.tap("sa"));
     for (int i = 0; i < 3; ++i) EXPECT_THAT(timeToNextMove(), Seconds(0.35));
     EXPECT_THAT(timeUntilShown("lastroundcardobj"), Seconds(0.7));
+    EXPECT_THAT(log.startingWith("issue2- "), ElementsAre("issue2- CUTTER CASE ----- card is:- sa / cutter is:-  s"));
     EXPECT_EQ(text("scoreus"), "1");
     EXPECT_EQ(phone.object("sa").tag(), "killedcards1");
     EXPECT_EQ(phone.object("lastroundcardobj").findWithTag("lastroundcard").front()->sprite(), "cards/sa");

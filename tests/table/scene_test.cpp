@@ -210,6 +210,7 @@ TEST_F(SceneTest, SeatsAnOnlineGameRoundTheLocalPlayer) {
     phone.host().pages["http://pictures.test/a"] = {.response = {.body = png.data()}};
 
     TableState state{.currentGameType = GameType::SOCIAL, .user = User("Me", {}, "c", 0)};
+    state.user.photo = "http://pictures.test/gone";
     for (const char* id : {"a", "b", "c", "d"}) state.gametoplay.players.emplace_back().id = id;
     auto& players = state.gametoplay.players;
     players[0].name = "عبدالرحمن الثاني";
@@ -230,10 +231,16 @@ TEST_F(SceneTest, SeatsAnOnlineGameRoundTheLocalPlayer) {
     EXPECT_FALSE(phone.shows("online4"));
 
     auto& picture = dynamic_cast<Sprite&>(phone.object("player3image"));
+    auto& lost = dynamic_cast<Sprite&>(phone.object("player1image"));
     EXPECT_EQ(picture.sprite(), "avatar");
     world.run(2);
     EXPECT_EQ(picture.picture().pixelColor(1, 1), Qt::red);
     EXPECT_EQ(picture.scroll(), 0);
+    // A picture that cannot be fetched leaves its placeholder rolling.
+    EXPECT_EQ(lost.sprite(), "avatar");
+    const double rolled = lost.scroll();
+    world.run(1);
+    EXPECT_NE(lost.scroll(), rolled);
     seats.setPlayerIsComputerData(2);
     EXPECT_EQ(picture.sprite(), "ComputerAvatars/3");
     EXPECT_FALSE(phone.shows("online3"));

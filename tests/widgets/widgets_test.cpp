@@ -29,20 +29,26 @@ TEST_F(WidgetsTest, AViewFadesEachElementToItsOwnTargetAndPassesSomeBy) {
     SceneObject& inside = element("continuebkg", &holder, SceneObject::OpacityScript);
     SceneObject& tagged = element("", &view, SceneObject::ButtonOpacityUi);
     tagged.setTag("noInteractableChange");
+    // Buttons that no receiver fades, deep in the view: one is switched with the view, the other never.
+    SceneObject& plain = element("", &inside, 0);
+    SceneObject& copy = element("coinspetlbl-animation", &backdrop, 0);
+    plain.setInteractable(false);
 
     fades.show(view);
     EXPECT_EQ(backdrop.opacity(), 0);
     EXPECT_EQ(holder.opacity(), 1);
+    EXPECT_TRUE(plain.interactable());
     world.run(0.3);
     EXPECT_EQ(backdrop.opacity(), 0.65);
     EXPECT_EQ(inside.opacity(), 0.9);
+    EXPECT_EQ(plain.opacity(), 1);
 
     fades.animateallchild(view, "");
-    EXPECT_FALSE(backdrop.interactable() || inside.interactable());
-    EXPECT_TRUE(holder.interactable() && tagged.interactable() && view.active());
+    EXPECT_FALSE(backdrop.interactable() || inside.interactable() || plain.interactable());
+    EXPECT_TRUE(holder.interactable() && tagged.interactable() && copy.interactable() && view.active());
     world.run(0.3);
     EXPECT_FALSE(view.active() || inside.active());
-    EXPECT_TRUE(backdrop.active() && tagged.active());
+    EXPECT_TRUE(backdrop.active() && tagged.active() && plain.active());
 
     fades.show(view);
     EXPECT_FALSE(inside.active());

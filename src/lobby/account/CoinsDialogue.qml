@@ -14,15 +14,24 @@ Dialog {
         anchors.rightMargin: 20
         width: 340
 
-        Sprite { x: -20; y: -20; width: 380; height: 380; opacity: 0.5; sprite: "table/glow" }
-        Sprite { x: 20; y: 20; width: 300; height: 300; sprite: "lobby/coins" }
-        Label { y: 330; width: parent.width; size: 26; bold: false; tint: Theme.sand; text: "رصيدك" }
+        Sprite { x: 18; y: -32; width: 304; height: 304; opacity: 0.5; sprite: "table/glow" }
+        Sprite { x: 50; y: 0; width: 240; height: 240; sprite: "lobby/coins" }
+        Label { y: 244; width: parent.width; size: 26; bold: false; tint: Theme.sand; text: "رصيدك" }
         Well {
-            y: 380
+            y: 290
             width: parent.width
             height: 104
 
             Label { name: "coinsLbl"; anchors.fill: parent; anchors.margins: 12; size: 54; tint: Theme.goldLight }
+        }
+        // The coins bought on this device.
+        Well {
+            y: 410
+            width: parent.width
+            height: 78
+
+            Label { x: 150; y: 8; width: 172; height: 62; size: 24; bold: false; align: Text.AlignRight; tint: Theme.sand; text: "عملات مشتراة" }
+            Label { name: "totalconislbl"; x: 14; y: 6; width: 140; height: 66; size: 36; align: Text.AlignLeft; tint: Theme.goldLight }
         }
     }
     Column {

@@ -14,7 +14,7 @@ View {
     z: 10
     dim: 0
 
-    Backdrop { name: "closeLoginBkgBtn"; sprite: "backgrounds/loading"; interactable: view.registering }
+    Backdrop { name: "closeLoginBkgBtn"; tag: "noInteractableChange"; sprite: "backgrounds/loading"; interactable: view.registering }
     Item {
         anchors.centerIn: parent
         visible: !view.handedOver
@@ -37,6 +37,7 @@ View {
                 id: offline
 
                 name: "playOfflineBtn"
+                tag: "noInteractableChange"
                 x: 80
                 y: buttons.y + buttons.height + 22
                 width: 560

@@ -31,6 +31,11 @@ void Account::start() {
     PopUpregisterIfGuest(shell_);
 }
 
+void Account::showMycoins(int mycoins) {
+    mycoins_ = mycoins;
+    if (CoinsDialogue_.made()) CoinsDialogue_->child("totalconislbl").setText(std::to_string(mycoins_));
+}
+
 void Account::showUser() {
     const User& user = *shell_.user;
     mainView_.set("signedIn", !user.id.empty());
@@ -46,6 +51,7 @@ void Account::setUserImages() {
 
 void Account::setupCoinsDialogue(SceneObject& view) {
     liveRecord_.showIn(view);
+    view.child("totalconislbl").setText(std::to_string(mycoins_));
     effects::Rotate(scope_, view.child("spinningCoin"));
     view.child("closeCoinsDialogue").onTap(scope_, [this] { closeCoinsDialogue(); });
 }

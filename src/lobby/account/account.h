@@ -15,6 +15,8 @@ public:
 
     // Restores the stored user or opens the login view. Every flow that listens to the shell must exist by now.
     void start();
+    // The coins bought on this device, which the coins dialog shows beside the account's.
+    void showMycoins(int mycoins);
 
 private:
     void showUser();
@@ -31,6 +33,7 @@ private:
     Avatars avatars_{shell_};
     LoginFlow login_{shell_, profile_};
     LazyView CoinsDialogue_;
+    int mycoins_ = 100;
     Scope scope_;
 };
 

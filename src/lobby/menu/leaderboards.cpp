@@ -22,6 +22,7 @@ void Leaderboards::setup(SceneObject& view) {
 void Leaderboards::openCupView(CupMode mode) {
     cupView_->setActive(true);
     selectCupMode(mode);
+    shell_.playClicksound();
 }
 
 void Leaderboards::closeCupView() {

@@ -32,8 +32,8 @@ Dialog {
             height: 280
 
             Label { y: 12; width: parent.width; size: 30; tint: Theme.sand; text: "مستوى الجلسة" }
-            IconButton { name: "decreasecoins"; x: 44; y: 96; width: 112; kind: "gold"; sprite: "icons/minus" }
-            IconButton { name: "increasecoins"; x: 724; y: 96; width: 112; kind: "gold"; sprite: "icons/plus" }
+            IconButton { name: "decreasecoins"; tag: "noInteractableChange"; x: 44; y: 96; width: 112; kind: "gold"; sprite: "icons/minus" }
+            IconButton { name: "increasecoins"; tag: "noInteractableChange"; x: 724; y: 96; width: 112; kind: "gold"; sprite: "icons/plus" }
             Sprite { x: 480; y: 64; width: 190; height: 190; sprite: "lobby/level_" + dialog.level }
             Label { id: level; name: "petconislbl"; x: 200; y: 104; width: 280; display: true; size: 64; shadow: true; tint: Theme.goldLight }
             Label { name: "coinspetlbl-animation"; active: false; y: level.y; width: level.width; display: true; size: 64; tint: Theme.goldLight }

@@ -29,7 +29,6 @@ void HandsChooser::setShotNumber(int shots) {
         const bool chosen = shotsOf(*button) == shots;
         button->set("chosen", chosen);
         button->tweens().stop("scaling");
-        button->setScale(1);
         if (chosen) animateShotsButton(*button);
     }
 }

@@ -64,9 +64,10 @@ OnlineGame::OnlineGame(Device& device, SceneObject& scene, TableState& state, Ta
     onlineViews_.exitConfirmed.connect(scope_, [this] { sureExitGameBtnClicked(); });
 
     scope_.invoke("startGameAfterDeLay", onlineViews_.showWaitingView(), [this] { startGameAfterDeLay(); });
-    scope_.invokeRepeating("synconlinestatus", 1.01, 1, [this] { synconlinestatus(); });
     registerMaintanceCheckerChanges();
     clock_.gettimesamp([this] { attachListeners(); });
+    scope_.invokeRepeating("synconlinestatus", 1.01, 1, [this] { synconlinestatus(); });
+    synconlinestatus();
 }
 
 void OnlineGame::exitGameBtnClick() {

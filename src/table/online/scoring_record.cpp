@@ -10,8 +10,10 @@ namespace qorva::table {
 cloud::Verdict storeScoring(cloud::Value& record, const boost::json::object& points, int actionNo) {
     if (!record.is_object()) {
         record.emplace_object();
-    } else if (tree::asInteger(tree::child(record, "ActionNo")).value_or(0) >= actionNo) {
-        return cloud::Verdict::Abort;
+    } else {
+        const std::int64_t curActionNo = tree::asInteger(tree::child(record, "ActionNo")).value_or(0);
+        kOnlineLog.info("actionNoo= ", actionNo, " && curActionNo= ", curActionNo);
+        if (curActionNo >= actionNo) return cloud::Verdict::Abort;
     }
     boost::json::object& fields = record.get_object();
     fields["Points"] = points;

@@ -27,9 +27,11 @@ void Portrait::fetchImage(const std::string& link) {
     if (checkIfImageIsAvatar(link)) return setComputerAvatarImage(link);
     startLoadingImage();
     download_.stop();
+    // A picture that cannot be fetched leaves the placeholder rolling.
     download_ = device_.pictures().fetch(scope_, link, [this](const PictureResult& result) {
+        if (!result.error.empty()) return;
         stopLoadingImage();
-        if (result.error.empty()) image_.setPicture(result.picture);
+        image_.setPicture(result.picture);
     });
 }
 

@@ -21,6 +21,24 @@ TEST_F(OnlineTable, StartsAsSoonAsEveryoneIsThere) {
     EXPECT_FALSE(phone(0).shows("waitingOtherPlayersView"));
 }
 
+// Seats that the hand-off already shows present need not wait for the first repeat of the check.
+TEST_F(OnlineTable, StartsAtOnceWhenTheHandOffShowsEveryoneThere) {
+    for (const bool present : {false, true}) {
+        SCOPED_TRACE(present);
+        sim::World here;
+        sim::Phone& device = here.addPhone();
+        const OnlineParty game = OnlineParty::create(here, {&device}, {});
+        Game handed = std::get<Game>(readGameRecord(game.get().value()));
+        for (Player& player : handed.players) player.online = present;
+        handOffGame(device.preferences(), handed);
+        device.preferences().setString(kCurrentNetworkGameId, game.id);
+        device.preferences().setString(kCurrentNetworkServer, game.server);
+        device.open(scenes::kTable);
+        here.run(0.9);
+        EXPECT_EQ(game.node().due() != Due::Start, present);
+    }
+}
+
 TEST_F(OnlineTable, ASponsorGetsTheWholeWait) {
     gather(1, {.sponsor = "Qahwa"});
     openTables();

@@ -78,6 +78,7 @@ void drawWithoutProviders(const Gallery& gallery) {
 
 void drawMainView(const Gallery& gallery) {
     Visit visit{gallery};
+    visit.phone.preferences().setInt("mycoins", 2500);
     const std::string id = signInAsGuest(visit.world, visit.phone, "أبو فارس");
     visit.shoot("main");
     visit.look("singleButton", "single", "closeSingleDialogue");
