@@ -73,6 +73,14 @@ TEST_F(ShellTest, TheChosenLengthPulsesAndAButtonLeftKeepsTheScaleItHadReached) 
     world.run(0.5);
     EXPECT_EQ(five.scale(), left);
     EXPECT_GT(one.scale(), 1.005);
+
+    // Back and forth, a button never grows past its pulse.
+    for (int turn = 0; turn < 20; ++turn) {
+        press(turn % 2 ? "OneShotBtn_single" : "FiveShotBtn_single");
+        world.run(0.5);
+    }
+    EXPECT_LE(five.scale(), 1.03 + 1e-6);
+    EXPECT_LE(one.scale(), 1.03 + 1e-6);
 }
 
 TEST_F(ShellTest, ALogoFliesIntoItsDialogAndHomeAgainAlsoWhenItIsCalledBackEarly) {

@@ -37,7 +37,10 @@ int HandsChooser::shotsToPlay() const {
     return shell_.gameName == rules::GameName::QORVA ? selectedShotsNumber_ : rules::kTarneebHands;
 }
 
+// A stopped pulse leaves its button where it had reached; the next one starts again from the resting scale, so that
+// choosing back and forth never grows a button past 3 %.
 void HandsChooser::animateShotsButton(SceneObject& btn) {
+    btn.setScale(1);
     effects::pulse(scope_, btn, 1.03, 1);
 }
 
