@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 namespace qorva::moves {
 namespace {
@@ -22,6 +23,10 @@ Leaves Leaves::read(const tree::Value& stored) {
     leaves.count =
         static_cast<int>(std::clamp<std::int64_t>(tree::asInteger(child(stored, "count")).value_or(0), 0, kToBan));
     leaves.windowStart = timeAt(stored, "windowStart");
+    if (const auto offset = tree::asInteger(child(stored, "windowOffset"));
+        offset && std::abs(*offset) <= kMostOffsetMinutes) {
+        leaves.windowOffset = static_cast<int>(*offset);
+    }
     leaves.banMinutes = static_cast<int>(std::clamp<std::int64_t>(
         tree::asInteger(child(stored, "banMinutes")).value_or(kFirstBanMinutes), kFirstBanMinutes, kLongestBanMinutes));
     leaves.banEnds = timeAt(stored, "banEnds");
@@ -31,12 +36,15 @@ Leaves Leaves::read(const tree::Value& stored) {
 tree::Value Leaves::stored() const {
     tree::Object stored{{"count", count}, {"banMinutes", banMinutes}};
     if (windowStart) stored["windowStart"] = *windowStart;
+    if (windowStart && windowOffset) stored["windowOffset"] = *windowOffset;
     if (banEnds) stored["banEnds"] = *banEnds;
     return stored;
 }
 
 bool Leaves::isExitTimeIntervalPassed(std::int64_t now, int utcOffsetMinutes) const {
-    return !windowStart || DayDiff(localDate(now, utcOffsetMinutes), localDate(*windowStart, utcOffsetMinutes)) > 0;
+    if (!windowStart) return true;
+    const int offset = windowOffset.value_or(utcOffsetMinutes);
+    return DayDiff(localDate(now, offset), localDate(*windowStart, offset)) > 0;
 }
 
 Leaves Leaves::counted(std::int64_t now, int utcOffsetMinutes) const {
@@ -45,6 +53,7 @@ Leaves Leaves::counted(std::int64_t now, int utcOffsetMinutes) const {
         // A ban ends the window, so only a new day brings the ban's length back down.
         if (windowStart) next.banMinutes = kFirstBanMinutes;
         next.windowStart = now;
+        next.windowOffset = utcOffsetMinutes;
         next.count = 1;
         return next;
     }
@@ -53,6 +62,7 @@ Leaves Leaves::counted(std::int64_t now, int utcOffsetMinutes) const {
         next.banEnds = now + banMinutes * kMinuteMs;
         next.banMinutes = std::min(banMinutes + kBanGrowthMinutes, kLongestBanMinutes);
         next.windowStart.reset();
+        next.windowOffset.reset();
     }
     return next;
 }

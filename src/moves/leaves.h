@@ -1,7 +1,8 @@
 // A player's leaves from online games, as the server counts them in the user's record and as the device warns of
-// them. The third leave of one calendar day (the player's own day, by the offset from UTC that the device told) bans
-// from social play for a few minutes and starts the count again; each further ban lasts two minutes longer, up to 15,
-// until a leave on a later day brings it back to 3. The n-th leave of a count costs 40 × n points, at most 120.
+// them. The third leave of one calendar day (the player's own day, by the offset from UTC that the device told when
+// the day's count began) bans from social play for a few minutes and starts the count again; each further ban lasts two
+// minutes longer, up to 15, until a leave on a later day brings it back to 3. The n-th leave of a count costs 40 × n
+// points, at most 120.
 #pragma once
 
 #include <cstdint>
@@ -29,16 +30,21 @@ struct Leaves {
     // Leaves counted since `windowStart`, 1 to 3; 3 once a ban has begun, which also ends the window.
     int count = 0;
     std::optional<std::int64_t> windowStart;  // Unix milliseconds.
-    int banMinutes = kFirstBanMinutes;        // Of the next ban.
+    // The offset from UTC, in minutes, by which the open count's day runs. A later change of the user's offset
+    // applies from the next count on, so that moving midnight cannot end a day early.
+    std::optional<int> windowOffset;
+    int banMinutes = kFirstBanMinutes;  // Of the next ban.
     std::optional<std::int64_t> banEnds;
 
     // From the record's "exits"; anything malformed reads as no leave.
     static Leaves read(const tree::Value& stored);
     tree::Value stored() const;
 
-    // Whether the next leave opens a new count: none is open, or it began on an earlier day.
+    // Whether the next leave opens a new count: none is open, or it began on an earlier day. `utcOffsetMinutes` is
+    // the user's offset now, which counts only for a count that began before the day's offset was kept.
     bool isExitTimeIntervalPassed(std::int64_t now, int utcOffsetMinutes) const;
-    // This state with one leave more, counted at `now`. Its `count` is what that leave costs (× 40).
+    // This state with one leave more, counted at `now`. Its `count` is what that leave costs (× 40). A new count
+    // keeps `utcOffsetMinutes` as its day's offset.
     Leaves counted(std::int64_t now, int utcOffsetMinutes) const;
     bool isBanned(std::int64_t now) const { return banEnds && *banEnds >= now; }
     // Whole seconds, 0 when there is no ban.

@@ -6,8 +6,10 @@
 
 // What an online game is worth to each seat once it is over. Every device and the server work it out alike.
 //
-// A winner gets the seat's points, doubled for a seek, and a loser pays a share of them. Who left pays for leaving,
-// whatever the result. A private game against three computers is worth a single point either way.
+// A winner gets the seat's points, doubled for a seek, and a loser pays a share of them. Who left a game with
+// strangers pays for leaving, whatever the result; leaving a private game, where no warning tells a figure, costs
+// nothing (the leave still counts toward the day's). A private game against three computers is worth a single point
+// either way.
 namespace qorva::rules {
 
 inline constexpr int kSeekIncreaseScoreFactor = 2;

@@ -19,15 +19,16 @@ cloud::Reference gameReference(Device& device, const std::string& server, const 
         .child(gameId);
 }
 
-void readExitCount(Device& device, Scope& scope, const std::string& userId, std::function<void()> done) {
-    if (userId.empty()) return done();
+void readExitCount(Device& device, Scope& scope, const std::string& userId, std::function<void(bool read)> done) {
+    if (userId.empty()) return done(false);
     device.cloud()
         .database()
         .reference(Consts::USERS_TAG)
         .child(userId)
         .get(scope, [&device, done](const auto& record) {
-            if (record && record->exists()) ExitCounter(device).follow(record->value());
-            done();
+            // A user without a record has no leaves, as the server counts them.
+            if (record) ExitCounter(device).follow(record->exists() ? record->value() : tree::Value());
+            done(static_cast<bool>(record));
         });
 }
 

@@ -13,8 +13,8 @@ namespace qorva {
 cloud::Reference gameReference(Device& device, const std::string& server, const std::string& gameId);
 
 // Reads the count of the user's leaves from their record into the device's copy (records/exit_counter.h), and then
-// calls `done`; when the read fails the copy stays as it was.
-void readExitCount(Device& device, Scope& scope, const std::string& userId, std::function<void()> done);
+// calls `done` with whether it was read; when the read fails the copy stays as it was.
+void readExitCount(Device& device, Scope& scope, const std::string& userId, std::function<void(bool read)> done);
 
 // Tells the other players and the server of a leave, with the count that the device warned of; the server counts it.
 // The write outlives the scope.

@@ -80,6 +80,32 @@ TEST_F(ExitCounterTest, TheDayIsThePlayersOwnAndEndsWithTheCalendarDayButNotOnTh
     }
 }
 
+// Moving the offset puts midnight where the player likes; it counts from the next day's count on.
+TEST_F(ExitCounterTest, AChangeOfOffsetAppliesFromTheNextDaysCountNotToTheOneRunning) {
+    setTime({2027, 4, 29}, {23, 40});
+    EXPECT_EQ(leave(), 1);
+    clock.advance(5 * 60);
+    EXPECT_EQ(leave(), 2);
+    // 23:52 in UTC: by the new offset the count began at 23:57 and it is 00:09 now.
+    offset = 17;
+    clock.advance(7 * 60);
+    EXPECT_FALSE(exits.isExitTimeIntervalPassed());
+    EXPECT_THAT(*exits.exitWarning(), HasSubstr("١٢٠"));
+    EXPECT_EQ(exits.setPlayerExitTimes(), 3);
+    EXPECT_EQ(leave(), 3);
+    EXPECT_TRUE(exits.isPlayerExitGameBanned());
+
+    // The next count runs by the new offset: 00:03 in UTC is 00:20 of the 30th there, and 23:50 in UTC already the
+    // 1st of May.
+    clock.advance(11 * 60);
+    EXPECT_EQ(leave(), 1);
+    setTime({2027, 4, 30}, {23, 40});
+    EXPECT_EQ(leave(), 2);
+    setTime({2027, 4, 30}, {23, 50});
+    EXPECT_TRUE(exits.isExitTimeIntervalPassed());
+    EXPECT_EQ(leave(), 1);
+}
+
 TEST_F(ExitCounterTest, AnAccountNewToTheDeviceWarnsFromItsRecordAndWithoutOneFromNothing) {
     setTime({2027, 3, 10});
     EXPECT_THAT(*exits.exitWarning(), HasSubstr("٤٠"));

@@ -40,8 +40,10 @@ protected:
         terms = moves::gameTermsOf(child(record, "players"), child(record, "selectedShots"));
         for (const rules::Seat seat : rules::kSeats) {
             for (const load::Applicant& one : four) {
-                if (one.guest().uid == play->players()[seat])
+                if (one.guest().uid == play->players()[seat]) {
                     seats.emplace_back(io, server->address(instance), one.guest().token);
+                    tokens.push_back(one.guest().token);
+                }
             }
         }
         figuresBefore = figures();
@@ -113,7 +115,8 @@ protected:
     std::string instance;
     std::optional<load::HonestPlay> play;
     moves::GameTerms terms;
-    std::deque<load::Client> seats;  // In play order.
+    std::deque<load::Client> seats;   // In play order.
+    std::vector<std::string> tokens;  // Of the seats' users, in play order.
     Value figuresBefore;
     std::mt19937 random{7};
 };
@@ -306,6 +309,62 @@ TEST_F(TamperedApp, EveryForgeryIsRefusedAndEveryHonestMoveLands) {
     }
     EXPECT_EQ(tree::asInteger(child(after, ids[3] + "/coins")).value_or(0),
               std::max<std::int64_t>(0, tree::asInteger(child(figuresBefore, ids[3] + "/coins")).value_or(0) - 40));
+}
+
+// A player who has left twice today moves their offset from UTC by 17 minutes, so that by the new offset a midnight
+// falls between their first leave and the next: the count runs on by the day it began with, and the third leave bans.
+TEST_F(TamperedApp, AMovedOffsetDoesNotStartTheDaysLeavesAgain) {
+    const std::string& uid = play->players()[0];
+    load::Client admin(io, server->address(), server->operatorToken());
+    load::Client own(io, server->address(), tokens[0]);
+    const auto stored = [&](const tree::Path& path) { return child(admin.demand(wire::get(path)), "value"); };
+    const auto unixMillis = [] {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    };
+    constexpr std::int64_t kMinuteMs = 60'000;
+    constexpr std::int64_t kDayMs = 24 * 60 * kMinuteMs;
+
+    // The next whole minute after the first two leaves is midnight by the offset that the player moves to; by the one
+    // they had, midnight is 17 minutes later.
+    const std::int64_t midnight = (unixMillis() + 5'000) / kMinuteMs * kMinuteMs + kMinuteMs;
+    int movedTo = static_cast<int>((kDayMs - midnight % kDayMs) % kDayMs / kMinuteMs);
+    if (movedTo >= 12 * 60) movedTo -= 24 * 60;
+    const int had = movedTo - 17;
+    admin.demand(wire::update(nodes::kUsers / uid, {{"utcOffset", had}, {"utcOffsetSince", 0}, {"coins", 1000}}));
+
+    const tree::Path exits = nodes::kUsers / uid / "exits";
+    const tree::Path entry = nodes::kGames / game / "exitedPlayers" / uid;
+    // Each leave is counted, and the count written over the device's number.
+    const auto leave = [&](int warned) {
+        const Value before = stored(exits);
+        EXPECT_EQ(write(0, wire::set(entry, warned)), "ok");
+        load::runUntil(io, [&] {
+            const Value now = stored(exits);
+            return now != before && operatorRead(entry) == child(now, "count");
+        });
+        EXPECT_EQ(stored(exits / "count"), warned);
+    };
+    leave(1);
+    leave(2);
+    ASSERT_LT(unixMillis(), midnight) << "the first two leaves came too late for this test's midnight";
+    EXPECT_EQ(tree::asText(child(own.ask(wire::set(nodes::kUsers / uid / "utcOffset", movedTo)), "error")),
+              std::nullopt);
+    EXPECT_EQ(stored(nodes::kUsers / uid / "utcOffset"), movedTo);
+    load::runUntil(io, [&] { return unixMillis() > midnight + 100; });
+
+    leave(3);
+    EXPECT_GT(tree::asInteger(stored(exits / "banEnds")).value_or(0), unixMillis());
+    const Value refused = own.ask(wire::set(nodes::kWaitingPlayers / uid, load::socialRequest(uid, 5)));
+    EXPECT_EQ(tree::asText(child(refused, "error")), "permission-denied");
+    EXPECT_NE(tree::asText(child(refused, "message")).value_or("").find("banned"), std::string::npos);
+
+    // Everybody goes, and the game charges the latest leave: the third of the day.
+    for (const rules::Seat seat : {1, 2, 3}) {
+        EXPECT_EQ(write(seat, wire::set(nodes::kGames / game / "exitedPlayers" / play->players()[seat], 1)), "ok");
+    }
+    load::runUntil(io, [&] { return stored(nodes::kUsers / uid / "coins") != 1000; });
+    EXPECT_EQ(stored(nodes::kUsers / uid / "coins"), 1000 - 120);
 }
 
 // The older room flow over real sockets: a member's device creates the game of a full room. A chosen deal and opener

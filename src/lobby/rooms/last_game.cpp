@@ -59,12 +59,18 @@ void LastGame::checkIfThereGameById() {
     });
 }
 
+// The figure is the count that the charge uses, so none shows until the user's record is read.
 void LastGame::showContinueLastgameView(const std::string& gameType, bool isFreeToLeave) {
     SceneObject& view = *continueLastGameView_;
-    view.child("points").setActive(gameType != "Private" && !isFreeToLeave);
-    ExitCounter(shell_.device).setExitLosePointsTextOnExit(view);
-    readExitCount(shell_.device, scope_, shell_.userId(),
-                  [this] { ExitCounter(shell_.device).setExitLosePointsTextOnExit(*continueLastGameView_); });
+    view.child("points").setActive(false);
+    const int opening = ++offers_;
+    if (gameType != "Private" && !isFreeToLeave) {
+        readExitCount(shell_.device, scope_, shell_.userId(), [this, opening](bool read) {
+            if (!read || opening != offers_) return;
+            ExitCounter(shell_.device).setExitLosePointsTextOnExit(*continueLastGameView_);
+            continueLastGameView_->child("points").setActive(true);
+        });
+    }
     setContinuing(false);
     shell_.fades.show(view);
 }

@@ -37,6 +37,7 @@ private:
     // A request has stopped the seeking, to be taken up again when it ends.
     bool checkPaused_ = false;
     Scope check_;
+    int offers_ = 0;  // The read for an earlier offer warns no more.
     Scope scope_;
 };
 

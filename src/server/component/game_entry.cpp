@@ -28,6 +28,10 @@ GameEntry GameEntry::read(const tree::Value& stored) {
         entry.leavesCounted[uid.key] =
             static_cast<int>(std::clamp<std::int64_t>(tree::asInteger(*uid.value).value_or(0), 0, 3));
     }
+    for (const tree::Child& uid : tree::children(tree::child(stored, "leavesAnswered"))) {
+        entry.leavesAnswered[uid.key] =
+            static_cast<int>(std::clamp<std::int64_t>(tree::asInteger(*uid.value).value_or(0), 0, 3));
+    }
     return entry;
 }
 
@@ -45,6 +49,11 @@ tree::Value GameEntry::stored() const {
         for (const auto& [uid, count] : leavesCounted) counted[uid] = count;
         entry["leavesCounted"] = std::move(counted);
     }
+    if (!leavesAnswered.empty()) {
+        tree::Object answered;
+        for (const auto& [uid, number] : leavesAnswered) answered[uid] = number;
+        entry["leavesAnswered"] = std::move(answered);
+    }
     if (!socialRoom.empty()) entry["socialRoom"] = socialRoom;
     return entry;
 }
@@ -55,6 +64,7 @@ GameEntry GameEntry::become(State next, std::int64_t now) const {
             .server = server,
             .people = people,
             .leavesCounted = leavesCounted,
+            .leavesAnswered = leavesAnswered,
             .interrupted = interrupted};
 }
 

@@ -128,7 +128,9 @@ void GameKeeper::judge(const Value& game) {
     if (game.is_null()) return settle({});
     std::vector<std::string> uncounted;
     for (const std::string& uid : entry_.people) {
-        if (hasLeft(game, uid) && !entry_.leavesCounted.contains(uid)) uncounted.push_back(uid);
+        if (hasLeft(game, uid) && isNewLeave(uid, integerAt(child(game, "exitedPlayers"), uid))) {
+            uncounted.push_back(uid);
+        }
     }
     if (!uncounted.empty()) return countLeaves(uncounted, child(game, "exitedPlayers"));
     // The devices show, and the settlement charges, the count as the server took it.
@@ -151,8 +153,20 @@ void GameKeeper::judge(const Value& game) {
     settle(*credits);
 }
 
+// Each leave counts, a later one from the same game too, which the device writes over its entry: the entry then
+// shows a number other than the one that the last count answered and the count that was written in its place.
+bool GameKeeper::isNewLeave(const std::string& uid, std::int64_t shown) const {
+    const auto counted = entry_.leavesCounted.find(uid);
+    if (counted == entry_.leavesCounted.end()) return true;
+    const auto answered = entry_.leavesAnswered.find(uid);
+    // An entry from before the devices' numbers were kept took one leave from a game.
+    if (answered == entry_.leavesAnswered.end()) return false;
+    return shown != counted->second && shown != answered->second;
+}
+
 // As soon as a leave is seen, by the count in the user's record at that moment: the leave costs what the device read
-// there before it warned, and the next one, from whatever game, counts on from it.
+// there before it warned, and the next one, from whatever game, counts on from it. A leave that the player did not
+// choose, because maintenance came upon the game, neither costs nor counts.
 void GameKeeper::countLeaves(const std::vector<std::string>& uids, const Value& shown) {
     std::vector<tree::Path> users;
     for (const std::string& uid : uids) users.push_back(nodes::kUsers / uid);
@@ -164,7 +178,9 @@ void GameKeeper::countLeaves(const std::vector<std::string>& uids, const Value& 
                     const tree::Path path = nodes::kUsers / uid;
                     const Value& user = reading->at(path);
                     counted.leavesCounted[uid] = 0;
-                    if (!user.is_object()) continue;
+                    counted.leavesAnswered[uid] =
+                        static_cast<int>(std::clamp<std::int64_t>(integerAt(shown, uid), 0, moves::Leaves::kToBan));
+                    if (!user.is_object() || entry_.interrupted || context_.inMaintenance) continue;
                     const Value& before = child(user, moves::Leaves::kInUser);
                     const moves::Leaves after =
                         moves::Leaves::read(before).counted(context_.now(), moves::utcOffsetOf(user));

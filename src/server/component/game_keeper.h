@@ -35,6 +35,7 @@ private:
     void watch();
     void look();
     void judge(const tree::Value& game);
+    bool isNewLeave(const std::string& uid, std::int64_t shown) const;
     void countLeaves(const std::vector<std::string>& uids, const tree::Value& shown);
     bool isAbandoned(const tree::Value& game);
     void settle(const Credits& credits);

@@ -70,10 +70,12 @@ std::optional<Credits> finalCredits(const Value& game) {
     return credits;
 }
 
+// A private game's leave costs nothing, as its warning tells no figure.
 Credits leaverCharges(const Value& game) {
     Credits credits;
+    const bool isPrivate = textAt(game, "type") == "Private";
     for (const std::string& uid : peopleOf(game)) {
-        if (hasLeft(game, uid)) credits[uid] = {-rules::exitPenalty(exitsOf(game, uid))};
+        if (hasLeft(game, uid)) credits[uid] = {isPrivate ? 0 : -rules::exitPenalty(exitsOf(game, uid))};
     }
     return credits;
 }

@@ -1,5 +1,5 @@
-// What the referee does for the count of leaves, which the server component keeps in the user's record: it takes a
-// leave into a game once, lets a user's offset from UTC change once a day, and refuses a social request while its user
+// What the referee does for the count of leaves, which the server component keeps in the user's record: it takes each
+// leave into a game, lets a user's offset from UTC change once a day, and refuses a social request while its user
 // is banned for leaving.
 #include "moves/leaves.h"
 
@@ -17,20 +17,11 @@ using tree::Value;
 
 }  // namespace
 
-// A leave is charged once: a later entry of the same user changes nothing. The number is the one that the device
-// warned of; the component puts the server's count in its place once it has counted the leave.
-void Referee::takeLeave(const Asking& asking, const Change& change, RecordChange& lands) {
-    const Value& earlier = child(change.before, asking.uid);
-    if (earlier.is_null()) {
-        const auto shown = tree::asInteger(child(change.after, asking.uid));
-        if (!shown || *shown < 1 || *shown > Leaves::kToBan) {
-            throw refused(asking, "a leave counts 1 to 3");
-        }
-        return;
-    }
-    Value after = change.after;
-    after.as_object()[asking.uid] = earlier;
-    replace(lands, tree::normalised(std::move(after)));
+// Each leave lands with the number that the device warned of, a later one from the same game over the earlier; the
+// component counts it and puts the server's count in its place.
+void Referee::takeLeave(const Asking& asking, const Change& change) {
+    const auto shown = tree::asInteger(child(change.after, asking.uid));
+    if (!shown || *shown < 1 || *shown > Leaves::kToBan) throw refused(asking, "a leave counts 1 to 3");
 }
 
 // The day of the count is the player's own, so the offset may change only once a day: else a player could move

@@ -119,7 +119,7 @@ std::vector<Referee::Effect> Referee::judge(const Asking& asking, const Change& 
     } else if (change.below == "onlinestatus") {
         return judgePresence(asking, change);
     } else if (change.below == "exitedPlayers") {
-        takeLeave(asking, change, lands);
+        takeLeave(asking, change);
     } else if (change.below.size() == 2 && change.below[0] == "Messages") {
         judgeMessage(asking, change, now);
     }

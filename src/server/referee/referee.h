@@ -36,7 +36,7 @@ private:
     static void replace(RecordChange& lands, tree::Value value);
     static void judgeMessage(const Asking& asking, const Change& change, std::int64_t now);
     // leaves.cpp
-    static void takeLeave(const Asking& asking, const Change& change, RecordChange& lands);
+    static void takeLeave(const Asking& asking, const Change& change);
     static void judgeOffset(const Asking& asking, const Change& change, RecordChange& lands, std::int64_t now);
     static void judgeRequest(const Asking& asking, const Change& change, std::int64_t now);
 

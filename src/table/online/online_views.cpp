@@ -1,5 +1,7 @@
 #include "table/online/online_views.h"
 
+#include <memory>
+
 #include "records/exit_counter.h"
 #include "services/online_game.h"
 #include "widgets/click_sound.h"
@@ -37,17 +39,33 @@ double OnlineViews::showWaitingView() {
     return resumed ? 2 : sponsored ? 4 : 5;
 }
 
-// Only a game with strangers warns of the points that leaving costs, and not once maintenance has come upon it.
+// Only a game with strangers warns of the points that leaving costs, and not once maintenance has come upon it. The
+// figure is the count that the charge uses, so none shows until the user's record and the game's node are read.
 void OnlineViews::showSureExitView() {
     sureExitView_.setActive(true);
-    sureExitView_.child("points").setActive(state_.currentGameType == GameType::SOCIAL);
-    ExitCounter(device_).setExitLosePointsTextOnExit(sureExitView_);
-    readExitCount(device_, scope_, state_.user.id,
-                  [this] { ExitCounter(device_).setExitLosePointsTextOnExit(sureExitView_); });
+    sureExitView_.child("points").setActive(false);
+    const int opening = ++sureExitOpenings_;
+    if (state_.currentGameType != GameType::SOCIAL) return;
+    struct Reads {
+        int left = 2;
+        bool counted = false;
+        bool free = true;
+    };
+    const auto reads = std::make_shared<Reads>();
+    const auto warn = [this, reads, opening] {
+        if (--reads->left > 0 || opening != sureExitOpenings_ || !reads->counted || reads->free) return;
+        ExitCounter(device_).setExitLosePointsTextOnExit(sureExitView_);
+        sureExitView_.child("points").setActive(true);
+    };
+    readExitCount(device_, scope_, state_.user.id, [reads, warn](bool read) {
+        reads->counted = read;
+        warn();
+    });
     gameReference(device_, state_.gametoplay.server.str(), state_.gametoplay.id.str())
         .child(std::string(moves::Leaves::kInterrupted))
-        .get(scope_, [this](const auto& interrupted) {
-            if (interrupted && interrupted->exists()) sureExitView_.child("points").setActive(false);
+        .get(scope_, [reads, warn](const auto& interrupted) {
+            reads->free = !interrupted || interrupted->exists();
+            warn();
         });
 }
 

@@ -31,6 +31,7 @@ private:
     SceneObject& pendingView_;
     SceneObject& sureExitView_;
     SceneObject& offlineobj_;
+    int sureExitOpenings_ = 0;  // The reads of an earlier opening of the question warn no more.
     Scope scope_;
 };
 

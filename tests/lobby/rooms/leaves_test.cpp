@@ -12,6 +12,7 @@
 #include "harness/lobby_steps.h"
 #include "harness/room_steps.h"
 #include "records/consts.h"
+#include "records/exit_counter.h"
 #include "records/game_hand_off.h"
 #include "records/q_serializer.h"
 
@@ -103,13 +104,18 @@ public:
         return qSerializer::Load<Game>(phone.preferences(), qSerializer::kGameToPlay);
     }
 
-    // The table's leave dialog: what its points tell, read once the device has asked the server for the count.
-    std::optional<int> warningAtTable(Phone& phone) {
-        // A player who was away wakes the table first.
+    // The table's leave dialog: what its points tell. Every figure that it shows while it is open counts, so a
+    // figure that changes, as when the device's own copy is shown before the record is read, is a fault.
+    std::optional<int> warningAtTable(Phone& phone, double open = 1) {
+        // A player who was away wakes the table first; the sleep view comes again while the seat is a computer's.
         if (phone.tap("sleepobj")) world.run(1);
-        EXPECT_TRUE(world.runUntil([&] { return phone.tap("exitGameBtn"); }, 5));
-        world.run(1);
-        return shownPoints(phone);
+        EXPECT_TRUE(world.runUntil(
+            [&] {
+                phone.tap("sleepobj");
+                return phone.tap("exitGameBtn");
+            },
+            5));
+        return watchedPoints(phone, open);
     }
     void confirmLeave(Phone& phone) {
         EXPECT_TRUE(phone.tap("sureExitGameBtn"));
@@ -123,8 +129,7 @@ public:
         phone.device().clock().setUtcOffsetMinutes(offsets_.at(&phone));
         phone.launch();
         EXPECT_TRUE(world.runUntil([&] { return phone.shows("continueLastGameView"); }, 30));
-        world.run(1);
-        return shownPoints(phone);
+        return watchedPoints(phone, 1);
     }
 
     // What the server did with the leave from that game.
@@ -165,6 +170,19 @@ public:
 private:
     static std::optional<int> shownPoints(Phone& phone) {
         return phone.shows("points") ? pointsIn(phone.object("points").text()) : std::nullopt;
+    }
+    // The figure shown over `seconds`; a second, different one fails.
+    std::optional<int> watchedPoints(Phone& phone, double seconds) {
+        std::optional<int> first;
+        std::optional<int> other;
+        for (double waited = 0; waited < seconds; waited += 0.05) {
+            world.run(0.05);
+            const auto now = shownPoints(phone);
+            if (!first) first = now;
+            if (now && *now != *first) other = now;
+        }
+        EXPECT_EQ(other, std::nullopt) << "the dialog showed " << first.value_or(0) << " first";
+        return first;
     }
 
     std::map<Phone*, int> offsets_;
@@ -333,9 +351,84 @@ TEST(LeavesThroughLobbyAndServer, WhatTheDeviceWarnsOfIsWhatTheServerChargesOrTh
                  }
                  seen.push_back(rig.settled(me, *game, before, warned));
              }
+             EXPECT_FALSE(rig.user(me).hasChild("exits"));
              return seen;
          },
-         {{.exited = 1}, {.exited = 2}, {.exited = 3}}},
+         // Nobody chose to leave: neither cost nor count, so the count stays at none.
+         {{.exited = 1}, {.exited = 1}, {.exited = 1}}},
+
+        {"the same game left on one device and then on another of the account, which had come back to it",
+         [](Rig& rig) {
+             const sim::Browser::Person person{.id = "57", .name = "Salma"};
+             Phone& first = rig.member(person);
+             Phone& second = rig.member(person);
+             // Somebody else stays at the table, so that the game goes on after the first leave.
+             Phone& other = rig.guest("Other");
+             const std::int64_t before = rig.coins(first);
+             sim::askForSocialGame(rig.world, other);
+             const auto game = rig.seat(first);
+             if (!game || !rig.world.runUntil([&] { return other.in(scenes::kTable); }, 5)) {
+                 return std::vector{kRefused};
+             }
+             // The other device was at this table before, and its app was closed there.
+             second.preferences().setString(kCurrentNetworkGameId, game->id.str());
+             second.preferences().setString(kCurrentNetworkServer, game->server.str());
+             EXPECT_EQ(rig.warningOfOffer(second), 40);
+             sim::continueLastGame(rig.world, second);
+             rig.world.run(1);
+             EXPECT_EQ(rig.warningAtTable(first), 40);
+             rig.confirmLeave(first);
+             rig.world.run(2);
+             const auto warned = rig.warningAtTable(second);
+             rig.confirmLeave(second);
+             rig.world.run(2);
+             EXPECT_EQ(rig.user(first).child("exits/count").integer(), 2);
+             rig.warningAtTable(other);
+             rig.confirmLeave(other);
+             // The game charges its latest leave.
+             return std::vector{rig.settled(first, *game, before, warned)};
+         },
+         {paid(80)}},
+
+        {"a private game's leave, then a social one",
+         [](Rig& rig) {
+             Phone& me = rig.guest("Me");
+             const std::int64_t before = rig.coins(me);
+             sim::createPrivateRoom(rig.world, me, 1);
+             sim::press(rig.world, me, "createGameBtn");
+             if (!rig.world.runUntil([&] { return me.in(scenes::kTable); }, 20)) return std::vector{kRefused};
+             rig.world.run(1);
+             const auto game = qSerializer::Load<Game>(me.preferences(), qSerializer::kGameToPlay);
+             if (!game) return std::vector{kRefused};
+             EXPECT_EQ(game->type, "Private");
+             const auto warned = rig.warningAtTable(me);
+             rig.confirmLeave(me);
+             std::vector<Outcome> seen{rig.settled(me, *game, before, warned)};
+             // It counts toward the day.
+             EXPECT_EQ(rig.user(me).child("exits/count").integer(), 1);
+             seen.push_back(rig.leaveOnce(me));
+             return seen;
+         },
+         {{.exited = 1}, paid(80)}},
+
+        {"a slow record read before the confirm, from a copy that is behind the record",
+         [](Rig& rig) {
+             Phone& me = rig.guest("Me");
+             std::vector<Outcome> seen{rig.leaveOnce(me)};
+             const tree::Value behind = rig.user(me).value();
+             seen.push_back(rig.leaveOnce(me));
+             const std::int64_t before = rig.coins(me);
+             const auto game = rig.seat(me);
+             if (!game) return std::vector{kRefused};
+             ExitCounter(me.device()).follow(behind);
+             me.link().setDelay(1.5);
+             const auto warned = rig.warningAtTable(me, 4);
+             rig.confirmLeave(me);
+             me.link().setDelay(0);
+             seen.push_back(rig.settled(me, *game, before, warned));
+             return seen;
+         },
+         {paid(40), paid(80), paid(120)}},
 
         {"a request during a ban",
          [](Rig& rig) {

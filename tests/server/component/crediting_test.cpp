@@ -69,6 +69,44 @@ TEST_F(Crediting, ChargesLeaversWhenNobodyStayedEachLeaveOfTheDayMoreButNeverBel
     EXPECT_EQ(tree::at(record(third), "exitedPlayers/a"), 1) << "a new day counts anew";
 }
 
+// A player who comes back to a game and leaves it again has left twice: each leave counts, and the game charges the
+// latest count. A number that the count already answered is no new leave.
+TEST_F(Crediting, CountsALaterLeaveFromTheSameGameAgainAndChargesTheLatestCount) {
+    leave("a", game, 1);
+    flush();
+    EXPECT_EQ(read(nodes::kUsers / "a" / "exits" / "count"), 1);
+    for (const int written : {3, 1}) {
+        leave("a", game, written);
+        flush();
+    }
+    EXPECT_EQ(read(nodes::kUsers / "a" / "exits" / "count"), 3);
+    EXPECT_EQ(tree::at(record(game), "exitedPlayers/a"), 3);
+    EXPECT_NE(read(nodes::kUsers / "a" / "exits" / "banEnds"), nullptr);
+    leave("a", game, 3);
+    flush();
+    EXPECT_EQ(read(nodes::kUsers / "a" / "exits" / "count"), 3);
+
+    finish("b", game, {"b", "d"});
+    EXPECT_THAT(coins(), ElementsAre(0, 120, 90, 120));
+}
+
+TEST_F(Crediting, ChargesNoPointsForLeavingAPrivateGameButCountsTheLeave) {
+    const std::string code = "code";
+    arrive({"p", "q", "r", "s"});
+    for (const char* uid : {"p", "q", "r", "s"}) enterPrivate(uid, code);
+    askToStart("p", code, {"p", "q", "r", "s"});
+    flush();
+    const std::string played = gameOf("p");
+    ASSERT_FALSE(played.empty());
+    leave("q", played, 1);
+    flush();
+    leave("q", played, 2);
+    finish("p", played, {"p", "r"});
+    flush();
+    EXPECT_EQ(read(nodes::kUsers / "q" / "exits" / "count"), 2);
+    EXPECT_THAT(std::vector({figure("p"), figure("q"), figure("r"), figure("s")}), ElementsAre(130, 100, 130, 85));
+}
+
 TEST_F(Crediting, ChargesNobodyForLeavingAGameThatMaintenanceEnded) {
     set(nodes::kMaintenance, true);
     for (const char* uid : {"a", "b", "c"}) leave(uid, game);
@@ -77,6 +115,8 @@ TEST_F(Crediting, ChargesNobodyForLeavingAGameThatMaintenanceEnded) {
     leave("d", game);
     pass(11 * kMinute);
     EXPECT_THAT(coins(), ElementsAre(100, 100, 100, 100));
+    // Nobody chose to leave, so nobody's leave counts toward a ban either.
+    for (const char* uid : {"a", "b", "c", "d"}) EXPECT_EQ(read(nodes::kUsers / uid / "exits"), nullptr) << uid;
     EXPECT_EQ(leftovers(), "");
 }
 

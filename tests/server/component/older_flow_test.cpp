@@ -205,13 +205,15 @@ TEST_F(OlderFlow, SeatsADevicesGameFromTheUserRecordsAndDealsIt) {
                   json(R"({"a": "name of a", "b": "name of b", "c": "name of c", "d": "name of d"})"));
     }
 
-    // A first leave costs what the server counts from the user's record, whatever the game's creator had written.
+    // A first leave counts what the server counts from the user's record, whatever the game's creator had written;
+    // in a private room's game it costs no points.
     leave("b", "f");
     pass(kSecond);
     EXPECT_EQ(tree::at(record("f"), "exitedPlayers/b"), 1);
+    EXPECT_EQ(read(nodes::kUsers / "b" / "exits" / "count"), 1);
     for (const char* id : {"r", "f"}) finish("a", id, {"a", "c"});
     pass(11 * kMinute);
-    EXPECT_EQ(figure("b"), 100 - 40 - 15);
+    EXPECT_EQ(figure("b"), 100 - 15);
     EXPECT_EQ(figure("a"), 160);
 }
 

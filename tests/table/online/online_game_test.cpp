@@ -286,6 +286,8 @@ TEST_F(OnlineTable, ALeaverIsCountedOnceReplacedAndCharged) {
     gather(2);
     openAtOwnLead();
     ASSERT_TRUE(phone(1).tap("exitGameBtn"));
+    EXPECT_FALSE(phone(1).shows("points")) << "no figure before the record is read";
+    ASSERT_TRUE(world.runUntil([&] { return phone(1).shows("points"); }, 2));
     EXPECT_THAT(phone(1).object("sureExitView").child("points").text(), testing::HasSubstr("٤٠"));
     phone(1).tap("sureExitGameBtn");
     phone(1).tap("sureExitGameBtn");

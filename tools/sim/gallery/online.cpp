@@ -98,6 +98,7 @@ void drawOnline(const Gallery& gallery) {
     evening.playToOwnCard();
     evening.shootAfter(1, "own-turn");
     phone.tap("exitGameBtn");
+    Gallery::await(evening.world, "the leave's warning", [&] { return phone.shows("points"); });
     evening.shootAfter(0.1, "leave-social");
     phone.tap("hideSureExitBtn");
     drawTrouble(evening);

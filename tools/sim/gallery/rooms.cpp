@@ -24,12 +24,14 @@ public:
         Gallery::await(world_, "the end of " + name, [&] { return !phone.shows(name); });
     }
     // Kills the app at the table and opens it again.
-    void comeBackToGame() {
+    // A game with strangers warns of what leaving costs, once the record is read.
+    void comeBackToGame(bool warns = true) {
         Gallery::await(world_, "the table", [&] { return phone.in(scenes::kTable); });
         phone.kill();
         phone.switchOn();
         phone.launch();
         Gallery::await(world_, "the offer", [&] { return phone.shows("continueLastGameView"); });
+        if (warns) Gallery::await(world_, "the leave's warning", [&] { return phone.shows("points"); });
     }
 
     Phone& phone;
@@ -113,7 +115,7 @@ void drawPrivate(const Gallery& gallery) {
     gallery.shoot(guest.phone, "private-joiner-announced");
     host.phone.link().setDelay(0);
     host.shoot("private-announced", 1);
-    host.comeBackToGame();
+    host.comeBackToGame(false);
     host.shoot("continue-private");
 }
 

@@ -44,10 +44,12 @@ boost::json::object Ledger::checkCredited() const {
 }
 
 int Ledger::pointsOf(rules::Seat seat, const table::Award& award) const {
-    if (const auto exits = exitsOf(seat)) return -40 * static_cast<int>(*exits);
+    const bool isPrivate = party_.get("type").text() == "Private";
+    // Leaving a private game costs nothing.
+    if (const auto exits = exitsOf(seat)) return isPrivate ? 0 : -40 * static_cast<int>(*exits);
     const auto stayed = std::ranges::count_if(before_, [this](const auto& each) { return !exitsOf(each.first); });
     const bool won = award.winners[seat];
-    if (stayed == 1 && party_.get("type").text() == "Private") return won ? 1 : -1;
+    if (stayed == 1 && isPrivate) return won ? 1 : -1;
     const int stake = award.earningPoints[seat];
     return !won ? -stake / 2 : award.seeked ? 2 * stake : stake;
 }
