@@ -191,6 +191,26 @@ TEST(Accounts, SigningOutEndsEveryTokenMadeBeforeAlsoAfterARestart) {
     EXPECT_EQ(rig.connect("").outcome(auth(*tree::asText(child(again, "token")))), "ok");
 }
 
+// A sign-out elsewhere than on the default instance ends nothing, so it is refused, naming where it goes; the
+// connection that sent it is signed out all the same.
+TEST(Accounts, ASignOutOnAGameInstanceIsRefusedAndEndsNoToken) {
+    Rig rig;
+    const Value guest = rig.connect("").ask({{"op", "guest"}});
+    const std::string token = *tree::asText(child(guest, "token"));
+    const std::string uid = *tree::asText(tree::at(guest, "account/uid"));
+    rig.admin("games2").ask(set("QorvaGame/Games/g/players/0/playerId", uid.c_str()));
+    Caller& table = rig.connect("", "games2");
+    table.ask(auth(token));
+    ASSERT_EQ(table.outcome(get("QorvaGame/Games/g")), "ok");
+
+    const Value answer = table.ask({{"op", "signOut"}});
+    EXPECT_EQ(errorOf(answer), Error::BadRequest);
+    EXPECT_THAT(tree::asText(child(answer, "message")).value_or(""), testing::HasSubstr("default instance"));
+    EXPECT_EQ(table.outcome(get("QorvaGame/Games/g")), "permission-denied");
+    EXPECT_EQ(rig.connect("").outcome(auth(token)), "ok");
+    EXPECT_EQ(rig.connect("", "games2").outcome(auth(token)), "ok");
+}
+
 // What the default instance's process tells a process of other instances (host/sign_out_news.h), as the latter sees it.
 TEST(Accounts, ASignOutHeardFromTheDefaultsProcessEndsTokensAndConnectionsAlsoAfterARestart) {
     Rig rig;
