@@ -376,6 +376,49 @@ TEST_F(TamperedApp, ChatSpeaksForItsWriterAndNoWriterUsesUpTheOthersShare) {
     EXPECT_EQ(send(2, "Reader C").first, "permission-denied: refused by the referee: no message after the award");
 }
 
+// A user record begins with its coins, 100 or the hub's 2,300, and holds only the keys that its table lists: a tampered
+// app can make no record that coins could never be added to.
+TEST(TamperedRecord, ARecordWithoutCoinsOrWithForeignKeysIsRefused) {
+    load::TempFolder folder;
+    load::ServerProcess server(folder.path(), load::withoutRateLimits());
+    boost::asio::io_context io;
+    const std::vector<Guest> guests = load::Client(io, server.address()).makeGuests(2);
+    load::Client phone(io, server.address(), guests[0].token);
+    const tree::Path own = nodes::kUsers / guests[0].uid;
+    const auto outcome = [&](const tree::Object& request) {
+        const Value answer = phone.ask(request);
+        return tree::asText(child(answer, "error")).value_or("ok");
+    };
+    const auto record = [&](tree::Object more) {
+        more["id"] = guests[0].uid.c_str();
+        more["username"] = "Reader 1";
+        return Value(std::move(more));
+    };
+
+    for (const Value& refused :
+         {record({}), record({{"photo", "3"}, {"bigPhoto", "3"}}), record({{"coins", 99}}), record({{"coins", 0}}),
+          record({{"coins", 2301}}), record({{"coins", "100"}}), record({{"coins", 100}, {"foo", 1}})}) {
+        EXPECT_EQ(outcome(wire::set(own, refused)), "permission-denied") << refused;
+    }
+    EXPECT_EQ(outcome(wire::set(own / "lastOpen", 1)), "permission-denied") << "a key into no record";
+    EXPECT_EQ(outcome(wire::update(own, {{"photo", "2"}})), "permission-denied");
+    load::Client admin(io, server.address(), server.operatorToken());
+    EXPECT_TRUE(child(admin.demand(wire::get(own)), "value").is_null());
+
+    EXPECT_EQ(outcome(wire::set(own, record({{"coins", 2300}, {"grade", 0}, {"isVip", false}}))), "ok");
+    EXPECT_EQ(outcome(wire::update(own, {{"foo", 1}})), "permission-denied");
+    EXPECT_EQ(outcome(wire::update(own, {{"coins", 2300}, {"photo", "4"}})), "ok") << "coins as they are";
+    EXPECT_EQ(outcome(wire::update(own, {{"coins", 100}})), "permission-denied");
+    EXPECT_EQ(outcome(wire::set(own / "coins", nullptr)), "permission-denied");
+    EXPECT_EQ(outcome(wire::update(own, {{"lastOpen", 5}, {"messagingtoken/k", "t"}})), "ok");
+    EXPECT_EQ(child(admin.demand(wire::get(own / "coins")), "value"), 2300);
+
+    load::Client lobby(io, server.address(), guests[1].token);
+    const tree::Path other = nodes::kUsers / guests[1].uid;
+    EXPECT_FALSE(wire::errorOf(lobby.ask(wire::set(other, Value{{"id", guests[1].uid.c_str()}, {"coins", 100}}))));
+    EXPECT_EQ(child(admin.demand(wire::get(other / "coins")), "value"), 100);
+}
+
 // The older room flow over real sockets: a member's device creates the game of a full room. A chosen deal and opener
 // and seats of its own making are refused; the game is seated from the user records and dealt by the server.
 TEST(TamperedOlderRoom, AChosenDealAndForgedSeatsAreRefusedAndTheServerDeals) {
