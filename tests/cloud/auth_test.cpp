@@ -77,6 +77,25 @@ TEST_F(AuthTest, SigningOutEndsTheRightsEverywhereAndTheWritesStillWaiting) {
     EXPECT_FALSE(auth().currentAccount());
 }
 
+// A sign-out while the server is away reaches it once the link is back, so that the token opens nothing afterwards.
+TEST_F(AuthTest, ASignOutWhileTheServerIsAwayEndsTheTokenOnceItIsBack) {
+    ASSERT_TRUE(signInAsGuest(phone));
+    const std::string signedIn = readFile(tokenFile()).value();
+    server.stop();
+    world.run(1);
+    auth().signOut();
+    server.start();
+    ASSERT_TRUE(signInAsGuest(phone)) << "the line is up again";
+
+    sim::Phone& other = world.addPhone();
+    ASSERT_TRUE(writeFileAtomically(other.device().folders().data / "servers/local/account.json", signedIn));
+    other.switchOn();
+    ASSERT_TRUE(cloudOf(other).auth().currentAccount());
+    EXPECT_EQ(codeOf(get(cloudOf(other).database().reference("Users/" + cloudOf(other).auth().currentAccount()->id))),
+              ErrorCode::PermissionDenied);
+    EXPECT_FALSE(cloudOf(other).auth().currentAccount());
+}
+
 TEST_F(AuthTest, LinkingKeepsTheAccountAndOpensItToAnotherDevice) {
     const Account guest = *signInAsGuest(phone);
     phone.browser().person = {"001.abc.002", "Salma", "Salma@Example.org"};

@@ -63,9 +63,12 @@ protected:
         return await<Snapshot>([&](auto done) { node.transact(scope, body, done); });
     }
 
-    // A node that the phone's user may do anything with.
-    static Reference ownNode(sim::Phone& of) {
-        return cloudOf(of).database().reference("Users").child(cloudOf(of).auth().currentAccount()->id + "/notes");
+    // A node that the phone's user may do anything with: below their push tokens, in a record that the operator makes
+    // for them, since a record begins with its coins.
+    Reference ownNode(sim::Phone& of) {
+        const std::string id = cloudOf(of).auth().currentAccount()->id;
+        if (server.running() && !server.get("Users/" + id).exists()) server.set("Users/" + id + "/coins", 100);
+        return cloudOf(of).database().reference("Users").child(id + "/messagingtoken/notes");
     }
 
     sim::World world;

@@ -105,7 +105,13 @@ TEST_F(RealServerTest, AGuestCarriesOnThroughAKilledServerAndHearsTheOperator) {
     startApp();
     const std::string id = signInAsGuest()->id;
     startApp();
-    const Reference count = cloud->database().reference("Users/" + id + "/count");
+    // A record begins with its coins; the counter is a key that the owner may write as they like.
+    bool made = false;
+    cloud->database().reference("Users/" + id).set(scope, Value{{"coins", 100}}, [&](const auto& status) {
+        made = status.ok();
+    });
+    runUntil([&] { return made; });
+    const Reference count = cloud->database().reference("Users/" + id + "/lastOpen");
     std::int64_t heard = 0;
     std::string token;
     std::optional<PushMessage> message;

@@ -47,7 +47,7 @@ TEST_F(Hub, ANewPlayerSignsInPlaysTarneebTo31ComesBackAndSignsOut) {
                                     {"photo", ""},
                                     {"bigPhoto", ""},
                                     {"grade", 0},
-                                    {"coins", 100},
+                                    {"coins", 2300},
                                     {"isVip", false}}));
 
     openFromHub(world, phone, "tarneeb");

@@ -57,6 +57,25 @@ TEST_F(SignInTest, ANewGuestTakesANameAndAnAvatarAndIsTheSameAfterARestart) {
     EXPECT_EQ(record(id).child("messagingtoken").childrenCount(), 1);
 }
 
+// The server takes no record without coins, so a picture chosen while the record is missing makes the whole record.
+TEST_F(SignInTest, APictureChosenWhileTheRecordIsMissingMakesAWholeRecord) {
+    phone.launch();
+    press("loginguestbtn");
+    press("editProfileImageBtn");
+    const std::string id = shell().userId();
+    setOnServer("Users/" + id, nullptr);
+    ASSERT_FALSE(record(id).exists());
+
+    press("avatar4");
+    world.run(1);
+    EXPECT_FALSE(phone.shows("loadingUploadAvatars"));
+    EXPECT_EQ(record(id).child("photo").text(), "4");
+    EXPECT_EQ(record(id).child("bigPhoto").text(), "4");
+    EXPECT_EQ(record(id).child("coins").integer(), 100);
+    EXPECT_EQ(record(id).child("accountType").text(), "Guest");
+    EXPECT_FALSE(record(id).hasChild("username"));
+}
+
 TEST_F(SignInTest, AnEmptyNameIsAName) {
     const std::string id = signIn("");
     restart();

@@ -22,6 +22,7 @@ Object numbered(Object write, int number, int settled = 0) {
 
 TEST(Writes, AreAnsweredAndShownOnlyOnceCommitted) {
     Rig rig;
+    rig.admin().ask(set("Users/ann", Object{{"coins", 100}}));
     Caller& ann = rig.connect("ann");
     const auto listener = ann.post(listen("Users/ann"));
     rig.core->flush();
@@ -44,12 +45,13 @@ TEST(Writes, AreAnsweredAndShownOnlyOnceCommitted) {
 
 TEST(Writes, ThatAreSentAgainLandOnceAlsoAcrossARestart) {
     Rig rig;
-    const Object first = numbered(compareAndSet("Users/ann/n", nullptr, 1), 1);
+    rig.admin().ask(set("Users/ann", Object{{"coins", 100}}));
+    const Object first = numbered(compareAndSet("Users/ann/lastOpen", nullptr, 1), 1);
     const Object refused = numbered(set("Users/ann/coins", 5), 2);
-    const Object third = numbered(set("Users/ann/m", 1), 3);
+    const Object third = numbered(set("Users/ann/messagingtoken", 1), 3);
     Caller& before = rig.connect("ann", "default", "ann's phone");
     for (const Object& write : {first, refused, third}) before.ask(write);
-    rig.admin().ask(update("Users/ann", {{"n", nullptr}, {"m", 7}}));
+    rig.admin().ask(update("Users/ann", {{"lastOpen", nullptr}, {"messagingtoken", 7}}));
     const std::int64_t written = rig.now;
 
     rig.now += 5000;
@@ -60,7 +62,7 @@ TEST(Writes, ThatAreSentAgainLandOnceAlsoAcrossARestart) {
     EXPECT_EQ(child(after.ask(first), "time"), written);
     EXPECT_EQ(after.outcome(refused), "overtaken");
     EXPECT_EQ(after.outcome(third), "ok");
-    EXPECT_EQ(after.read("Users/ann"), json(R"({"m":7})"));
+    EXPECT_EQ(after.read("Users/ann"), json(R"({"coins":100,"messagingtoken":7})"));
 
     rig.pass(16 * 60'000);
     EXPECT_TRUE(rig.core->vault().keys("receipts").empty());
@@ -68,29 +70,31 @@ TEST(Writes, ThatAreSentAgainLandOnceAlsoAcrossARestart) {
 
 TEST(Writes, AreRecognisedOnlyForTheUserWhoSentThem) {
     Rig rig;
-    const Object anns = numbered(compareAndSet("Users/ann/n", nullptr, 1), 5);
+    for (const char* user : {"Users/ann", "Users/eve"}) rig.admin().ask(set(user, Object{{"coins", 100}}));
+    const Object anns = numbered(compareAndSet("Users/ann/lastOpen", nullptr, 1), 5);
     rig.connect("ann", "default", "ann's phone").ask(anns);
     const std::int64_t written = rig.now;
     rig.now += 1000;
 
     // Eve has learnt the key. Her writes are her own, and settle nothing of Ann's.
     Caller& eve = rig.connect("eve", "default", "ann's phone");
-    EXPECT_EQ(child(eve.ask(numbered(set("Users/eve/n", 1), 5)), "time"), rig.now);
-    EXPECT_EQ(eve.outcome(numbered(set("Users/eve/m", 1), 90, 80)), "ok");
-    EXPECT_EQ(rig.admin().read("Users/eve"), json(R"({"m":1,"n":1})"));
+    EXPECT_EQ(child(eve.ask(numbered(set("Users/eve/lastOpen", 1), 5)), "time"), rig.now);
+    EXPECT_EQ(eve.outcome(numbered(set("Users/eve/messagingtoken", 1), 90, 80)), "ok");
+    EXPECT_EQ(rig.admin().read("Users/eve"), json(R"({"coins":100,"lastOpen":1,"messagingtoken":1})"));
     EXPECT_EQ(child(rig.connect("ann", "default", "ann's phone").ask(anns), "time"), written);
 }
 
 TEST(Writes, AreRecognisedByReceiptsOfTheFormerForm) {
     Rig rig;
+    rig.admin().ask(set("Users/ann", Object{{"coins", 100}}));
     rig.core->vault().set("receipts/ann's phone", json(R"([[3, 1000], [4, 2000]])"));
     rig.core->flush();
     rig.restart();
     Caller& ann = rig.connect("ann", "default", "ann's phone");
-    EXPECT_EQ(child(ann.ask(numbered(set("Users/ann/n", 3), 3)), "time"), 1000);
-    EXPECT_EQ(ann.outcome(numbered(set("Users/ann/n", 5), 5, 3)), "ok");
-    EXPECT_EQ(child(ann.ask(numbered(set("Users/ann/n", 4), 4, 3)), "time"), 2000);
-    EXPECT_EQ(ann.read("Users/ann/n"), 5);
+    EXPECT_EQ(child(ann.ask(numbered(set("Users/ann/lastOpen", 3), 3)), "time"), 1000);
+    EXPECT_EQ(ann.outcome(numbered(set("Users/ann/lastOpen", 5), 5, 3)), "ok");
+    EXPECT_EQ(child(ann.ask(numbered(set("Users/ann/lastOpen", 4), 4, 3)), "time"), 2000);
+    EXPECT_EQ(ann.read("Users/ann/lastOpen"), 5);
 
     rig.pass(16 * 60'000);
     EXPECT_TRUE(rig.core->vault().keys("receipts").empty());
@@ -99,6 +103,7 @@ TEST(Writes, AreRecognisedByReceiptsOfTheFormerForm) {
 TEST(FailedStorage, FailsWritesShowsNothingAndRecovers) {
     for (const Failure failure : {Failure::BeforeStoring, Failure::AfterStoring}) {
         Rig rig;
+        rig.admin().ask(set("Users/ann", Object{{"coins", 100}}));
         Caller& ann = rig.connect("ann");
         Caller& newcomer = rig.connect("");
         const Object durable = numbered(set("Users/ann/photo", "1"), 1);
@@ -127,7 +132,7 @@ TEST(FailedStorage, FailsWritesShowsNothingAndRecovers) {
         EXPECT_EQ(rig.core->httpGet("/health").status, 200);
         EXPECT_EQ(ann.outcome(set("Users/ann/username", "Ann")), "ok");
         rig.restart();
-        EXPECT_EQ(rig.admin().read("Users/ann"), json(R"({"photo":"1","username":"Ann"})"));
+        EXPECT_EQ(rig.admin().read("Users/ann"), json(R"({"coins":100,"photo":"1","username":"Ann"})"));
     }
 }
 
@@ -184,6 +189,26 @@ TEST(Accounts, SigningOutEndsEveryTokenMadeBeforeAlsoAfterARestart) {
     const Value again = rig.connect("").ask(auth(later));
     EXPECT_EQ(child(again, "account"), child(guest, "account")) << "a token made after the sign-outs";
     EXPECT_EQ(rig.connect("").outcome(auth(*tree::asText(child(again, "token")))), "ok");
+}
+
+// A sign-out elsewhere than on the default instance ends nothing, so it is refused, naming where it goes; the
+// connection that sent it is signed out all the same.
+TEST(Accounts, ASignOutOnAGameInstanceIsRefusedAndEndsNoToken) {
+    Rig rig;
+    const Value guest = rig.connect("").ask({{"op", "guest"}});
+    const std::string token = *tree::asText(child(guest, "token"));
+    const std::string uid = *tree::asText(tree::at(guest, "account/uid"));
+    rig.admin("games2").ask(set("QorvaGame/Games/g/players/0/playerId", uid.c_str()));
+    Caller& table = rig.connect("", "games2");
+    table.ask(auth(token));
+    ASSERT_EQ(table.outcome(get("QorvaGame/Games/g")), "ok");
+
+    const Value answer = table.ask({{"op", "signOut"}});
+    EXPECT_EQ(errorOf(answer), Error::BadRequest);
+    EXPECT_THAT(tree::asText(child(answer, "message")).value_or(""), testing::HasSubstr("default instance"));
+    EXPECT_EQ(table.outcome(get("QorvaGame/Games/g")), "permission-denied");
+    EXPECT_EQ(rig.connect("").outcome(auth(token)), "ok");
+    EXPECT_EQ(rig.connect("", "games2").outcome(auth(token)), "ok");
 }
 
 // What the default instance's process tells a process of other instances (host/sign_out_news.h), as the latter sees it.
@@ -317,6 +342,7 @@ TEST(Accounts, ABadTokenIsRefusedAndSignsOut) {
 
 TEST(BadInput, GetsAnErrorOrAClosedConnection) {
     Rig rig;
+    rig.admin().ask(set("Users/ann", Object{{"coins", 100}}));
     const std::string deep = std::string(40, '[') + '1' + std::string(40, ']');
     const std::vector<std::pair<std::string, std::string>> cases{
         {"not json", "closed"},
@@ -334,7 +360,7 @@ TEST(BadInput, GetsAnErrorOrAClosedConnection) {
         {R"({"id":9,"op":"set","path":"Users/ann","value":{"a/b":1}})", "bad-request"},
         {R"({"id":9,"op":"set","path":"Users/ann/a","value":)" + deep + '}', "bad-request"},
         {R"({"id":9,"op":"update","path":"Users/ann","values":{"a":1,"a/b":2}})", "bad-request"},
-        {R"({"id":9,"op":"set","path":"Users/ann/a","value":")" + std::string(40'000, 'x') + "\"}", "too-big"},
+        {R"({"id":9,"op":"set","path":"Users/ann/photo","value":")" + std::string(40'000, 'x') + "\"}", "too-big"},
         // Numbers that would be kept as other numbers, or as nothing
         {R"({"id":9,"op":"set","path":"Users/ann/photo","value":1e400})", "bad-request"},
         {R"({"id":9,"op":"set","path":"Users/ann/photo","value":{"a":-1e400}})", "bad-request"},
@@ -342,7 +368,8 @@ TEST(BadInput, GetsAnErrorOrAClosedConnection) {
         {R"({"id":9,"op":"set","path":"Users/ann/photo","value":18446744073709551617})", "bad-request"},
         {R"({"id":9,"op":"set","path":"Users/ann/photo","value":-9223372036854775809})", "bad-request"},
         {R"({"id":9,"op":"cas","path":"Users/ann/photo","expected":1e999,"value":1})", "bad-request"},
-        {R"({"id":9,"op":"set","path":"Users/ann/big","value":[9223372036854775807,-9223372036854775808,1e19]})", "ok"},
+        {R"({"id":9,"op":"set","path":"Users/ann/messagingtoken","value":[9223372036854775807,-9223372036854775808,1e19]})",
+         "ok"},
         // Empty keys in a path, which would name another node
         {R"({"id":9,"op":"set","path":"Users//ann/photo","value":"1"})", "bad-request"},
         {R"({"id":9,"op":"set","path":"/Users/ann/photo","value":"1"})", "bad-request"},
@@ -362,7 +389,8 @@ TEST(BadInput, GetsAnErrorOrAClosedConnection) {
     }
     EXPECT_EQ(rig.connectSilently().outcome(get("consts")), "bad-request");
     EXPECT_EQ(rig.admin().read(""),
-              json(R"({"Users":{"ann":{"big":[9223372036854775807,-9223372036854775808,1e19],"photo":"1"}}})"))
+              json(R"({"Users":{"ann":{"coins":100,"messagingtoken":[9223372036854775807,-9223372036854775808,1e19],)"
+                   R"("photo":"1"}}})"))
         << "nothing but what was asked in good form";
 }
 

@@ -289,6 +289,20 @@ TEST_F(ServerTest, ASignOutEndsTheUsersTokensOnTheGameInstancesOfEveryThread) {
     }
 }
 
+// Elsewhere than on the default instance a sign-out would end nothing, so it is refused with where to send it.
+TEST_F(ServerTest, ASignOutOnAGameInstanceOfAnotherThreadIsRefusedAndTheTokenStillOpensDefault) {
+    start({"--threads", "3"});
+    const Guest guest = Client(io, server->address()).makeGuests(1).front();
+    for (const char* instance : {"games1", "games2"}) {
+        const Value answer = Client(io, server->address(instance), guest.token).ask({{"op", "signOut"}});
+        EXPECT_EQ(child(answer, "error"), "bad-request") << instance;
+        EXPECT_NE(tree::asText(child(answer, "message")).value_or("").find("default instance"), std::string::npos);
+        EXPECT_FALSE(errorOf(Client(io, server->address()).ask(auth(guest.token)))) << instance;
+    }
+    Client(io, server->address(), guest.token).demand({{"op", "signOut"}});
+    EXPECT_EQ(child(Client(io, server->address()).ask(auth(guest.token)), "error"), "invalid-token");
+}
+
 // The default instance in a process of its own, which names each game instance's process with --remote, as
 // docs/server.md sets them up; each on SQLite in a data folder of its own, all with one secret.
 class SplitServers : public testing::Test {

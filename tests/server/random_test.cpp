@@ -25,10 +25,10 @@ public:
         return *(std::begin(items) + below(std::size(items)));
     }
 
-    std::string key() { return pick(std::array{"0", "1", "a", "a b", "coins", "id", "actions", "players"}); }
+    std::string key() { return pick(std::array{"0", "1", "a", "a b", "coins", "id", "actions", "players", "photo"}); }
 
     Path path() {
-        Path made = pick(std::array{"", "Users", "Users", "QorvaGame", "QorvaGame/Games", "QorvaGame/Games/a",
+        Path made = pick(std::array{"", "Users", "Users/a", "QorvaGame", "QorvaGame/Games", "QorvaGame/Games/a",
                                     "QorvaGame/Games/a/actions", "QorvaGame/PrivateRooms/a"});
         for (std::size_t more = below(3); more > 0; --more) made = made / key();
         return made;
@@ -127,7 +127,8 @@ TEST_F(RandomPlay, MangledRequestsHarmNobodyElse) {
     // {"alg":"RS256","kid":"k"} and {"sub":"1"}, which nobody signed.
     const char* credential = "eyJhbGciOiJSUzI1NiIsImtpZCI6ImsifQ.eyJzdWIiOiIxIn0.AAAA";
     const Value record = json(R"({"coins":100,"email":"hidden@example.org"})");
-    rig.admin().ask(update("", {{"Users/1", record}, {"QorvaGame/Games/a/players/0/playerId", "a"}}));
+    const Value own = json(R"({"coins":100})");
+    rig.admin().ask(update("", {{"Users/1", record}, {"Users/a", own}, {"QorvaGame/Games/a/players/0/playerId", "a"}}));
 
     Dice dice(1);
     Caller* caller = &rig.connect("a");
@@ -162,7 +163,7 @@ TEST_F(RandomPlay, MangledRequestsHarmNobodyElse) {
     services.reset();
     rig.restart();
     EXPECT_EQ(rig.admin().read("Users/1"), record);
-    EXPECT_NE(rig.admin().read("Users/a"), nullptr) << "some of the writes got through";
+    EXPECT_NE(rig.admin().read("Users/a"), own) << "some of the writes got through";
 }
 
 }  // namespace

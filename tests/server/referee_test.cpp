@@ -16,6 +16,7 @@
 #include "server/component/settlement.h"
 #include "server/referee/referee.h"
 #include "tree/json_text.h"
+#include "tree/push_keys.h"
 
 namespace qorva::server {
 namespace {
@@ -365,6 +366,116 @@ TEST_F(TamperedApp, AMovedOffsetDoesNotStartTheDaysLeavesAgain) {
     }
     load::runUntil(io, [&] { return stored(nodes::kUsers / uid / "coins") != 1000; });
     EXPECT_EQ(stored(nodes::kUsers / uid / "coins"), 1000 - 120);
+}
+
+// A message carries the name its writer was seated with, whatever it says, and one writer's flood leaves the others
+// their share of the game's messages. The game plays on to its award.
+TEST_F(TamperedApp, ChatSpeaksForItsWriterAndNoWriterUsesUpTheOthersShare) {
+    const auto& ids = play->players();
+    load::Client admin(io, server->address(instance), server->operatorToken());
+    for (const rules::Seat seat : rules::kSeats) {
+        const std::string name = std::string("Reader ") + static_cast<char>('A' + seat);
+        admin.demand(wire::set(nodes::kGames / game / "players" / std::to_string(seat) / "playerName", name.c_str()));
+    }
+    tree::PushKeys keys(11);
+    const auto now = [] {
+        const auto since = std::chrono::system_clock::now().time_since_epoch();
+        return std::chrono::duration_cast<std::chrono::milliseconds>(since).count();
+    };
+    const auto message = [&](rules::Seat seat, const char* name) {
+        return Value(tree::Object{{"timestamp", tree::Object{{".server", "timestamp"}}},
+                                  {"text", "01_smile"},
+                                  {"senderid", ids[seat].c_str()},
+                                  {"sendername", name},
+                                  {"type", "emoji"}});
+    };
+    const auto send = [&](rules::Seat seat, const char* name) {
+        const std::string key = keys.next(now());
+        const std::string outcome =
+            write(seat, wire::set(nodes::kGames / game / "Messages" / key, message(seat, name)));
+        return std::pair{outcome, key};
+    };
+    const auto nameIn = [&](const std::string& key) {
+        return child(operatorRead(nodes::kGames / game / "Messages" / key), "sendername");
+    };
+
+    for (const char* forged : {"Server", "Reader B", "Reader A"}) {
+        const auto [outcome, key] = send(0, forged);
+        ASSERT_EQ(outcome, "ok") << forged;
+        EXPECT_EQ(nameIn(key), "Reader A") << forged;
+    }
+    const auto [outcome, key] = send(1, "Server");
+    ASSERT_EQ(outcome, "ok");
+    EXPECT_EQ(nameIn(key), "Reader B");
+
+    // Seat A floods; seat B still writes after it, up to its own share and not beyond, also two at a time.
+    const std::string atCap = "permission-denied: refused by the referee: a player writes at most 500 messages a game";
+    int sentByA = 3;
+    while (send(0, "Reader A").first == "ok") ++sentByA;
+    EXPECT_EQ(sentByA, 500);
+    EXPECT_EQ(send(0, "Reader A").first, atCap);
+    for (int sentByB = 1; sentByB < 499; ++sentByB) ASSERT_EQ(send(1, "Reader B").first, "ok") << sentByB;
+    tree::Object two;
+    for (int extra = 0; extra < 2; ++extra) two["Messages/" + keys.next(now())] = message(1, "Reader B");
+    EXPECT_EQ(write(1, wire::update(nodes::kGames / game, two)), atCap) << "two messages past the share in one write";
+    EXPECT_EQ(send(1, "Reader B").first, "ok");
+    EXPECT_EQ(send(1, "Reader B").first, atCap);
+    EXPECT_EQ(send(2, "Reader C").first, "ok");
+    EXPECT_EQ(send(3, "Server").first, "ok");
+
+    // The game goes on to its award, after which nobody writes.
+    for (const rules::Seat seat : rules::kSeats) ASSERT_EQ(markPresent(seat, seat, true), "ok");
+    Value before = node();
+    while (child(before, "earnedcoinslist").is_null()) {
+        const load::HonestPlay::Turn turn = play->due(before);
+        const rules::Seat seat = turn.seat.value_or(static_cast<rules::Seat>(random() % rules::kSeatCount));
+        ASSERT_EQ(move(seat, before, play->move(before, seat, random)), "ok");
+        before = node();
+    }
+    EXPECT_EQ(send(2, "Reader C").first, "permission-denied: refused by the referee: no message after the award");
+}
+
+// A user record begins with its coins, 100 or the hub's 2,300, and holds only the keys that its table lists: a tampered
+// app can make no record that coins could never be added to.
+TEST(TamperedRecord, ARecordWithoutCoinsOrWithForeignKeysIsRefused) {
+    load::TempFolder folder;
+    load::ServerProcess server(folder.path(), load::withoutRateLimits());
+    boost::asio::io_context io;
+    const std::vector<Guest> guests = load::Client(io, server.address()).makeGuests(2);
+    load::Client phone(io, server.address(), guests[0].token);
+    const tree::Path own = nodes::kUsers / guests[0].uid;
+    const auto outcome = [&](const tree::Object& request) {
+        const Value answer = phone.ask(request);
+        return tree::asText(child(answer, "error")).value_or("ok");
+    };
+    const auto record = [&](tree::Object more) {
+        more["id"] = guests[0].uid.c_str();
+        more["username"] = "Reader 1";
+        return Value(std::move(more));
+    };
+
+    for (const Value& refused :
+         {record({}), record({{"photo", "3"}, {"bigPhoto", "3"}}), record({{"coins", 99}}), record({{"coins", 0}}),
+          record({{"coins", 2301}}), record({{"coins", "100"}}), record({{"coins", 100}, {"foo", 1}})}) {
+        EXPECT_EQ(outcome(wire::set(own, refused)), "permission-denied") << refused;
+    }
+    EXPECT_EQ(outcome(wire::set(own / "lastOpen", 1)), "permission-denied") << "a key into no record";
+    EXPECT_EQ(outcome(wire::update(own, {{"photo", "2"}})), "permission-denied");
+    load::Client admin(io, server.address(), server.operatorToken());
+    EXPECT_TRUE(child(admin.demand(wire::get(own)), "value").is_null());
+
+    EXPECT_EQ(outcome(wire::set(own, record({{"coins", 2300}, {"grade", 0}, {"isVip", false}}))), "ok");
+    EXPECT_EQ(outcome(wire::update(own, {{"foo", 1}})), "permission-denied");
+    EXPECT_EQ(outcome(wire::update(own, {{"coins", 2300}, {"photo", "4"}})), "ok") << "coins as they are";
+    EXPECT_EQ(outcome(wire::update(own, {{"coins", 100}})), "permission-denied");
+    EXPECT_EQ(outcome(wire::set(own / "coins", nullptr)), "permission-denied");
+    EXPECT_EQ(outcome(wire::update(own, {{"lastOpen", 5}, {"messagingtoken/k", "t"}})), "ok");
+    EXPECT_EQ(child(admin.demand(wire::get(own / "coins")), "value"), 2300);
+
+    load::Client lobby(io, server.address(), guests[1].token);
+    const tree::Path other = nodes::kUsers / guests[1].uid;
+    EXPECT_FALSE(wire::errorOf(lobby.ask(wire::set(other, Value{{"id", guests[1].uid.c_str()}, {"coins", 100}}))));
+    EXPECT_EQ(child(admin.demand(wire::get(other / "coins")), "value"), 100);
 }
 
 // The older room flow over real sockets: a member's device creates the game of a full room. A chosen deal and opener

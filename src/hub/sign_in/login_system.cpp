@@ -23,6 +23,9 @@ LoginSystem::LoginSystem(Device& device, SceneObject& scene, lobby::Alert& alert
       user_(lobby::loaduser(device)),
       scope_(device.clock()) {
     if (user_) screen_.showUser(*user_);
+    // The services are checked once the scene has started, and the probe runs from then on. The desktop's client has
+    // nothing to verify or repair, so the check always passes.
+    scope_.invoke("InitializeCloud", 0, [this] { probe_.start(); });
 
     scene.child("profileButton").onTap(scope_, [this] { ShowLoginView(); });
     scene.child("closeLoginViewBtn").onTap(scope_, [this] { closeLoginViewBtnClicked(); });
@@ -68,6 +71,8 @@ void LoginSystem::getuserdata(const cloud::Account& account) {
 }
 
 void LoginSystem::setmynamebtnclicked(const std::string& name) {
+    // From the first confirmed name on, every record write of this screen gives the record its user's name.
+    isChangingName_ = true;
     User renamed = naming_;
     renamed.username = name;
     writeplayerbytranscation(renamed, true);
@@ -75,7 +80,7 @@ void LoginSystem::setmynamebtnclicked(const std::string& name) {
 
 void LoginSystem::writeplayerbytranscation(const User& userx, bool setusernamebool) {
     const lobby::RecordWrite write{
-        .userx = userx, .edition = Edition::Hub, .setusernamebool = setusernamebool, .isChangingName = setusernamebool};
+        .userx = userx, .edition = Edition::Hub, .setusernamebool = setusernamebool, .isChangingName = isChangingName_};
     lobby::writeplayerbytranscation(device_, scope_, write, [this, userx](const auto& record) {
         record ? onwriteplayertranscation(*record, userx) : fail(lobby::CONNECTION_ERROR);
     });

@@ -43,6 +43,8 @@ private:
     // The account that the name box is for; a new one is not stored until it has a name.
     User naming_;
     bool logininggame_ = false;
+    // Set by the first confirmed name, for the life of the screen.
+    bool isChangingName_ = false;
     bool endgameint_ = false;
     Scope scope_;
 };

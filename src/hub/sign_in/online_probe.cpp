@@ -9,11 +9,12 @@ constexpr int kUnansweredProbes = 4;
 
 }  // namespace
 
-OnlineProbe::OnlineProbe(Device& device) : device_(device), scope_(device.clock()) {
-    scope_.invoke("InitializeCloud", 0, [this] {
-        syncOnlineStatus();
-        scope_.invokeRepeating("syncOnlineStatus", 0.01, 0.5, [this] { syncOnlineStatus(); });
-    });
+OnlineProbe::OnlineProbe(Device& device) : device_(device), scope_(device.clock()) {}
+
+void OnlineProbe::start() {
+    if (scope_.isInvoking("syncOnlineStatus")) return;
+    syncOnlineStatus();
+    scope_.invokeRepeating("syncOnlineStatus", 0.01, 0.5, [this] { syncOnlineStatus(); });
 }
 
 void OnlineProbe::syncOnlineStatus() {

@@ -5,11 +5,13 @@
 namespace qorva::hub {
 
 // Asks twice a second whether the server answers, with a write that changes nothing. Four unanswered probes in a
-// row count as offline, and so does the time before the first one is sent.
+// row count as offline, and so does the time before it starts.
 class OnlineProbe {
 public:
     explicit OnlineProbe(Device& device);
 
+    // Probes at once, and then for as long as the probe lives.
+    void start();
     bool isOnline() const { return isOnline_; }
 
     // After every probe that is sent, with isOnline().

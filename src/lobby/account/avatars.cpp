@@ -49,8 +49,11 @@ void Avatars::setAvatarBtnClicked(const std::string& avatarName) {
     const std::string picture = facebook ? facebookPicture() : avatarName;
     avatarsview_->child("loadingUploadAvatars").setActive(true);
 
-    const auto body = [picture](cloud::Value& node) {
-        if (!node.is_object()) node.emplace_object();
+    // A record that does not exist yet is made whole, with the new account's figures: it cannot hold a picture alone.
+    User pictured = *shell_.user;
+    pictured.photo = pictured.bigPhoto = picture;
+    const auto body = [write = RecordWrite{.userx = std::move(pictured)}, picture](cloud::Value& node) {
+        write.apply(node);
         for (const char* key : {"photo", "bigPhoto"}) node.get_object()[key] = picture;
         return cloud::Verdict::Commit;
     };

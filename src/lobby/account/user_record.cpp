@@ -32,7 +32,7 @@ void putIdentity(Map& record, const User& user) {
 Map newRecord(const User& user, Edition edition) {
     Map record{{"grade", 0}, {"isVip", false}, {"timestamp", cloud::serverTimestamp()}};
     putIdentity(record, user);
-    record["coins"] = DEFAULT_COINS;
+    record["coins"] = edition == Edition::Hub ? HUB_NEW_ACCOUNT_COINS : DEFAULT_COINS;
     if (edition == Edition::Standard) {
         record["coins_weekly"] = user.coins_weekly;
         record["coins_monthly"] = user.coins_monthly;

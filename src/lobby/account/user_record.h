@@ -9,11 +9,12 @@
 #include "services/startup.h"
 
 // An account's record "Users/<uid>" and its copy on the device, "MyUser". The lobby (Edition::Standard) and the
-// hub's sign-in screen (Edition::Hub) differ only in a new account's pictures and weekly and monthly coins.
+// hub's sign-in screen (Edition::Hub) differ only in a new account's pictures and coins.
 namespace qorva::lobby {
 
-// A new account's coins, in either edition: the server takes no other figure (docs/protocol.md).
+// A new account's coins: the lobby's, and the hub's sign-in screen's. The server takes no other figure.
 inline constexpr int DEFAULT_COINS = 100;
+inline constexpr int HUB_NEW_ACCOUNT_COINS = 2300;
 
 cloud::Reference userRecord(Device& device, const std::string& id);
 

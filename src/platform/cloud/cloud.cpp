@@ -39,7 +39,9 @@ Cloud::Cloud(Clock& clock, Backend& backend, const Settings& settings, const std
       auth_(*default_.connection_, backend, SecretFile(secretsFolder(dataFolder, settings) / "account.json"),
             std::bind_front(&Cloud::passOn, this)),
       push_(*default_.connection_, auth_, SecretFile(secretsFolder(dataFolder, settings) / "push-token")),
-      links_(*default_.connection_, openedLinks, settings.text("link_domain"), linkPrefix(settings)) {}
+      links_(*default_.connection_, openedLinks, settings.text("link_domain"), linkPrefix(settings)) {
+    default_.connection_->endTokensOnSignOut();
+}
 
 Database& Cloud::database(std::string_view address) {
     const std::string url = socketAddress(server_, address);

@@ -111,8 +111,11 @@ std::int64_t Connection::settledWrites(std::int64_t next) const {
 }
 
 void Connection::actAs(std::string token) {
-    token_ = std::move(token);
-    if (!line_.isOpen()) return;
+    const std::string before = std::exchange(token_, std::move(token));
+    if (!line_.isOpen()) {
+        if (endsTokens_ && token_.empty() && !before.empty()) untoldSignOut_ = before;
+        return;
+    }
     if (token_.empty()) {
         sendErrand({{"op", "signOut"}});
     } else {
@@ -159,6 +162,10 @@ void Connection::onOpened() {
     heardAt_ = busyAt_ = pump_.now();
     unansweredProbes_ = 0;
     sendTimed(wire::hello(client_));
+    if (!untoldSignOut_.empty()) {
+        sendErrand(wire::auth(std::exchange(untoldSignOut_, {})));
+        sendErrand({{"op", "signOut"}});
+    }
     if (!token_.empty()) sendToken();
     for (const auto& [id, request] : requests_) transmit(*request);
 }

@@ -38,6 +38,9 @@ public:
 
     // Acts as the token's account from now on; as nobody when it is empty.
     void actAs(std::string token);
+    // For the default instance's connection, whose sign-out ends the user's tokens: one made while the line is down
+    // is sent, with the token it ends, as soon as the line is up again.
+    void endTokensOnSignOut() { endsTokens_ = true; }
     // The same account goes on under a newer token.
     void renewToken(std::string token) { token_ = std::move(token); }
     // Fails the unanswered writes, which must not be sent in another account's name.
@@ -91,6 +94,8 @@ private:
     Pump& pump_;
     std::string client_;
     std::string token_;
+    bool endsTokens_ = false;
+    std::string untoldSignOut_;  // The token of a sign-out that the server has yet to hear of.
     ServerTime serverTime_;
     std::int64_t lastId_ = 0;
     std::map<std::int64_t, std::shared_ptr<Request>> requests_;

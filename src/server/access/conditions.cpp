@@ -24,7 +24,8 @@ const std::map<std::string, std::vector<Value>>& serverFigures() {
         {"grade", {0}},
         {"level", {1}},
         {"levelPercent", {0}},
-        {"coins", {100}},  // The one figure that docs/protocol.md states.
+        // The lobby's new account starts with 100, the hub edition's with 2,300.
+        {"coins", {100, 2300}},
         {"coins_weekly", {0}},
         {"coins_monthly", {0}},
         {"wins", {0}},
@@ -35,6 +36,14 @@ const std::map<std::string, std::vector<Value>>& serverFigures() {
         {std::string(moves::Leaves::kOffsetSince), {}},
     };
     return figures;
+}
+
+// What else a record holds, besides the offset from UTC: who the user is, as the app keeps it.
+bool isOwnersField(std::string_view key) {
+    static const std::vector<std::string_view> fields{"id",      "username",    "photo",      "bigPhoto",
+                                                      "email",   "accountType", "facebookid", "gmailid",
+                                                      "appleid", "timestamp",   "lastOpen",   "messagingtoken"};
+    return std::ranges::count(fields, key) > 0;
 }
 
 std::size_t characters(std::string_view utf8) {
@@ -100,7 +109,10 @@ bool holdsSeat(const Value& seats, const std::string& playerId) {
     return map && std::ranges::any_of(*map, [&](const auto& seat) { return holds(seat.value()); });
 }
 
+// A record holds only the keys that its table lists, and has coins from the write that creates it: no figure can be
+// added to a record without them later.
 bool keepsServerFigures(const Asking& asking, const Change& change) {
+    if (change.before.is_null() && child(change.after, "coins").is_null()) return false;
     return change.after.is_object() &&
            std::ranges::all_of(changedKeys(change.before, change.after), [&](const std::string& key) {
                const Value& value = child(change.after, key);
@@ -112,7 +124,7 @@ bool keepsServerFigures(const Asking& asking, const Change& change) {
                           std::abs(*minutes) <= moves::Leaves::kMostOffsetMinutes;
                }
                const auto figure = serverFigures().find(key);
-               if (figure == serverFigures().end()) return true;
+               if (figure == serverFigures().end()) return value.is_null() || isOwnersField(key);
                return change.before.is_null() && std::ranges::count(figure->second, value) > 0;
            });
 }

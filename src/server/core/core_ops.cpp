@@ -43,8 +43,13 @@ void Core::handleAccountOps() {
     handle("signOut", [this](const Call& call, Value&) {
         const Identity was = call.session()->identity;
         actAs(*call.session(), {});
-        if (was.privileged || was.uid.empty() || !hosts(std::string(tree::wire::kDefaultInstance))) {
-            return call.answer({}, kRegardless);
+        if (was.privileged || was.uid.empty()) return call.answer({}, kRegardless);
+        // The tokens are ended where the accounts are, and from there everywhere; wherever else this instance is
+        // served, an answer of success would leave them good.
+        if (call.session()->instance != tree::wire::kDefaultInstance) {
+            throw Refusal(Error::BadRequest,
+                          "'signOut' ends the user's tokens only on the default instance: send it there; this "
+                          "connection is signed out");
         }
         // Signing out ends the token: it, and every other that the user holds, is refused from now on, and the
         // connections that they opened are closed, here at once and on the process's other cores within a second.

@@ -1,6 +1,7 @@
 #include "server/referee/referee.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -24,6 +25,9 @@ constexpr std::int64_t kKeyAheadMs = 60'000;
 constexpr std::int64_t kKeyBehindMs = 5 * 60'000;
 // The picture's name that an emoji, phrase or voice message carries, as the app's resources are named.
 constexpr std::size_t kMaxItemName = 64;
+// A game holds at most 2,000 messages, and each of its four seats may write a quarter of them, so that nobody can
+// silence the others.
+constexpr std::int64_t kMessagesOfOneWriter = 500;
 
 bool isItemName(std::string_view name) {
     return !name.empty() && name.size() <= kMaxItemName && std::ranges::all_of(name, [](char c) {
@@ -64,6 +68,24 @@ std::optional<std::string> brokenMessageRule(const Value& gameType, bool awarded
 
 Path dealingOf(const Path& game) {
     return Path("dealing") / game.back();
+}
+
+// How many messages each writer has sent to the game: {id: count}.
+Path chatOf(const Path& game) {
+    return Path("chat") / game.back();
+}
+
+// The name that the game seated this player with.
+std::string seatNameOf(const Value& players, const std::string& uid) {
+    std::string name;
+    const auto look = [&](const Value& seat) {
+        if (child(seat, "playerId") == Value(uid.c_str())) name = tree::asText(child(seat, "playerName")).value_or("");
+    };
+    if (const auto* list = players.if_array()) std::ranges::for_each(*list, look);
+    if (const auto* map = players.if_object()) {
+        for (const auto& seat : *map) look(seat.value());
+    }
+    return name;
 }
 
 // The seats that another device moved for as the computer since they last wrote themselves present: {id: true}.
@@ -121,7 +143,7 @@ std::vector<Referee::Effect> Referee::judge(const Asking& asking, const Change& 
     } else if (change.below == "exitedPlayers") {
         takeLeave(asking, change);
     } else if (change.below.size() == 2 && change.below[0] == "Messages") {
-        judgeMessage(asking, change, now);
+        return judgeMessage(asking, change, lands, now);
     }
     return {};
 }
@@ -146,10 +168,39 @@ std::vector<Referee::Effect> Referee::judgePresence(const Asking& asking, const 
     }};
 }
 
-void Referee::judgeMessage(const Asking& asking, const Change& change, std::int64_t now) {
+// A message speaks for its writer only: it carries the name that the writer was seated with, whatever it says.
+std::vector<Referee::Effect> Referee::judgeMessage(const Asking& asking, const Change& change, RecordChange& lands,
+                                                   std::int64_t now) {
     const bool awarded = asking.tree.exists(asking.node / "actions/current action/earnedcoinslist");
     const auto broken = brokenMessageRule(*asking.read("type"), awarded, change.below.back(), change.after, now);
     if (broken) throw refused(asking, *broken);
+    const Path chat = chatOf(asking.node);
+    // The other messages of the same write count too, though the vault learns of them only once all are judged.
+    const std::string writing = (chat / asking.uid).text();
+    const auto unwritten = unwrittenMessages_.find(writing);
+    const std::int64_t sent = tree::asInteger(child(*vault_.read(chat), asking.uid)).value_or(0) +
+                              (unwritten == unwrittenMessages_.end() ? 0 : unwritten->second);
+    if (sent >= kMessagesOfOneWriter) {
+        throw refused(asking, "a player writes at most " + std::to_string(kMessagesOfOneWriter) + " messages a game");
+    }
+
+    const std::string name = seatNameOf(*asking.read("players"), asking.uid);
+    if (child(change.after, "sendername") != Value(name.c_str())) {
+        Value message = change.after;
+        message.as_object()["sendername"] = name;
+        replace(lands, tree::normalised(std::move(message)));
+    }
+    ++unwrittenMessages_[writing];
+    const auto judged = std::shared_ptr<void>(nullptr, [this, writing](void*) {
+        if (--unwrittenMessages_[writing] == 0) unwrittenMessages_.erase(writing);
+    });
+    return {[this, chat, uid = asking.uid, judged] {
+        Value counts = vault_.get(chat);
+        if (!counts.is_object()) counts = tree::Object();
+        Value& count = counts.as_object()[uid];
+        count = tree::asInteger(count).value_or(0) + 1;
+        vault_.set(chat, std::move(counts));
+    }};
 }
 
 std::vector<Referee::Effect> Referee::judgeMove(const Asking& asking, const Change& change, RecordChange& lands,
@@ -210,7 +261,7 @@ std::vector<Referee::Effect> Referee::forget(const RecordChange& change) {
                              path[1] == "Games" && path[3] == "actions" && path[4] == "current action";
     if (!removesGame) return {};
     return {[this, game = path.first(3)] {
-        for (const Path& kept : {dealingOf(game), takenOverOf(game)}) {
+        for (const Path& kept : {dealingOf(game), takenOverOf(game), chatOf(game)}) {
             if (!vault_.read(kept)->is_null()) vault_.set(kept, nullptr);
         }
     }};

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "server/data/asking.h"
@@ -23,7 +25,7 @@ public:
 
     // Judges a change that the access table let a user make to a game, to their own record or to the waiting list, and
     // puts into it what the server decides itself: the time, the deal, the computer's choices, the leave count, when an
-    // offset from UTC changed; and it judges each new chat message. Throws a Refusal that names the rule broken.
+    // offset from UTC changed, the name of a chat message's writer. Throws a Refusal that names the rule broken.
     std::vector<Effect> judge(const Asking& asking, const Change& change, RecordChange& lands, std::int64_t now);
     // What it kept for a game goes with the game.
     std::vector<Effect> forget(const RecordChange& change);
@@ -34,7 +36,7 @@ private:
     static Refusal refused(const Asking& asking, const std::string& rule);
     // Puts the server's value in the place of what was written.
     static void replace(RecordChange& lands, tree::Value value);
-    static void judgeMessage(const Asking& asking, const Change& change, std::int64_t now);
+    std::vector<Effect> judgeMessage(const Asking& asking, const Change& change, RecordChange& lands, std::int64_t now);
     // leaves.cpp
     static void takeLeave(const Asking& asking, const Change& change);
     static void judgeOffset(const Asking& asking, const Change& change, RecordChange& lands, std::int64_t now);
@@ -42,6 +44,9 @@ private:
 
     Vault& vault_;
     std::function<std::uint64_t()> random_;
+    // The messages of each writer to a game that the write being judged carries: each is counted until its effect has
+    // gone, whether it was done or the write was refused.
+    std::map<std::string, std::int64_t> unwrittenMessages_;
 };
 
 }  // namespace qorva::server
