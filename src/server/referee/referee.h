@@ -23,7 +23,8 @@ public:
 
     // Judges a change that the access table let a user make to a game, to their own record or to the waiting list, and
     // puts into it what the server decides itself: the time, the deal, the computer's choices, the leave count, when an
-    // offset from UTC changed; and it judges each new chat message. Throws a Refusal that names the rule broken.
+    // offset from UTC changed, an older room's game's type; and it judges each new chat message. Throws a Refusal that
+    // names the rule broken.
     std::vector<Effect> judge(const Asking& asking, const Change& change, RecordChange& lands, std::int64_t now);
     // What it kept for a game goes with the game.
     std::vector<Effect> forget(const RecordChange& change);
@@ -35,6 +36,7 @@ private:
     // Puts the server's value in the place of what was written.
     static void replace(RecordChange& lands, tree::Value value);
     static void judgeMessage(const Asking& asking, const Change& change, std::int64_t now);
+    static void judgeGameType(const Asking& asking, RecordChange& lands);
     // leaves.cpp
     static void takeLeave(const Asking& asking, const Change& change, RecordChange& lands);
     static void judgeOffset(const Asking& asking, const Change& change, RecordChange& lands, std::int64_t now);
