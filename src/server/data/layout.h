@@ -28,8 +28,11 @@ std::span<const IndexedField> indexedFields();
 
 // On the default instance, for each running game: {"server": instance name, "seats": {user id: true}}. The server
 // component keeps it, so that no access check has to ask the game's own instance.
+inline tree::Path runningGames() {
+    return tree::Path("QorvaGame/RunningGames");
+}
 inline tree::Path runningGame(const std::string& gameId) {
-    return tree::Path("QorvaGame/RunningGames") / gameId;
+    return runningGames() / gameId;
 }
 
 }  // namespace qorva::server

@@ -1,7 +1,7 @@
 // The referee of every game: it judges the moves that seated devices write (moves/judge.h), makes every deal after the
-// first, and takes in the leaves (leaves.cpp), with the users' offsets from UTC and their requests while banned. For
-// the deals it keeps, in the instance's vault, the cards of each hand's tricks in the order they were taken, and
-// gathers the deck from them as a table gathers its cards.
+// first, and takes in the leaves (leaves.cpp), with the users' offsets from UTC and their requests while banned or
+// seated. For the deals it keeps, in the instance's vault, the cards of each hand's tricks in the order they were
+// taken, and gathers the deck from them as a table gathers its cards.
 #pragma once
 
 #include <cstdint>
