@@ -14,6 +14,7 @@
 #include "load/process.h"
 #include "load/server_process.h"
 #include "moves/actions.h"
+#include "moves/held_seat.h"
 #include "rules/computer_bid.h"
 #include "rules/deal.h"
 #include "server/component/nodes.h"
@@ -420,7 +421,7 @@ protected:
         std::deque<load::Applicant> table;
         for (const std::size_t index : {1, 5, 6, 7}) table.emplace_back(io, server.address(), guests[index]).ask(1);
         for (const load::Applicant& one : table) load::runUntil(io, [&] { return !one.announcements().empty(); });
-        running = table[0].announcements()[0].game;
+        running = {table[0].announcements()[0].game, table[0].announcements()[0].server};
         for (std::size_t index = 0; index < guests.size(); ++index) {
             clients.emplace(guests[index].uid,
                             std::make_unique<load::Client>(io, server.address(), guests[index].token));
@@ -546,7 +547,7 @@ protected:
     std::optional<load::Client> admin;
     std::vector<Guest> guests;
     std::map<std::string, std::unique_ptr<load::Client>> clients;
-    std::string running;
+    moves::HeldSeat running;
     tree::PushKeys keys{11};
 };
 
@@ -579,8 +580,11 @@ TEST_F(TamperedOlderFlow, SeatsOnlyWhomMatchmakingWouldAndTheRoomDecidesTheTypeA
         EXPECT_EQ(child(seats.at(seat), "selectedShots"), 5) << seat;
     }
     EXPECT_THAT(typedMessage(uid(0), game), testing::HasSubstr("typed text only at a private room's table"));
-    // The seat that was held stays where it is.
-    EXPECT_EQ(outcome(uid(1), wire::get(nodes::kGames / running / "players")), "ok");
+    // The seat that was held stays where it is, and its member is told so when asking for another game.
+    EXPECT_EQ(
+        child(as(uid(1)).ask(wire::set(nodes::kWaitingPlayers / ("again" + uid(1)), load::socialRequest(uid(1), 1))),
+              "message"),
+        Value(moves::refusalOf(running).c_str()));
     playToAward(game);
 
     // Among friends the ban does not count, whatever the creator calls the game, and typed chat is open.
