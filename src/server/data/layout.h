@@ -17,7 +17,7 @@ std::optional<std::size_t> recordDepth(const tree::Path& path);
 // Whether every child of the node is exactly one record.
 bool holdsRecords(const tree::Path& path);
 
-// Whether the record is read at every move of a game, and so worth keeping parsed.
+// Whether the record is read at every move of a game or every request for one, and so worth keeping parsed.
 bool isHot(const tree::Path& record);
 
 struct IndexedField {

@@ -22,10 +22,9 @@ using tree::Value;
 // matchmaker leads the request into it, as it does when several of a room's members ask for computers at once.
 std::optional<moves::HeldSeat> heldSeat(const Asking& asking) {
     std::optional<moves::HeldSeat> held;
-    asking.tree.forEachKey(runningGames(), [&](std::string_view id) {
-        const tree::Path entry = runningGame(std::string(id));
-        if (held || !asking.tree.exists(entry / "seats" / asking.uid)) return;
-        const GameEntry game = GameEntry::read(*asking.tree.read(entry));
+    asking.tree.forEachRecord(runningGames(), [&](std::string_view id, const Value& stored) {
+        if (held || child(child(stored, "seats"), asking.uid).is_null()) return;
+        const GameEntry game = GameEntry::read(stored);
         if (game.state == GameEntry::State::Playing && game.holdsSeatOf(asking.uid)) {
             held = moves::HeldSeat{std::string(id), game.server};
         }
