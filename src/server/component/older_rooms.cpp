@@ -87,8 +87,8 @@ void OlderRooms::adopt(const std::string& id, const Value& game) {
 // from the user records, the first deal and the seat that bids first, in the same decision that adopts the game.
 void OlderRooms::deal(const std::string& id, const Value& game, const std::vector<std::string>& members,
                       const People& people) {
-    // The referee wrote the type from the room; a game without one is a social game, as the table reads it. So is a
-    // game without a number of hands one hand long.
+    // The referee wrote the type from the room. As the table reads a game, one without a type is social, and one
+    // without a number of hands is one hand long.
     const bool isPrivate = textAt(game, "type") == "Private";
     const Value& length = tree::child(game, "selectedShots");
     const std::int64_t shots = length.is_null() ? 1 : length.is_int64() ? length.get_int64() : 0;
