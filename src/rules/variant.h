@@ -11,6 +11,11 @@ enum class ScoringSystem { ONE = 0, FIVE = 1, TWENTY_FIVE = 2 };
 // The number of hands that stands for a Tarneeb game, which always runs to its total.
 inline constexpr int kTarneebHands = 9000;
 
+// The numbers of hands that an online game is offered with: one, five, 6 for a game to the total, and Tarneeb's.
+constexpr bool isOfferedLength(long long shots) {
+    return shots == 1 || shots == 5 || shots == 6 || shots == kTarneebHands;
+}
+
 struct GameRules {
     GameName gameName = GameName::QORVA;
     int TOTALSHOTS = 1;

@@ -105,6 +105,25 @@ TEST_F(OlderRoomFlow, FourInvitedPlayersGetOneGamePlayItOutAndAreCredited) {
     }
 }
 
+// The room was opened to strangers by the time it was full, so its game is social, and a member banned for leaving gets
+// no seat in it: their app says that the game is not there for them, and the others play.
+TEST_F(OlderRoomFlow, AMemberWhomTheServerDoesNotSeatIsToldAndTheOthersPlay) {
+    const std::int64_t now = phones[3]->device().clock().unixMillis();
+    world.server().set("Users/" + ids[3] + "/exits",
+                       Value(tree::Object{{"count", 3}, {"banMinutes", 5}, {"banEnds", now + 600'000}}));
+    openRoomAndInvite({1, 2, 3});
+    accept({1, 2});
+    world.server().set("QorvaGame/rooms/" + roomid + "/full_grade", Value("True_0"));
+    accept({3});
+    ASSERT_TRUE(allReach({0, 1, 2}, atTable));
+    EXPECT_EQ(game().child("type").text(), "Social");
+    EXPECT_EQ(seated(), (std::vector<std::string>{ids[0], ids[1], ids[2], "Computer 4"}));
+    // The alert has come and gone by now; its text stays.
+    EXPECT_EQ(phones[3]->object("alertView").child("text").text(), "عفوا هذا الجيم غير متوفر الان");
+    world.run(5);
+    EXPECT_FALSE(atTable(*phones[3]));
+}
+
 TEST_F(OlderRoomFlow, ADeniedOrLeftSeatIsFreeForAnotherWhoMustAcceptToo) {
     openRoomAndInvite({1, 2, 3});
     accept({1, 3});

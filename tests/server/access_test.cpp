@@ -212,7 +212,9 @@ TEST(AccessTable, WritingRequestsAndRooms) {
         {"~WaitingPlayers/new", "{'playerId':'eve'}", "eve"},
         {"~WaitingPlayers/new", "{'playerName':'nobody'}", ""},
         {"~WaitingPlayers/k", "null", ""},
-        {"~WaitingPlayers/new", start("[@bob,#2,@ann,#4]"), "ann bob"},
+        // Ann and Bob hold seats in g, which is not over: they are told so, and get no other game.
+        {"~WaitingPlayers/new", start("[@bob,#2,@ann,#4]"), ""},
+        {"~WaitingPlayers/new", "{'playerId':'ann'}", ""},
         {"~WaitingPlayers/new", start("[@ann,@eve,#3,#4]"), ""},
         {"~WaitingPlayers/new", start("[@ann,@ann,#3,#4]"), ""},
         {"~WaitingPlayers/new", start("[@ann,{'playerId':'eve','isComputer':true},#3,#4]"), ""},
@@ -244,6 +246,17 @@ TEST(AccessTable, WritingRequestsAndRooms) {
         {"~PrivateRooms/abcd", "null", ""},
         {"~PrivateRooms/solo", "null", "ann"},
     });
+    // Once their seats are free, by the game's end or by a leave that the server counted, they may.
+    for (const auto& [fact, value] :
+         {std::pair{"state", sketch("'settled'")}, std::pair{"leavesCounted", sketch("{'ann':1,'bob':2}")}}) {
+        for (const char* name : {"ann", "bob"}) {
+            World rig;
+            rig.admin().ask(set(pathOf("~RunningGames/g") / fact, value));
+            EXPECT_EQ(rig.connect(name).outcome(set(pathOf("~WaitingPlayers/new"), sketch(start("[@bob,#2,@ann,#4]")))),
+                      "ok")
+                << fact << " " << name;
+        }
+    }
 }
 
 // Only the fields of a message, under a key of the server's time, typed text only at a private room's table, and

@@ -488,6 +488,7 @@ TEST(Limits, NobodyFillsTheServerWithRecords) {
     Rig rig({.silenceMs = 24 * 3'600'000, .addedBytesPerHour = 5000});
     const auto room = [](const std::string& id, std::size_t bytes) {
         return set("QorvaGame/rooms/" + id, Object{{"id", id},
+                                                   {"selectedShots", 5},
                                                    {"players", boost::json::array{"ann"}},
                                                    {"playersnames", {{"ann", std::string(bytes, 'x')}}}});
     };

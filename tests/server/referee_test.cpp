@@ -2,14 +2,19 @@
 // honest moves of the four seats play the game to its end.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <deque>
+#include <map>
+#include <memory>
 #include <random>
+#include <thread>
 
 #include "load/applicant.h"
 #include "load/honest_play.h"
 #include "load/process.h"
 #include "load/server_process.h"
 #include "moves/actions.h"
+#include "moves/held_seat.h"
 #include "rules/computer_bid.h"
 #include "rules/deal.h"
 #include "server/component/nodes.h"
@@ -571,6 +576,202 @@ TEST(TamperedOlderRoom, AChosenDealAndForgedSeatsAreRefusedAndTheServerDeals) {
         ASSERT_LT(++moves, 1000);
     }
     EXPECT_GT(moves, 52);
+}
+
+// The older room flow over real sockets, as a tampered creating device tries it: a member who is seated in a running
+// game, a member banned for leaving, lengths that no game offers, and a type that is not the room's. Each is refused or
+// replaced, and each game that is dealt plays to its award.
+class TamperedOlderFlow : public testing::Test {
+protected:
+    void SetUp() override {
+        admin.emplace(io, server.address(), server.operatorToken());
+        guests = load::Client(io, server.address()).makeGuests(8);
+        // The second and three strangers are at a social table.
+        std::deque<load::Applicant> table;
+        for (const std::size_t index : {1, 5, 6, 7}) table.emplace_back(io, server.address(), guests[index]).ask(1);
+        for (const load::Applicant& one : table) load::runUntil(io, [&] { return !one.announcements().empty(); });
+        running = {table[0].announcements()[0].game, table[0].announcements()[0].server};
+        for (std::size_t index = 0; index < guests.size(); ++index) {
+            clients.emplace(guests[index].uid,
+                            std::make_unique<load::Client>(io, server.address(), guests[index].token));
+            if (index == 0 || (index >= 2 && index <= 4)) {
+                clients.at(guests[index].uid)
+                    ->demand(wire::set(nodes::kUsers / guests[index].uid, load::newUser(guests[index].uid)));
+            }
+        }
+        // The third left three games today.
+        const std::int64_t now =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        admin->demand(wire::set(nodes::kUsers / uid(2) / "exits",
+                                tree::Object{{"count", 3}, {"banMinutes", 3}, {"banEnds", now + 180'000}}));
+    }
+
+    const std::string& uid(std::size_t index) const { return guests.at(index).uid; }
+    load::Client& as(const std::string& uid) { return *clients.at(uid); }
+    Value stored(const tree::Path& path) { return child(admin->demand(wire::get(path)), "value"); }
+    std::string outcome(const std::string& uid, tree::Object request) {
+        return tree::asText(child(as(uid).ask(std::move(request)), "error")).value_or("ok");
+    }
+
+    // A room of these members, tagged as given, each of whom names it as the room they wait in.
+    std::string fillRoom(const std::vector<std::string>& members, const std::string& tag) {
+        const std::string room = "room" + members[0];
+        tree::Object players;
+        for (const std::string& member : members) players["player" + std::to_string(players.size() + 1)] = member;
+        admin->demand(wire::set(nodes::kOlderRooms / room, tree::Object{{"id", room},
+                                                                        {"players", players},
+                                                                        {"selectedShots", 5},
+                                                                        {"full", true},
+                                                                        {"full_grade", "True_" + tag}}));
+        for (const std::string& member : members) {
+            as(member).demand(wire::set(nodes::kOlderRoomPending / member / "room/roomid", Value(room.c_str())));
+        }
+        return room;
+    }
+
+    static Value createdGame(const std::string& room, const std::vector<std::string>& members, const char* type,
+                             int shots) {
+        boost::json::array seats;
+        for (const std::string& member : members) seats.push_back(tree::Object{{"playerId", member}});
+        return tree::Object{{"id", room},         {"server", "default"},    {"type", type},
+                            {"selectedGrade", 0}, {"selectedShots", shots}, {"players", seats}};
+    }
+
+    // "ok", or the referee's word on a typed message.
+    std::string typedMessage(const std::string& writer, const tree::Path& game) {
+        const std::int64_t now =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        const Value answer = as(writer).ask(
+            wire::set(game / "Messages" / keys.next(now), tree::Object{{"senderid", writer},
+                                                                       {"sendername", "name"},
+                                                                       {"text", "hello"},
+                                                                       {"type", "text"},
+                                                                       {"timestamp", tree::serverTimestamp()}}));
+        return tree::asText(child(answer, "message")).value_or("ok");
+    }
+
+    // Each move from the device of its seat; a computer's seat is moved by the next member's device with the computer
+    // mark, from the moment that the referee allows it.
+    void playToAward(const tree::Path& game) {
+        const Value record = stored(game);
+        const load::HonestPlay play = load::HonestPlay::of(record);
+        const moves::GameTerms terms = moves::gameTermsOf(child(record, "players"), child(record, "selectedShots"));
+        const auto isMember = [&](rules::Seat seat) { return clients.contains(play.players()[seat]); };
+        std::mt19937 random(5);
+        Value before = stored(game / nodes::kCurrentAction);
+        int moves = 0;
+        int waits = 0;
+        while (child(before, "earnedcoinslist").is_null()) {
+            const load::HonestPlay::Turn turn = play.due(before);
+            rules::Seat seat = turn.seat.value_or(moves % rules::kSeatCount);
+            while (!turn.seat && !isMember(seat)) seat = rules::seatAfter(seat);
+            rules::Seat writer = seat;
+            while (!isMember(writer)) writer = rules::seatAfter(writer);
+            Value after;
+            if (writer == seat) {
+                after = play.move(before, seat, random);
+            } else {
+                const moves::SeatIds ids = moves::fromSeat(terms.ids, writer);
+                moves::Writer device{
+                    .ids = ids, .selectedGrade = moves::fromSeat(terms.selectedGrade, writer), .rules = terms.rules};
+                device.online.fill(true);
+                const moves::GameNode now = moves::readGameNode(before, ids, terms.rules.gameName);
+                const moves::Actions actions(now, ids);
+                const auto rotated = static_cast<rules::Seat>((seat + rules::kSeatCount - writer) % rules::kSeatCount);
+                const Action action = turn.move == moves::Due::Bid ? actions.bid(rules::kPass, true)
+                                      : turn.move == moves::Due::Trump
+                                          ? actions.trump(rules::Suit::Clubs, true)
+                                          : actions.card(now.hand.playable(rotated).lowest(), true);
+                after = before;
+                ASSERT_EQ(moves::applyMove(after, action, device), std::nullopt);
+                after = tree::normalised(std::move(after));
+            }
+            // A computer's seat is given 1 s, as honest devices give it.
+            Value resolved = after;
+            tree::resolveTimestamps(resolved, 0);
+            if (const auto next = play.due(resolved).seat; next && !isMember(*next)) {
+                after = with(after, "duration", moves::kAwayTurnTime);
+            }
+            const Value answer =
+                as(play.players()[writer]).ask(wire::compareAndSet(game / nodes::kCurrentAction, before, after));
+            if (wire::errorOf(answer) && writer != seat && ++waits < 200) {
+                // That second may have to pass first, as honest devices wait for it.
+                std::this_thread::sleep_for(std::chrono::milliseconds(25));
+            } else {
+                ASSERT_TRUE(answer.is_object() && !wire::errorOf(answer)) << tree::serialise(answer);
+                ++moves;
+                waits = 0;
+            }
+            before = stored(game / nodes::kCurrentAction);
+            ASSERT_LT(moves, 1000);
+        }
+        EXPECT_GT(moves, 52);
+    }
+
+    load::TempFolder folder;
+    load::ServerProcess server{folder.path(), load::withoutRateLimits()};
+    boost::asio::io_context io;
+    std::optional<load::Client> admin;
+    std::vector<Guest> guests;
+    std::map<std::string, std::unique_ptr<load::Client>> clients;
+    moves::HeldSeat running;
+    tree::PushKeys keys{11};
+};
+
+TEST_F(TamperedOlderFlow, SeatsOnlyWhomMatchmakingWouldAndTheRoomDecidesTheTypeAndTheLength) {
+    // Rooms of lengths that no game offers are not opened.
+    for (const Value& shots : {Value(2), Value(0), Value(-1)}) {
+        EXPECT_EQ(outcome(uid(0), wire::set(nodes::kOlderRooms / ("short" + uid(0)),
+                                            tree::Object{{"id", "short" + uid(0)},
+                                                         {"players", {{"player1", uid(0)}}},
+                                                         {"selectedShots", shots}})),
+                  "permission-denied")
+            << shots;
+    }
+
+    // A room that strangers can find, of a member seated in a running game, one banned for leaving and two others.
+    const std::vector<std::string> open{uid(0), uid(1), uid(2), uid(3)};
+    const std::string room = fillRoom(open, "0");
+    const tree::Path game = nodes::kGames / room;
+    for (const int shots : {2, 0, -1, 6}) {
+        EXPECT_EQ(outcome(uid(0), wire::set(game, createdGame(room, open, "Private", shots))), "permission-denied")
+            << shots;
+    }
+    ASSERT_EQ(outcome(uid(0), wire::set(game, createdGame(room, open, "Private", 5))), "ok");
+    load::runUntil(io, [&] { return !stored(game / nodes::kCurrentAction).is_null(); });
+    EXPECT_EQ(stored(game / "type"), "Social");
+    const Value seats = stored(game / "players");
+    const std::vector<std::string> expected{uid(0), "Computer 2", "Computer 3", uid(3)};
+    for (std::size_t seat = 0; seat < expected.size(); ++seat) {
+        EXPECT_EQ(child(seats.at(seat), "playerId"), Value(expected[seat].c_str())) << seat;
+        EXPECT_EQ(child(seats.at(seat), "selectedShots"), 5) << seat;
+    }
+    EXPECT_THAT(typedMessage(uid(0), game), testing::HasSubstr("typed text only at a private room's table"));
+    // The seat that was held stays where it is, and its member is told so when asking for another game.
+    EXPECT_EQ(
+        child(as(uid(1)).ask(wire::set(nodes::kWaitingPlayers / ("again" + uid(1)), load::socialRequest(uid(1), 1))),
+              "message"),
+        Value(moves::refusalOf(running).c_str()));
+    playToAward(game);
+
+    // Among friends the ban does not count, whatever the creator calls the game, and typed chat is open.
+    const std::vector<std::string> friends{uid(2), uid(4), uid(0), uid(3)};
+    load::runUntil(io, [&] { return child(stored(nodes::kRunningGames / room), "state") == "settled"; });
+    const std::string privateRoom = fillRoom(friends, "privateroom");
+    const tree::Path privateGame = nodes::kGames / privateRoom;
+    ASSERT_EQ(outcome(uid(2), wire::set(privateGame, createdGame(privateRoom, friends, "Social", 1))),
+              "permission-denied");
+    ASSERT_EQ(outcome(uid(2), wire::set(privateGame, createdGame(privateRoom, friends, "Social", 5))), "ok");
+    load::runUntil(io, [&] { return !stored(privateGame / nodes::kCurrentAction).is_null(); });
+    EXPECT_EQ(stored(privateGame / "type"), "Private");
+    const Value friendsSeats = stored(privateGame / "players");
+    for (std::size_t seat = 0; seat < friends.size(); ++seat) {
+        EXPECT_EQ(child(friendsSeats.at(seat), "playerId"), Value(friends[seat].c_str())) << seat;
+    }
+    EXPECT_EQ(typedMessage(uid(2), privateGame), "ok");
+    playToAward(privateGame);
 }
 
 }  // namespace

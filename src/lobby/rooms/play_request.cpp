@@ -1,6 +1,7 @@
 #include "lobby/rooms/play_request.h"
 
 #include "lobby/rooms/room_nodes.h"
+#include "moves/held_seat.h"
 #include "platform/engine/log.h"
 
 namespace qorva::lobby {
@@ -109,9 +110,23 @@ void PlayRequest::addToWaitingPlayersList(const WaitingPlayer& player, const std
     const auto OnAddToWaitingPlayersList = [this, methodName](const cloud::Status& written) {
         if (written) return;
         kLog.info(kindOf(written.error()));
+        const auto held = written.failedWith(cloud::ErrorCode::PermissionDenied)
+                              ? moves::heldSeatOf(written.error().message)
+                              : std::nullopt;
+        if (held) return seatedElsewhere(*held);
         forceClose(methodName, written.error().message);
     };
     nodes::waitingPlayers(shell_.device).push().set(scope_, request, OnAddToWaitingPlayersList);
+}
+
+// The server seats nobody twice. It named the game in which the user is still seated, and that game is offered to be
+// continued or abandoned, as an unfinished game is at the lobby's start.
+void PlayRequest::seatedElsewhere(const moves::HeldSeat& held) {
+    kLog.info("seated in ", held.game, " on ", held.server);
+    entry_.setCurrentNetworkGameIdKey(held.game, held.server);
+    end();
+    events_.forceClosed();
+    entry_.missedGameFound.emit();
 }
 
 void PlayRequest::expectGameWithin(double seconds, const std::string& methodName) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "lobby/rooms/game_entry.h"
+#include "moves/held_seat.h"
 #include "platform/cloud/reference.h"
 
 namespace qorva::lobby {
@@ -16,7 +17,8 @@ public:
         // From here on the user is seated in the game, and there is no room left to leave.
         std::function<void()> announced;
         std::function<void(const SeatMap&)> finalSeats;
-        // The request has ended and the alert is up: leave the room and go back to the dialog's first page.
+        // The request has ended, and the alert or the offer to continue the user's game is up: leave the room and go
+        // back to the dialog's first page.
         std::function<void()> forceClosed;
     };
     using Step = std::function<void()>;
@@ -53,6 +55,7 @@ public:
 private:
     void HandlegetGameSyncValueChanged(const cloud::Result<cloud::Snapshot>& pending);
     void readFailed(GameEntry::Failure failure);
+    void seatedElsewhere(const moves::HeldSeat& held);
 
     Shell& shell_;
     GameEntry& entry_;

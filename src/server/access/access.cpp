@@ -118,13 +118,14 @@ std::vector<Referee::Effect> Access::referee(Referee& referee, RecordChange& cha
     const Rule* rule = ruleFor(change.path);
     if (!rule || !rule->refereed) return {};
     const Asking asked = asking(*rule, change.path);
+    const Path below = change.path.after(rule->pattern.size());
     // A game that a room's member creates holds no move yet: the component seats and deals it, and keeps it from then
-    // on.
-    if (change.path.startsWith("QorvaGame/Games") && !tree_.exists(asked.node)) return {};
+    // on. Of what the member writes, the referee decides only the game's type.
+    if (change.path.startsWith("QorvaGame/Games") && !tree_.exists(asked.node) && below != "type") return {};
     // The referee may replace what lands; what was written stays at hand for it meanwhile.
     const SharedValue before = change.before;
     const SharedValue written = change.after;
-    return referee.judge(asked, {change.path.after(rule->pattern.size()), *before, *written}, change, now);
+    return referee.judge(asked, {below, *before, *written}, change, now);
 }
 
 bool Access::isGuess(const Path& path) const {

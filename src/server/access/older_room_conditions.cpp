@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "rules/variant.h"
 #include "server/access/conditions.h"
 #include "tree/wire.h"
 
@@ -61,9 +62,15 @@ bool consents(const Asking& asking, const Value& room, const std::string& uid) {
     return !child(child(room, "accepted"), uid).is_null() || waitsFor(asking, uid);
 }
 
+// A room's number of hands becomes its game's, so it is one that the game offers.
+bool isOfferedLength(const Value& shots) {
+    const auto hands = tree::asInteger(shots);
+    return shots.is_int64() && hands && rules::isOfferedLength(*hands);
+}
+
 bool opensRoom(const Asking& asking, const Value& room) {
     return membersOf(room) == Members{asking.uid} && !isBlocked(asking, asking.uid) &&
-           textOf(child(room, "id")) == asking.key() &&
+           textOf(child(room, "id")) == asking.key() && isOfferedLength(child(room, "selectedShots")) &&
            changesOnly({}, room,
                        {"id", "players", "playersnames", "playersimages", "size", "full", "grade", "full_grade",
                         "petcoins", "earnedcoins", "selectedShots"});
@@ -112,7 +119,9 @@ bool createsRoomsGame(const Asking& asking, const Change& change) {
     if (change.below == "id") return textOf(change.after) == asking.key();
     if (change.below == "server") return textOf(change.after) == tree::wire::kDefaultInstance;
     if (change.below == "selectedGrade") return change.after == 0;
-    if (change.below == "selectedShots") return change.after == child(*room, "selectedShots");
+    if (change.below == "selectedShots") {
+        return change.after == child(*room, "selectedShots") && isOfferedLength(change.after);
+    }
     if (change.below == "players") return seatsTheMembers(change.after, members);
     return isAmong(change.below.text(), {"type", "timestamp"});
 }

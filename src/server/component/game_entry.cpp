@@ -13,6 +13,10 @@ constexpr std::array<std::string_view, 3> kStateNames{"opening", "playing", "set
 
 }  // namespace
 
+bool GameEntry::holdsSeatOf(const std::string& uid) const {
+    return state != State::Settled && std::ranges::count(people, uid) > 0 && !leavesCounted.contains(uid);
+}
+
 GameEntry GameEntry::read(const tree::Value& stored) {
     GameEntry entry{.state = State::Playing,
                     .since = integerAt(stored, "since"),

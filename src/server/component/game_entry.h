@@ -35,6 +35,9 @@ struct GameEntry {
     tree::Value record;
     std::string socialRoom;
 
+    // Whether the user is seated in it and bound to it still: it is not settled, and no leave of theirs is counted.
+    bool holdsSeatOf(const std::string& uid) const;
+
     static GameEntry read(const tree::Value& stored);
     tree::Value stored() const;
     // The same game in a later state.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/variant.h"
 #include "server/component/formulas.h"
 #include "server/component/nodes.h"
 #include "server/component/people.h"
@@ -86,18 +87,28 @@ void OlderRooms::adopt(const std::string& id, const Value& game) {
 // from the user records, the first deal and the seat that bids first, in the same decision that adopts the game.
 void OlderRooms::deal(const std::string& id, const Value& game, const std::vector<std::string>& members,
                       const People& people) {
-    // Nobody's grade was checked for this game, so it is played at the lowest stake.
-    const int shots = static_cast<int>(std::clamp<std::int64_t>(integerAt(game, "selectedShots"), 1, 6));
+    // The referee wrote the type from the room. As the table reads a game, one without a type is social, and one
+    // without a number of hands is one hand long.
+    const bool isPrivate = textAt(game, "type") == "Private";
+    const Value& length = tree::child(game, "selectedShots");
+    const std::int64_t shots = length.is_null() ? 1 : length.is_int64() ? length.get_int64() : 0;
+    if (!rules::isOfferedLength(shots)) return drop(id, "its number of hands is not one that is offered");
     NewGame dealt{.id = id,
                   .server = std::string(tree::wire::kDefaultInstance),
-                  .isPrivate = textAt(game, "type") == "Private",
-                  .selectedShots = shots,
+                  .isPrivate = isPrivate,
+                  .selectedShots = static_cast<int>(shots),
                   .loseFactor = kLoseFactor};
     for (const rules::Seat seat : rules::kSeats) {
         const Person& person = people.at(members[seat]);
-        // As at a private start, a member who may no longer play leaves the seat to the computer.
-        dealt.seats[seat] = person.mayPlay ? person.seat : GameSeat::computer(seat + 1);
-        dealt.seats[seat].earningPoints = earningPoints(0, shots);
+        // As matchmaking would: a member who is blocked, holds a seat in a game that is not settled, or in a social
+        // game is banned for leaving leaves the seat to the computer. The stake is the lowest, which every grade may
+        // play.
+        const auto inDeal = dealing_.find(members[seat]);
+        const bool seatedElsewhere = games_.seatHeldBy(members[seat]) || games_.isOpeningFor(members[seat]) ||
+                                     (inDeal != dealing_.end() && inDeal->second != id);
+        const bool banned = !isPrivate && person.leaves.isBanned(context_.now());
+        dealt.seats[seat] = person.mayPlay && !seatedElsewhere && !banned ? person.seat : GameSeat::computer(seat + 1);
+        dealt.seats[seat].earningPoints = earningPoints(0, dealt.selectedShots);
     }
     if (std::ranges::all_of(dealt.seats, &GameSeat::isComputer)) return drop(id, "none of its players may play");
 
@@ -105,7 +116,7 @@ void OlderRooms::deal(const std::string& id, const Value& game, const std::vecto
     tree::Object names;
     tree::Object images;
     for (const GameSeat& seat : dealt.seats) {
-        players.push_back(seatRecord(seat, 0, static_cast<int>(integerAt(game, "selectedShots"))));
+        players.push_back(seatRecord(seat, 0, dealt.selectedShots));
         names[seat.playerId] = seat.playerName;
         images[seat.playerId] = seat.playerPhoto;
     }
@@ -127,7 +138,9 @@ void OlderRooms::deal(const std::string& id, const Value& game, const std::vecto
     decision.set(record / "petcoins", first.at("petcoins"));
     decision.set(record / "earnedcoins", first.at("earnedcoins"));
     decision.set(record / nodes::kCurrentAction, std::move(first));
+    for (const std::string& uid : entry.people) dealing_.emplace(uid, id);
     decision.commit(context_.database, [this, id](const Reply& reply) {
+        std::erase_if(dealing_, [&](const auto& held) { return held.second == id; });
         if (reply.error == tree::wire::Error::Unavailable || reply.error == tree::wire::Error::Conflict) {
             toAdoptAgain_.insert(id);
         }

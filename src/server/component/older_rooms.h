@@ -38,6 +38,8 @@ private:
     Context& context_;
     const RunningGames& games_;
     std::set<std::string> toAdoptAgain_;
+    // The members of the deals still being written, each with the game: until then no entry tells of their seats.
+    std::map<std::string, std::string> dealing_;
     std::map<std::string, Room> rooms_;
     std::vector<PrivilegedClient::Listening> listening_;
 };

@@ -1,8 +1,5 @@
 #include "server/component/play_request.h"
 
-#include <algorithm>
-#include <array>
-
 #include "rules/variant.h"
 #include "server/component/decision.h"
 #include "server/component/formulas.h"
@@ -11,9 +8,6 @@ namespace qorva::server {
 namespace {
 
 using tree::child;
-
-// 6 stands for a game to the total.
-constexpr std::array<std::int64_t, 4> kGameLengths{1, 5, 6, rules::kTarneebHands};
 
 std::optional<PlayRequest> readPrivateStart(const tree::Value& record, int shots) {
     PlayRequest request{.kind = PlayRequest::Kind::PrivateStart, .terms = {0, shots}, .room = textAt(record, "roomId")};
@@ -27,7 +21,7 @@ std::optional<PlayRequest> readPrivateStart(const tree::Value& record, int shots
 
 std::optional<PlayRequest> PlayRequest::read(const tree::Value& record) {
     const std::int64_t shots = integerAt(record, "selectedShots");
-    if (std::ranges::count(kGameLengths, shots) == 0) return std::nullopt;
+    if (!rules::isOfferedLength(shots)) return std::nullopt;
     if (!child(record, "players").is_null()) return readPrivateStart(record, static_cast<int>(shots));
 
     const std::int64_t level = tree::asInteger(child(record, "selectedGrade")).value_or(-1);

@@ -40,9 +40,8 @@ namespace {
 
 std::vector<std::string> holdingSeats(const GameEntry& entry) {
     std::vector<std::string> uids;
-    if (entry.state == GameEntry::State::Settled) return uids;
     for (const std::string& uid : entry.people) {
-        if (!entry.leavesCounted.contains(uid)) uids.push_back(uid);
+        if (entry.holdsSeatOf(uid)) uids.push_back(uid);
     }
     return uids;
 }

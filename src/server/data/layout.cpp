@@ -30,8 +30,10 @@ bool holdsRecords(const tree::Path& path) {
                                [&](const char* key) { return recordDepth(path / key) == path.size() + 1; });
 }
 
-// What the referee reads on every move stays parsed.
+// What the referee reads on every move stays parsed, and so do the running games' entries, which it looks through
+// at every request for a game.
 bool isHot(const tree::Path& record) {
+    if (record.size() == 3 && record[0] == "QorvaGame" && record[1] == "RunningGames") return true;
     return isInGame(record) && (record[3] == "actions" || record[3] == "players" || record[3] == "onlinestatus" ||
                                 record[3] == "exitedPlayers");
 }

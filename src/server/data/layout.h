@@ -17,7 +17,7 @@ std::optional<std::size_t> recordDepth(const tree::Path& path);
 // Whether every child of the node is exactly one record.
 bool holdsRecords(const tree::Path& path);
 
-// Whether the record is read at every move of a game, and so worth keeping parsed.
+// Whether the record is read at every move of a game or every request for one, and so worth keeping parsed.
 bool isHot(const tree::Path& record);
 
 struct IndexedField {
@@ -28,8 +28,11 @@ std::span<const IndexedField> indexedFields();
 
 // On the default instance, for each running game: {"server": instance name, "seats": {user id: true}}. The server
 // component keeps it, so that no access check has to ask the game's own instance.
+inline tree::Path runningGames() {
+    return tree::Path("QorvaGame/RunningGames");
+}
 inline tree::Path runningGame(const std::string& gameId) {
-    return tree::Path("QorvaGame/RunningGames") / gameId;
+    return runningGames() / gameId;
 }
 
 }  // namespace qorva::server

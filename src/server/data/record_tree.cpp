@@ -87,6 +87,17 @@ void RecordTree::forEachKey(const Path& path, const std::function<void(std::stri
     }
 }
 
+void RecordTree::forEachRecord(const Path& path,
+                               const std::function<void(std::string_view key, const Value& record)>& visit) const {
+    const std::size_t skipped = prefixOf(path).size();
+    const auto [first, last] = below(path);
+    const bool keep = first != last && isHot(Path(first->first));
+    for (const auto& [recordPath, found] : std::ranges::subrange(first, last)) {
+        const std::string_view key = std::string_view(recordPath).substr(skipped);
+        if (key.find('/') == std::string_view::npos) visit(key, *valueOf(*found, keep));
+    }
+}
+
 const Index* RecordTree::indexFor(const Path& collection, const tree::Query& query) const {
     const auto found =
         std::ranges::find_if(indexes_, [&](const Index& each) { return each.serves(collection, query); });

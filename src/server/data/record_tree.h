@@ -62,6 +62,9 @@ public:
     bool exists(const tree::Path& path) const;
     // Visits the keys of the children of a node that lies above the records, in no particular order.
     void forEachKey(const tree::Path& path, const std::function<void(std::string_view key)>& visit) const;
+    // Visits each record that lies right below a node, with its key, in one pass.
+    void forEachRecord(const tree::Path& path,
+                       const std::function<void(std::string_view key, const tree::Value& record)>& visit) const;
     const Index* indexFor(const tree::Path& collection, const tree::Query& query) const;
     // What requests have cost so far, in bytes of text to parse.
     std::uint64_t work() const { return work_; }

@@ -1,7 +1,10 @@
 // What the referee does for the count of leaves, which the server component keeps in the user's record: it takes each
-// leave into a game, lets a user's offset from UTC change once a day, and refuses a social request while its user
-// is banned for leaving.
+// leave into a game, lets a user's offset from UTC change once a day, and refuses a request while its user holds a
+// seat in a game that is not over, and a social one while its user is banned for leaving.
 #include "moves/leaves.h"
+#include "moves/held_seat.h"
+#include "server/component/game_entry.h"
+#include "server/data/layout.h"
 
 #include "server/log.h"
 #include "server/referee/referee.h"
@@ -14,6 +17,20 @@ namespace {
 using moves::Leaves;
 using tree::child;
 using tree::Value;
+
+// The game that the user is bound to and has been told of. One that is still being opened is not counted: the
+// matchmaker leads the request into it, as it does when several of a room's members ask for computers at once.
+std::optional<moves::HeldSeat> heldSeat(const Asking& asking) {
+    std::optional<moves::HeldSeat> held;
+    asking.tree.forEachRecord(runningGames(), [&](std::string_view id, const Value& stored) {
+        if (held || child(child(stored, "seats"), asking.uid).is_null()) return;
+        const GameEntry game = GameEntry::read(stored);
+        if (game.state == GameEntry::State::Playing && game.holdsSeatOf(asking.uid)) {
+            held = moves::HeldSeat{std::string(id), game.server};
+        }
+    });
+    return held;
+}
 
 }  // namespace
 
@@ -40,6 +57,7 @@ void Referee::judgeOffset(const Asking& asking, const Change& change, RecordChan
 }
 
 void Referee::judgeRequest(const Asking& asking, const Change& change, std::int64_t now) {
+    if (const auto held = heldSeat(asking)) throw Refusal(Error::PermissionDenied, moves::refusalOf(*held));
     if (!child(change.after, "players").is_null()) return;
     const SharedValue exits = asking.tree.read(tree::Path("Users") / asking.uid / Leaves::kInUser);
     const Leaves leaves = Leaves::read(*exits);

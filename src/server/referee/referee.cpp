@@ -144,8 +144,18 @@ std::vector<Referee::Effect> Referee::judge(const Asking& asking, const Change& 
         takeLeave(asking, change);
     } else if (change.below.size() == 2 && change.below[0] == "Messages") {
         return judgeMessage(asking, change, lands, now);
+    } else if (change.below == "type") {
+        judgeGameType(asking, lands);
     }
     return {};
+}
+
+// Only the older room flow's creating device writes a game's type. Its word does not count: the game is a private
+// room's when its room is one that strangers cannot find, and typed chat and freedom from a ban go with that.
+void Referee::judgeGameType(const Asking& asking, RecordChange& lands) {
+    const SharedValue tag = asking.tree.read(Path("QorvaGame/rooms") / asking.key() / "full_grade");
+    const bool isPrivate = tag->is_string() && std::string_view(tag->get_string()).ends_with("privateroom");
+    replace(lands, Value(isPrivate ? "Private" : "Social"));
 }
 
 // A device writes its own seat present or away as it likes. Another seat it may only mark away, and only once another

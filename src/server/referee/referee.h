@@ -1,7 +1,7 @@
 // The referee of every game: it judges the moves that seated devices write (moves/judge.h), makes every deal after the
-// first, and takes in the leaves (leaves.cpp), with the users' offsets from UTC and their requests while banned. For
-// the deals it keeps, in the instance's vault, the cards of each hand's tricks in the order they were taken, and
-// gathers the deck from them as a table gathers its cards.
+// first, and takes in the leaves (leaves.cpp), with the users' offsets from UTC and their requests while banned or
+// seated. For the deals it keeps, in the instance's vault, the cards of each hand's tricks in the order they were
+// taken, and gathers the deck from them as a table gathers its cards.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +25,8 @@ public:
 
     // Judges a change that the access table let a user make to a game, to their own record or to the waiting list, and
     // puts into it what the server decides itself: the time, the deal, the computer's choices, the leave count, when an
-    // offset from UTC changed, the name of a chat message's writer. Throws a Refusal that names the rule broken.
+    // offset from UTC changed, an older room's game's type, the name of a chat message's writer. Throws a Refusal that
+    // names the rule broken.
     std::vector<Effect> judge(const Asking& asking, const Change& change, RecordChange& lands, std::int64_t now);
     // What it kept for a game goes with the game.
     std::vector<Effect> forget(const RecordChange& change);
@@ -37,6 +38,7 @@ private:
     // Puts the server's value in the place of what was written.
     static void replace(RecordChange& lands, tree::Value value);
     std::vector<Effect> judgeMessage(const Asking& asking, const Change& change, RecordChange& lands, std::int64_t now);
+    static void judgeGameType(const Asking& asking, RecordChange& lands);
     // leaves.cpp
     static void takeLeave(const Asking& asking, const Change& change);
     static void judgeOffset(const Asking& asking, const Change& change, RecordChange& lands, std::int64_t now);

@@ -299,6 +299,34 @@ TEST_F(UnfinishedGame, IsAbandonedAsALeaveAndNotOfferedAgain) {
     EXPECT_FALSE(comesTo(me, "continueLastGameView", 5));
 }
 
+// The app no longer knows of the game, as on another phone of the account or after its data was cleared. Asking for
+// another game brings the offer of this one at once, without the alert; it is continued or abandoned as at the start.
+TEST_F(UnfinishedGame, ThatTheAppForgotIsOfferedWhenItsPlayerAsksForAnother) {
+    for (const char* choice : {"continueLastGameBtn", "exitLastGameBtn"}) {
+        SCOPED_TRACE(choice);
+        me.preferences().deleteKey(kCurrentNetworkGameId);
+        me.preferences().deleteKey(kCurrentNetworkServer);
+        reopen(me);
+        ASSERT_FALSE(comesTo(me, "continueLastGameView", 3));
+        ASSERT_TRUE(press(me, "socialButton") && press(me, "playSocialBtn"));
+        ASSERT_TRUE(comesTo(me, "continueLastGameView", 3));
+        EXPECT_EQ(me.preferences().getString(kCurrentNetworkGameId), game.id.str());
+        EXPECT_FALSE(me.shows("SocialGameDialogue_Loading"));
+        EXPECT_FALSE(node("SocialRooms").exists());
+        EXPECT_EQ(nextAlert(me, 1), "");
+        if (choice == std::string("continueLastGameBtn")) {
+            sim::continueLastGame(world, me);
+            EXPECT_EQ(gameOf(me).id, game.id);
+            continue;
+        }
+        ASSERT_TRUE(press(me, choice));
+        ASSERT_TRUE(world.runUntil([&] { return leaveCounted(); }, 2));
+        sim::askForSocialGame(world, me);
+        ASSERT_TRUE(reachesTable(me, 40));
+        EXPECT_NE(gameOf(me).id, game.id);
+    }
+}
+
 TEST_F(UnfinishedGame, IsForgottenWhenItIsGone) {
     world.server().set(path(), nullptr, game.server);
     EXPECT_FALSE(comesTo(me, "continueLastGameView", 5));

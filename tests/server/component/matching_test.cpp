@@ -1,6 +1,7 @@
 // From a request to an announced game.
 #include <cmath>
 
+#include "moves/held_seat.h"
 #include "server/component/venue.h"
 
 namespace qorva::server {
@@ -134,6 +135,44 @@ TEST_F(Matching, KeepsAUserInOneRoomAtMost) {
     flush();
     EXPECT_EQ(read(nodes::kPrivateRooms), nullptr);
     EXPECT_THAT(peopleOf(read(nodes::kSocialRooms / roomOf("a"))), ElementsAre("b", "a"));
+}
+
+// A user bound to a game that is not over is told where it is, for any request, and may ask again once a leave is
+// counted there or the game is settled.
+TEST_F(Matching, TellsASeatedUserWhereTheirGameIsInsteadOfSeatingThemAgain) {
+    const std::string game = socialGame({"a", "b"});
+    const std::string refusal = moves::refusalOf({game, serverOf(game)});
+    const auto request = [&](const std::string& uid, Object fields) {
+        fields.insert({{"playerId", uid}, {"selectedGrade", 0}, {"selectedShots", 1}});
+        return wire::set(nodes::kWaitingPlayers / ("again" + uid + std::to_string(fields.size())), std::move(fields));
+    };
+    enterPrivate("a", "code");
+    const std::pair<std::string, Object> asks[] = {
+        {"a", {}},
+        {"b", {{"fillRoomId", "room"}}},
+        {"a", {{"playerId", "made up"}, {"roomId", "code"}, {"players", json(R"([{"playerId": "a"},
+                   {"playerId": "Computer 2", "isComputer": true}, {"playerId": "Computer 3", "isComputer": true},
+                   {"playerId": "Computer 4", "isComputer": true}])")}}},
+    };
+    for (const auto& [uid, fields] : asks) {
+        const Value answer = app(uid).ask(request(uid, fields));
+        EXPECT_EQ(child(answer, "error"), "permission-denied") << uid << fields;
+        EXPECT_EQ(child(answer, "message"), Value(refusal.c_str())) << uid << fields;
+        EXPECT_EQ(moves::heldSeatOf(tree::asText(child(answer, "message")).value_or("")),
+                  (moves::HeldSeat{game, serverOf(game)}));
+    }
+    EXPECT_EQ(read(nodes::kWaitingPlayers), nullptr);
+
+    leave("a", game);
+    flush();
+    pass(kSecond);
+    // As an app does before it asks.
+    app("a").ask(wire::set(nodes::kGamesPending / "a", nullptr));
+    EXPECT_EQ(app("a").outcome(request("a", {})), "ok");
+    EXPECT_EQ(app("b").outcome(request("b", {})), "permission-denied");
+    flush();
+    EXPECT_NE(roomOf("a"), "");
+    EXPECT_EQ(gameOf("b"), game);
 }
 
 TEST_F(Matching, DropsTheSeatsAndRequestsOfThoseWhoHaveGone) {

@@ -43,7 +43,8 @@ TEST(OlderRooms, TakeNoBlockedUser) {
     Rig rig;
     rig.admin().ask(wire::set("Users/bob/blocked", true));
     const auto room = [](const std::string& uid) {
-        return wire::set(nodes::kOlderRooms / uid, Object{{"id", uid}, {"players", Object{{"player1", uid}}}});
+        return wire::set(nodes::kOlderRooms / uid,
+                         Object{{"id", uid}, {"players", Object{{"player1", uid}}}, {"selectedShots", 5}});
     };
     const auto join = wire::set(nodes::kOlderRooms / "ann/players/player2", "bob");
     EXPECT_EQ(rig.connect("ann").outcome(room("ann")), "ok");
@@ -122,9 +123,45 @@ TEST(OlderRooms, TheCreatorNamesOnlyTheMembersAndNothingOfTheGameChangesBeforeTh
               tree::child(tree::normalised(createdGame()), "players"));
 }
 
-Object olderGame(const std::string& id) {
+// The creator's word counts for neither: the game is a private room's only when strangers cannot find its room, and
+// its number of hands is one that the game offers.
+TEST(OlderRooms, TheRoomDecidesTheGamesTypeAndItsLengthIsOneOnOffer) {
+    for (const Value& shots : {Value(2), Value(0), Value(-1), Value("5"), Value(nullptr)}) {
+        Rig rig;
+        Object room{{"id", "ann"}, {"players", Object{{"player1", "ann"}}}};
+        if (!shots.is_null()) room["selectedShots"] = shots;
+        EXPECT_EQ(rig.connect("ann").outcome(wire::set(nodes::kOlderRooms / "ann", room)), "permission-denied")
+            << shots;
+    }
+
+    struct Case {
+        const char* tag;  // the room's "full_grade"
+        const char* written;
+        const char* lands;
+    };
+    for (const Case& each : {Case{"True_0", "Private", "Social"}, Case{"True_privateroom", "Social", "Private"},
+                             Case{"True_privateroom", "Private", "Private"}, Case{"True_3", "Social", "Social"}}) {
+        Rig rig;
+        rig.admin().ask(wire::update("QorvaGame", fullRoom()));
+        rig.admin().ask(wire::set(nodes::kOlderRooms / "r/full_grade", each.tag));
+        Value game = createdGame();
+        tree::setAt(game, "type", each.written);
+        ASSERT_EQ(rig.connect("a").outcome(wire::set(nodes::kGames / "r", game)), "ok") << each.tag;
+        EXPECT_EQ(rig.admin().ask(wire::get(nodes::kGames / "r/type")).at("value"), Value(each.lands)) << each.tag;
+    }
+
+    // A room from before, whose length no game offers, gets no game.
+    Rig rig;
+    rig.admin().ask(wire::update("QorvaGame", fullRoom()));
+    rig.admin().ask(wire::set(nodes::kOlderRooms / "r/selectedShots", 2));
+    Value game = createdGame();
+    tree::setAt(game, "selectedShots", 2);
+    EXPECT_EQ(rig.connect("a").outcome(wire::set(nodes::kGames / "r", game)), "permission-denied");
+}
+
+Object olderGame(const std::string& id, const Ids& members = {"a", "b", "c", "d"}) {
     NewGame game{.id = id, .server = "default", .isPrivate = true, .selectedGrade = 2, .selectedShots = 5};
-    game.seats = {{{"a"}, {"b"}, {"c"}, {"d"}}};
+    for (const rules::Seat seat : rules::kSeats) game.seats[seat] = {members[seat]};
     std::mt19937 random;
     Value record = createGameRecord(game, random);
     tree::setAt(record, nodes::kCurrentAction / "earningPoints", nullptr);
@@ -139,53 +176,58 @@ Object olderRoom(const std::string& id) {
 }
 
 TEST_F(OlderFlow, GivesADevicesGameItsPointsCreditsItAndClearsItAway) {
-    arrive({"a", "b", "c", "d"});
+    arrive({"a", "b", "c", "d", "e", "f", "g", "h"});
     rig.admin().ask(wire::update("QorvaGame", olderRoom("r1")));
     set(nodes::kGames / "r1", olderGame("r1"));
     // The second is created just before a kill.
-    rig.admin().post(wire::set(nodes::kGames / "r2", olderGame("r2")));
+    rig.admin().post(wire::set(nodes::kGames / "r2", olderGame("r2", {"e", "f", "g", "h"})));
     commit();
     restart();
 
-    for (const char* id : {"r1", "r2"}) {
-        EXPECT_EQ(tree::at(record(id), nodes::kCurrentAction / "earningPoints"),
-                  json(R"({"a": 30, "b": 30, "c": 30, "d": 30, "loseFactor": 0.5})"));
-        finish("a", id, {"a", "c"});
-    }
+    EXPECT_EQ(tree::at(record("r1"), nodes::kCurrentAction / "earningPoints"),
+              json(R"({"a": 30, "b": 30, "c": 30, "d": 30, "loseFactor": 0.5})"));
+    EXPECT_EQ(tree::at(record("r2"), nodes::kCurrentAction / "earningPoints"),
+              json(R"({"e": 30, "f": 30, "g": 30, "h": 30, "loseFactor": 0.5})"));
+    finish("a", "r1", {"a", "c"});
+    finish("e", "r2", {"e", "g"});
     pass(11 * kMinute);
-    EXPECT_EQ(figure("a"), 160);
-    EXPECT_EQ(figure("b"), 70);
+    EXPECT_EQ(figure("a"), 130);
+    EXPECT_EQ(figure("b"), 85);
+    EXPECT_EQ(figure("h"), 85);
     EXPECT_EQ(leftovers(), "");
 }
 
 TEST_F(OlderFlow, SeatsADevicesGameFromTheUserRecordsAndDealsIt) {
-    arrive({"a", "b", "c", "d"});
+    arrive({"a", "b", "c", "d", "e", "f", "g", "h"});
     set(nodes::kUsers / "b/grade", 3);
     set(nodes::kUsers / "b/isVip", true);
+    set(nodes::kUsers / "f/grade", 3);
+    set(nodes::kUsers / "f/isVip", true);
     rig.admin().ask(wire::update("QorvaGame", fullRoom()));
     ASSERT_EQ(app("a").outcome(wire::set(nodes::kGames / "r", createdGame())), "ok");
     // A game of another room that holds a deal and seats of its creator's own making, such as a stored one from an
     // older version: the server's replace them.
-    Value forged = olderGame("f");
-    tree::setAt(forged, nodes::kCurrentAction / "handcards/a", thirteenSpades());
-    tree::setAt(forged, nodes::kCurrentAction / "turn", "a");
+    Value forged = olderGame("forged", {"e", "f", "g", "h"});
+    tree::setAt(forged, nodes::kCurrentAction / "handcards/e", thirteenSpades());
+    tree::setAt(forged, nodes::kCurrentAction / "turn", "e");
     tree::setAt(forged, "players/1/exitsToday", Object{{"day", 1}, {"count", 2}});
-    tree::setAt(forged, "players/3/playerName", "a");
-    set(nodes::kGames / "f", forged);
+    tree::setAt(forged, "players/3/playerName", "e");
+    set(nodes::kGames / "forged", forged);
     pass(kSecond);
 
-    for (const char* id : {"r", "f"}) {
+    for (const char* id : {"r", "forged"}) {
         const Value game = record(id);
         const Value& action = tree::at(game, nodes::kCurrentAction);
+        const char first = id == std::string("r") ? 'a' : 'e';
         rules::Hands hands;
         rules::CardSet all;
         for (const rules::Seat seat : rules::kSeats) {
-            const std::string uid(1, static_cast<char>('a' + seat));
+            const std::string uid(1, static_cast<char>(first + seat));
             const GameSeat stored = readSeatRecord(tree::child(tree::child(game, "players"), std::to_string(seat)));
             EXPECT_EQ(stored.playerId, uid) << id;
             EXPECT_EQ(stored.playerName, "name of " + uid) << id;
-            EXPECT_EQ(stored.playerGrade, uid == "b" ? 3 : 0) << id;
-            EXPECT_EQ(stored.isVip, uid == "b") << id;
+            EXPECT_EQ(stored.playerGrade, seat == 1 ? 3 : 0) << id;
+            EXPECT_EQ(stored.isVip, seat == 1) << id;
             EXPECT_TRUE(
                 tree::child(tree::child(tree::child(game, "players"), std::to_string(seat)), "exitsToday").is_null())
                 << id;
@@ -197,24 +239,79 @@ TEST_F(OlderFlow, SeatsADevicesGameFromTheUserRecordsAndDealsIt) {
         }
         EXPECT_EQ(all.size(), 52) << id;
         EXPECT_EQ(rules::findDealFault(hands), rules::DealFault::None) << id;
-        EXPECT_NE(tree::at(action, "handcards/a"), thirteenSpades()) << id;
+        EXPECT_NE(tree::at(action, "handcards/" + std::string(1, first)), thirteenSpades()) << id;
         EXPECT_EQ(tree::child(action, "turn"), tree::child(action, "lastroundstartplayer")) << id;
-        EXPECT_EQ(tree::child(action, "earningPoints"),
-                  json(R"({"a": 30, "b": 30, "c": 30, "d": 30, "loseFactor": 0.5})"));
-        EXPECT_EQ(tree::child(game, "playersnames"),
-                  json(R"({"a": "name of a", "b": "name of b", "c": "name of c", "d": "name of d"})"));
     }
+    EXPECT_EQ(tree::at(record("r"), nodes::kCurrentAction / "earningPoints"),
+              json(R"({"a": 30, "b": 30, "c": 30, "d": 30, "loseFactor": 0.5})"));
+    EXPECT_EQ(tree::child(record("forged"), "playersnames"),
+              json(R"({"e": "name of e", "f": "name of f", "g": "name of g", "h": "name of h"})"));
 
     // A first leave counts what the server counts from the user's record, whatever the game's creator had written;
     // in a private room's game it costs no points.
-    leave("b", "f");
+    leave("f", "forged");
     pass(kSecond);
-    EXPECT_EQ(tree::at(record("f"), "exitedPlayers/b"), 1);
-    EXPECT_EQ(read(nodes::kUsers / "b" / "exits" / "count"), 1);
-    for (const char* id : {"r", "f"}) finish("a", id, {"a", "c"});
+    EXPECT_EQ(tree::at(record("forged"), "exitedPlayers/f"), 1);
+    EXPECT_EQ(read(nodes::kUsers / "f" / "exits" / "count"), 1);
+    finish("a", "r", {"a", "c"});
+    finish("e", "forged", {"e", "g"});
     pass(11 * kMinute);
+    EXPECT_EQ(figure("f"), 100);
     EXPECT_EQ(figure("b"), 100 - 15);
-    EXPECT_EQ(figure("a"), 160);
+    EXPECT_EQ(figure("a"), 130);
+}
+
+// What a creating device writes for the members in the room's order; a null length or type is left out.
+Value deviceGame(const std::string& id, const Ids& members, Value type, Value shots) {
+    boost::json::array players;
+    for (const std::string& uid : members) players.push_back(Object{{"playerId", uid}});
+    Object game{{"id", id}, {"server", "default"}, {"selectedGrade", 0}, {"players", std::move(players)}};
+    if (!type.is_null()) game["type"] = std::move(type);
+    if (!shots.is_null()) game["selectedShots"] = std::move(shots);
+    return game;
+}
+
+TEST_F(OlderFlow, SeatsOnlyWhomMatchmakingWouldAndPlaysOnlyALengthOnOffer) {
+    const std::string running = socialGame({"busy"});
+    arrive({"banned", "a", "b", "c", "d"});
+    set(nodes::kUsers / "banned/exits", Object{{"count", 3}, {"banMinutes", 3}, {"banEnds", rig.now + 180'000}});
+    set(nodes::kGames / "social", deviceGame("social", {"busy", "banned", "a", "b"}, "Social", 5));
+    pass(kSecond);
+    // Among friends a ban for leaving does not count, as at a private start; a seat in a game that is not settled does.
+    set(nodes::kGames / "friends", deviceGame("friends", {"banned", "c", "busy", "d"}, "Private", 5));
+    pass(kSecond);
+    const auto seats = [&](const std::string& id) {
+        Ids ids;
+        const Value game = record(id);
+        for (const tree::Child& seat : tree::children(tree::child(game, "players"))) {
+            ids.push_back(readSeatRecord(*seat.value).playerId);
+        }
+        return ids;
+    };
+    EXPECT_EQ(seats("social"), (Ids{"Computer 1", "Computer 2", "a", "b"}));
+    EXPECT_EQ(seats("friends"), (Ids{"banned", "c", "Computer 3", "d"}));
+    EXPECT_EQ(seatsOf(running).front(), "busy");
+
+    // A length that no game offers ends in no game; one left out is one hand, as the table reads it.
+    struct Length {
+        Value shots;
+        int points;  // 0 when the game is dropped
+    };
+    const std::vector<Length> lengths{{2, 0}, {0, 0}, {-1, 0}, {"5", 0}, {nullptr, 20}, {6, 40}, {9000, 40}};
+    for (std::size_t each = 0; each < lengths.size(); ++each) {
+        const std::string id = "length" + std::to_string(each);
+        Ids members;
+        for (const char* seat : {"n", "e", "s", "w"}) members.push_back(id + seat);
+        arrive(members);
+        set(nodes::kGames / id, deviceGame(id, members, "Social", lengths[each].shots));
+        pass(kSecond);
+        const Value game = record(id);
+        const Value& points = tree::at(game, nodes::kCurrentAction / "earningPoints" / members[0]);
+        EXPECT_EQ(tree::asInteger(points).value_or(0), lengths[each].points) << lengths[each].shots;
+        if (lengths[each].points == 0) {
+            EXPECT_EQ(game, nullptr) << lengths[each].shots;
+        }
+    }
 }
 
 TEST_F(OlderFlow, DropsAGameWithoutPlayersOrWithTheIdOfAnother) {
