@@ -124,7 +124,7 @@ void Input::move(Vec2 point) {
 }
 
 void Input::update() {
-    if (grabbed_ && !dragging_) hold(heldAt(point_));
+    if (grabbed_ && (sliding_ || grabbed_->pointerRole() == Role::Button)) hold(heldAt(point_));
 }
 
 void Input::release(Vec2 point) {
