@@ -105,6 +105,8 @@ TEST_F(TableChat, TheBarHoldsWhatIsTypedAndRidesOnTheKeyboard) {
         report(odd);
         EXPECT_DOUBLE_EQ(above(), background.height() + 320) << "'" << odd << "' moves nothing";
     }
+    me.device().stage().resize({1024, 768});
+    EXPECT_DOUBLE_EQ(above(), background.height() + 320) << "on a taller screen";
 
     const double oneLine = background.height();
     me.type("chatbox", "hi");

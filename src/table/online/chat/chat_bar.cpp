@@ -59,6 +59,8 @@ ChatBar::ChatBar(Device& device, SceneObject& parent, ChatChannel& channel)
     sendchatbtn_.onTap(scope_, [this] { sendchat(); });
     blackBkgChat_.onTap(scope_, [this] { forceclosekeyboard(); });
     device.host().keyboardHeightReported.connect(scope_, [this](const std::string& param) { keyboardsetup(param); });
+    // A window of another shape makes the screen taller or shorter.
+    device.stage().resized.connect(scope_, [this] { setChatBarPosition(); });
     setChatBarPosition();
 }
 
