@@ -6,6 +6,9 @@
 #include <QNetworkInterface>
 #include <QNetworkReply>
 #include <QScreen>
+#include <cmath>
+
+#include "platform/engine/vec2.h"
 
 namespace qorva {
 namespace {
@@ -26,8 +29,22 @@ void DesktopHost::setWindow(QQuickWindow& window) {
                      });
     QInputMethod* keyboard = QGuiApplication::inputMethod();
     QObject::connect(keyboard, &QInputMethod::keyboardRectangleChanged, &connections_, [this, keyboard] {
-        if (window_) setKeyboardHeightRatio(keyboard->keyboardRectangle().height() / window_->height());
+        if (!window_) return;
+        setKeyboardHeightRatio(keyboard->keyboardRectangle().height() / window_->height());
+        reportKeyboardHeight();
     });
+    // A physical keyboard covers nothing, and says so as soon as a field takes it.
+    QObject::connect(qGuiApp, &QGuiApplication::focusObjectChanged, &connections_, [this](QObject* focus) {
+        if (focus && focus->inherits("QQuickTextInput")) reportKeyboardHeight();
+    });
+}
+
+void DesktopHost::reportKeyboardHeight() {
+    if (!window_ || window_->height() <= 0) return;
+    // The scene is the reference screen, grown on one side to fit the window.
+    const double zoom = std::min(window_->width() / kReferenceScreen.x, window_->height() / kReferenceScreen.y);
+    const double height = QGuiApplication::inputMethod()->keyboardRectangle().height();
+    keyboardHeightReported.emit(std::to_string(std::lround(height / zoom)));
 }
 
 Subscription DesktopHost::fetch(const HttpRequest& request, std::function<void(HttpResponse)> done) {

@@ -26,6 +26,8 @@ public:
     void quit() override;
 
 private:
+    void reportKeyboardHeight();
+
     bool serverIsLocal_;
     QPointer<QQuickWindow> window_;
     std::unique_ptr<QNetworkAccessManager> network_;

@@ -3,6 +3,10 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -90,6 +94,30 @@ TEST_F(DesktopTest, RealHttpReportsErrorStatusesAndBreaksOffLongAnswers) {
     EXPECT_EQ(fetch("200 OK", "fine").body, "fine");
     EXPECT_FALSE(fetch("404 Not Found", "").ok());
     EXPECT_FALSE(fetch("200 OK", QByteArray(100'000, 'x')).ok());
+}
+
+TEST_F(DesktopTest, APhysicalKeyboardReportsNoHeightWhenAFieldTakesIt) {
+    DesktopHost host({});
+    QQuickWindow window;
+    window.resize(960, 540);
+    host.setWindow(window);
+    std::vector<std::string> reports;
+    const auto listening =
+        host.keyboardHeightReported.connect([&](const std::string& height) { reports.push_back(height); });
+
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nTextInput { width: 200; height: 40 }", {});
+    std::unique_ptr<QQuickItem> field(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_TRUE(field) << component.errorString().toStdString();
+    field->setParentItem(window.contentItem());
+    window.show();
+    window.requestActivate();
+    ASSERT_TRUE(waitFor([&] { return window.isActive(); }));
+    EXPECT_TRUE(reports.empty());
+    field->forceActiveFocus();
+    EXPECT_TRUE(waitFor([&] { return !reports.empty(); }));
+    EXPECT_THAT(reports, testing::ElementsAre("0"));
 }
 
 }  // namespace

@@ -223,7 +223,7 @@ TEST_F(Leftovers, TheProbesAndTheGameServicesAnswer) {
 TEST_F(Leftovers, TheSceneComponentsChangeTheirObjects) {
     SceneObject& view = add();
     for (const char* name : {"rulesword", "storeword", "coinsview", "giftsview", "continuebtn", "continuebtnmoney",
-                             "loadingobject", "label", "last", "logo", "leader", "cards", "chat"}) {
+                             "loadingobject", "label", "last", "logo", "leader"}) {
         add(name, &view).setActive(false);
     }
     auto& picture = add<Sprite>();
@@ -236,9 +236,6 @@ TEST_F(Leftovers, TheSceneComponentsChangeTheirObjects) {
     scope.start(animateWriteGrade(&view.child("label"), "ذهبي"));
     topplayers(device, scope, view.child("leader"));
     animatelogo(scope, view.child("logo"), device.random());
-    const double cardsX = view.child("cards").worldPosition().x;
-    ChatList chat(device.clock(), view.child("cards"), view.child("chat"));
-    chat.handlechatlist();
     MyShowToastMethod(alert);
     world.run(1);
 
@@ -249,7 +246,6 @@ TEST_F(Leftovers, TheSceneComponentsChangeTheirObjects) {
     EXPECT_FALSE(view.child("last").interactable());
     EXPECT_EQ(view.child("label").text(), "ذهبي");
     EXPECT_EQ(view.child("leader").opacity(), 1);
-    EXPECT_NEAR(view.child("cards").worldPosition().x - cardsX, 0.35, 1e-6);
     EXPECT_EQ(banner.child("text").text(), "It Worked!");
     EXPECT_TRUE(world.runUntil([&] { return view.child("logo").opacity() == 0; }));
     EXPECT_TRUE(world.runUntil([&] { return view.child("logo").opacity() > 0.2; }));

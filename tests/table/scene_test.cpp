@@ -1,4 +1,8 @@
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+#include "platform/engine/display.h"
 
 #include "records/consts.h"
 #include "records/game_hand_off.h"
@@ -167,6 +171,40 @@ TEST_F(HeldCards, TheCardUnderTheHeldPointerGrowsAndIsPlayedOnRelease) {
         EXPECT_EQ(played(), expected ? std::vector{*rules::parseCard(expected)} : std::vector<Card>()) << trace;
         if (!expected) {
             EXPECT_EQ(looks(under), kResting) << trace;
+        }
+    }
+}
+
+// Through the window, as a mouse or a finger would: the press lands on the felt above the hand, where nothing takes
+// it, and slides down onto a card.
+TEST_F(HeldCards, APressOnTheFeltTakesTheWhiteCardItSlidesOnto) {
+    for (const auto& [onto, plays] : {std::pair{"sk", true}, {"hq", false}}) {
+        sitDownTo(wonAuction(8, Suit::Spades));
+        Stage& stage = phone.device().stage();
+        Display window(stage, {1920, 1080});
+        window.show();
+        QCoreApplication::processEvents();
+        const auto send = [&](QEvent::Type type, Vec2 at, Qt::MouseButtons buttons) {
+            const QPointF point = stage.toWindow(at);
+            const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent event(type, point, point, button, buttons, Qt::NoModifier);
+            QCoreApplication::sendEvent(&window, &event);
+        };
+        const Vec2 card = shownAt(onto);
+        const Vec2 felt = card + Vec2{0, 3};
+        ASSERT_EQ(input().objectAt(felt), nullptr) << "nothing takes a press there";
+
+        send(QEvent::MouseButtonPress, felt, Qt::LeftButton);
+        world.step();
+        EXPECT_EQ(looks(onto), kResting) << onto;
+        send(QEvent::MouseMove, card, Qt::LeftButton);
+        world.run(0.1);
+        EXPECT_EQ(looks(onto), plays ? kGrown : kResting) << onto;
+        send(QEvent::MouseButtonRelease, card, Qt::NoButton);
+        world.step();
+        EXPECT_EQ(played(), plays ? std::vector{*rules::parseCard(onto)} : std::vector<Card>()) << onto;
+        if (!plays) {
+            EXPECT_EQ(looks(onto), kResting) << onto;
         }
     }
 }

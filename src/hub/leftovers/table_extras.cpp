@@ -89,22 +89,6 @@ void writeExitGamebytranscation(Scope& scope, const cloud::Reference& game, cons
     game.child("actions/current action").transact(scope, record, logOutcome());
 }
 
-ChatList::ChatList(Clock& clock, SceneObject& tablecardsholder, SceneObject& chatscroll)
-    : tablecardsholder_(tablecardsholder),
-      chatscroll_(chatscroll),
-      startX_(tablecardsholder.worldPosition().x),
-      listHeight_(chatscroll.height()),
-      scope_(clock) {}
-
-void ChatList::handlechatlist() {
-    chatopened_ = !chatopened_;
-    const Vec2 place{startX_ + (chatopened_ ? 0.35 : 0), tablecardsholder_.worldPosition().y};
-    tween::moveTo(scope_, tablecardsholder_, place, {.time = 0.15});
-    chatscroll_.setHeight(chatopened_ ? listHeight_ : 0);
-    const double hidden = chatscroll_.property("contentHeight").toDouble() - listHeight_;
-    if (chatopened_ && hidden > 0) chatscroll_.set("contentY", hidden);
-}
-
 void OlderMoves::addActionToPendingActions(const std::string& key, const Action& action) {
     pendingActions[key] = action;
     kLog.info("key", key);

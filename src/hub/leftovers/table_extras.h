@@ -54,22 +54,6 @@ void resetExitTimesPrefs(Preferences& preferences);
 // Records an exit within the game's current action, where no table looks for it any more.
 void writeExitGamebytranscation(Scope& scope, const cloud::Reference& game, const std::string& userId, int exits);
 
-// Slides the cards aside for a list of chat messages, and back.
-class ChatList {
-public:
-    ChatList(Clock& clock, SceneObject& tablecardsholder, SceneObject& chatscroll);
-
-    void handlechatlist();
-
-private:
-    SceneObject& tablecardsholder_;
-    SceneObject& chatscroll_;
-    const double startX_;
-    const double listHeight_;
-    bool chatopened_ = false;
-    Scope scope_;
-};
-
 // Moves that no table sends any more.
 class OlderMoves {
 public:

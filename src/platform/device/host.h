@@ -75,6 +75,9 @@ public:
     }
 
     Signal<double> keyboardHeightChanged;
+    // The keyboard layer's word on the keyboard's height, in pixels of the scene and as decimal text, each time a
+    // field takes the keyboard and each time the height changes; "0" for a physical keyboard.
+    Signal<std::string> keyboardHeightReported;
     // True when the app goes to the background, false when it comes back.
     Signal<bool> paused;
     // A system with no share sheet put the share on the clipboard instead.

@@ -44,7 +44,9 @@ TextInput* Input::editing() const {
 }
 
 SceneObject* Input::objectAt(Vec2 point) const {
-    return uppermost(stage_.root(), stage_.toWindow(point));
+    // The stage takes the presses that nothing else takes, but it is nothing to press itself.
+    SceneObject* hit = uppermost(stage_.root(), stage_.toWindow(point));
+    return hit == &stage_.root() ? nullptr : hit;
 }
 
 std::optional<Vec2> Input::reach(const SceneObject& object) const {
@@ -95,12 +97,13 @@ bool Input::drag(SceneObject& object, Vec2 to) {
 void Input::press(SceneObject& object, Vec2 point) {
     cancel();
     pressedAt_ = point_ = point;
-    // A sliding press holds on even where nothing answers: the finger may come onto an object that does, or the one
-    // beneath it may come to answer.
-    sliding_ = object.pointerRole() == Role::Slide;
-    if (!sliding_ && !answers(object)) return;
+    if (object.pointerRole() == Role::Block) return;
+    // A press slides unless it took a button or something to drag: it holds on even where nothing answers, as on the
+    // felt, since the finger may come onto a card that does, or the one beneath it may come to answer.
+    const bool takes = answers(object) && object.pointerRole() != Role::Slide;
+    sliding_ = !takes;
     grabbed_ = &object;
-    hold(sliding_ ? slideTarget(point) : &object);
+    hold(heldAt(point));
 }
 
 void Input::move(Vec2 point) {
@@ -116,12 +119,12 @@ void Input::move(Vec2 point) {
         if (grabbed_) grabbed_->dragBegan.emit(pressedAt_);
         if (grabbed_) grabbed_->dragMoved.emit(point);
     } else {
-        hold(grabbed_->covers(point) ? grabbed_.data() : nullptr);
+        hold(heldAt(point));
     }
 }
 
 void Input::update() {
-    if (grabbed_ && sliding_) hold(slideTarget(point_));
+    if (grabbed_ && (sliding_ || grabbed_->pointerRole() == Role::Button)) hold(heldAt(point_));
 }
 
 void Input::release(Vec2 point) {
@@ -148,6 +151,13 @@ void Input::pressKey(Key key) {
 
 void Input::setEditing(TextInput* field) {
     editing_ = field;
+}
+
+SceneObject* Input::heldAt(Vec2 point) const {
+    if (sliding_) return slideTarget(point);
+    if (grabbed_->covers(point)) return grabbed_;
+    // A button held and left behind lets the pointer take a card it comes onto, as a press on the felt would.
+    return grabbed_->pointerRole() == Role::Button ? slideTarget(point) : nullptr;
 }
 
 SceneObject* Input::slideTarget(Vec2 point) const {

@@ -47,6 +47,8 @@ public:
 
 private:
     std::optional<Vec2> reachSettled(const SceneObject& object) const;
+    // The object that the press holds at a point, if any.
+    SceneObject* heldAt(Vec2 point) const;
     // The object that a sliding press holds at a point, if any.
     SceneObject* slideTarget(Vec2 point) const;
     void hold(SceneObject* object);

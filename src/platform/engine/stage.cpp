@@ -25,6 +25,8 @@ Stage::Stage(Clock& clock, QmlRuntime& runtime)
     : runtime_(runtime), root_(std::make_unique<SceneObject>()), scope_(clock) {
     root_->stage_ = this;
     root_->setTransformOrigin(QQuickItem::TopLeft);
+    // A press on the felt, or on anything else that lets it through, still holds the pointer: it may slide onto a card.
+    root_->setAcceptedMouseButtons(Qt::LeftButton);
     resize({kReferenceScreen.x, kReferenceScreen.y});
     scope_.everyFrame(
         [this] {

@@ -29,6 +29,28 @@ Item {
         }
     }
 
+    // The trick's places, which move aside while the chat list is open.
+    SceneObject {
+        name: "tablecardsholder"
+        width: places.width
+        height: places.height
+
+        Repeater {
+            model: 4
+            SceneObject {
+                required property int index
+                readonly property point way: places.directions[index]
+
+                name: "tablecardpos" + (index + 1)
+                x: places.middle.x + way.x * 290 * places.trickScale
+                // A little low, since later cards nudge the earlier ones upwards.
+                y: places.middle.y + 16 + way.y * 176 * places.trickScale
+                scale: places.trickScale
+                rotation: [-2, 7, 3, -8][index]
+            }
+        }
+    }
+
     Repeater {
         model: 4
         Item {
@@ -38,14 +60,6 @@ Item {
             readonly property point way: places.directions[index]
             readonly property point at: places.seatPoints[index]
 
-            SceneObject {
-                name: "tablecardpos" + (seat.index + 1)
-                x: places.middle.x + seat.way.x * 290 * places.trickScale
-                // A little low, since later cards nudge the earlier ones upwards.
-                y: places.middle.y + 16 + seat.way.y * 176 * places.trickScale
-                scale: places.trickScale
-                rotation: [-2, 7, 3, -8][seat.index]
-            }
             SceneObject {
                 name: "player" + (seat.index + 1) + "arrangeholder"
                 x: places.middle.x + seat.way.x * 330

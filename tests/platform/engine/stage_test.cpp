@@ -152,6 +152,36 @@ TEST_F(StageTest, AHeldPointerSlidesBetweenCardsButKeepsToAButton) {
     }
 }
 
+// A press that no button, drag or backdrop takes, as on the felt, holds the pointer all the same; so does a button
+// once the pointer has left it. Either takes a card that the pointer comes onto, and a release there taps the card.
+TEST_F(StageTest, APressOnNothingOrAButtonLeftBehindTakesTheCardItComesOnto) {
+    SceneObject& button = add("button", nullptr, {0, 0, 200, 200});
+    SceneObject& card = add("card", nullptr, {300, 0, 200, 200});
+    SceneObject& backdrop = add("backdrop", nullptr, {600, 0, 200, 200});
+    backdrop.setPointerRole(Role::Block);
+    card.setPointerRole(Role::Slide);
+    std::string tapped;
+    for (SceneObject* each : {&button, &card}) each->onTap(scope, [&tapped, each] { tapped += each->name() + " "; });
+    const auto at = [&](double x) { return device.stage().toWorld(device.stage().root().mapToScene({x, 100})); };
+    Input& input = device.input();
+
+    ASSERT_EQ(input.objectAt(at(1000)), nullptr);
+    const struct {
+        SceneObject* from;
+        double x;
+        bool takes;
+    } presses[] = {{&device.stage().root(), 1000, true}, {&button, 100, true}, {&backdrop, 700, false}};
+    for (const auto& [from, x, takes] : presses) {
+        input.press(*from, at(x));
+        EXPECT_EQ(button.pressed(), from == &button);
+        input.move(at(400));
+        EXPECT_FALSE(button.pressed()) << from->name();
+        EXPECT_EQ(card.pressed(), takes) << from->name();
+        input.release(at(400));
+    }
+    EXPECT_EQ(tapped, "card card ");
+}
+
 // What lies under a still, held pointer may come to answer, or stop answering; the next frame holds or lets go.
 TEST_F(StageTest, ASlidingPressFollowsWhatComesToAnswerUnderIt) {
     for (const Role role : {Role::Slide, Role::Button}) {

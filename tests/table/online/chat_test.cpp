@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QLoggingCategory>
+
 #include "platform/cloud/cloud.h"
 #include "platform/engine/resources.h"
 #include "services/online_game.h"
@@ -45,7 +47,8 @@ protected:
 
 TEST_F(TableChat, ATextShowsAtItsSendersSeatUntilItsTimeIsUpOrItIsTapped) {
     say(std::string(150, 'x'));
-    EXPECT_FALSE(phone().shows("chatbar"));
+    EXPECT_FALSE(phone().shows("chatbar_bkg"));
+    EXPECT_EQ(phone().object("hiddentext").text(), "  ") << "a stored text empties the holder";
     for (const int seat : {0, 1}) {
         ASSERT_THAT(bubbles(phone(seat)), SizeIs(1));
         EXPECT_EQ(bubbles(phone(seat))[0]->text(), std::string(140, 'x'));
@@ -63,7 +66,7 @@ TEST_F(TableChat, OneTextIsSentAtATimeAndAFailedOneBlocksNoOther) {
     world.server().stop();
     say("lost");
     say("held back");
-    EXPECT_TRUE(phone().shows("chatbar"));
+    EXPECT_TRUE(phone().shows("chatbar_bkg"));
     world.run(20);
     world.server().start();
     ASSERT_TRUE(world.runUntil([&] { return !phone().shows("pendingView"); }));
@@ -72,6 +75,94 @@ TEST_F(TableChat, OneTextIsSentAtATimeAndAFailedOneBlocksNoOther) {
     world.run(0.2);
     EXPECT_EQ(party.get("Messages").childrenCount(), 2);
     EXPECT_THAT(bubbles(phone()), SizeIs(1));
+    EXPECT_EQ(bubbles(phone())[0]->text(), "held back");
+}
+
+// The bar's upper edge lies its background's height above the keyboard, less the 30 pixels that it tucks behind it.
+TEST_F(TableChat, TheBarHoldsWhatIsTypedAndRidesOnTheKeyboard) {
+    sim::Phone& me = phone();
+    const SceneObject& bar = me.object("chatbar");
+    const SceneObject& background = me.object("chatbar_bkg");
+    const SceneObject& shown = me.object("chattext");
+    const SceneObject& holder = me.object("hiddentext");
+    const auto above = [&] { return bar.parentItem()->height() - bar.y(); };
+    const auto alpha = [&] { return shown.tint().alphaF(); };
+    const auto report = [&](const std::string& height) { me.host().keyboardHeightReported.emit(height); };
+    static QStringList logged;
+    logged.clear();
+    QLoggingCategory::setFilterRules("qorva.online=true");
+    const auto before = qInstallMessageHandler([](QtMsgType, const auto&, const QString& line) { logged += line; });
+
+    ASSERT_TRUE(me.tap("openclosechatbtn"));
+    world.step();
+    EXPECT_EQ(holder.text(), "");
+    EXPECT_TRUE(me.shows("sendchatbtn") && me.shows("blackBkgChat") && !me.shows("openclosechatbtn"));
+    for (const int keyboard : {0, 600, 350}) {
+        report(std::to_string(keyboard));
+        EXPECT_DOUBLE_EQ(above(), background.height() + keyboard - 30) << keyboard;
+    }
+    for (const char* odd : {"12.5", "", "high", "400px", "-"}) {
+        report(odd);
+        EXPECT_DOUBLE_EQ(above(), background.height() + 320) << "'" << odd << "' moves nothing";
+    }
+    me.device().stage().resize({1024, 768});
+    EXPECT_DOUBLE_EQ(above(), background.height() + 320) << "on a taller screen";
+
+    const double oneLine = background.height();
+    me.type("chatbox", "hi");
+    EXPECT_EQ(shown.text(), "hi");
+    EXPECT_EQ(alpha(), 1);
+    const std::string longest = "لا تفرحوا كثيرا لأن الجيم القادم لنا بإذن الله " + std::string(150, 'x');
+    me.type("chatbox", longest);
+    EXPECT_EQ(holder.text(), getlastpieceofchattext(longest));
+    EXPECT_EQ(QString::fromStdString(holder.text()).size(), 140);
+    EXPECT_EQ(shown.text(), holder.text());
+    EXPECT_GT(background.height(), oneLine + 15) << "the text area grew";
+    EXPECT_DOUBLE_EQ(above(), background.height() + 320) << "and the bar was placed again";
+
+    me.device().input().pressKey(Key::Escape);
+    world.step();
+    EXPECT_EQ(holder.text(), ChatBar::kEmptyBar);
+    EXPECT_EQ(shown.text(), " . . . ");
+    EXPECT_NEAR(alpha(), 0.5, 1e-3);
+    EXPECT_TRUE(!me.shows("sendchatbtn") && !me.shows("blackBkgChat") && me.shows("openclosechatbtn"));
+    ASSERT_TRUE(me.tap("openclosechatbtn"));
+    EXPECT_EQ(shown.text(), "");
+    EXPECT_NEAR(alpha(), 0.5, 1e-3) << "until something is typed";
+    me.type("chatbox", "x");
+    EXPECT_EQ(alpha(), 1);
+
+    qInstallMessageHandler(before);
+    QLoggingCategory::setFilterRules("");
+    const auto lines = [&](const QString& line) { return static_cast<int>(logged.count(line)); };
+    EXPECT_EQ(lines("SetMultiListner()"), 2);
+    EXPECT_EQ(lines("keyboardsetup 600"), 1);
+    EXPECT_EQ(lines("keyboardsetup 12.5"), 1);
+    EXPECT_EQ(lines("dATA hi"), 1);
+    EXPECT_EQ(lines("save or send multiText"), 1);
+    EXPECT_GE(lines("forceclosekeyboard "), 1);
+    EXPECT_EQ(getlastpieceofchattext(std::string(140, 'x')), std::string(140, 'x'));
+}
+
+// The list is open when the table starts; its toggle closes it, and opens it again with the trick's places aside.
+TEST_F(TableChat, TheListToggleClosesAndOpensTheListBesideTheTable) {
+    sim::Phone& me = phone();
+    const SceneObject& mask = me.object("chatmask");
+    const SceneObject& scroll = me.object("chatscroll");
+    const SceneObject& places = me.object("tablecardsholder");
+    const double startX = places.worldPosition().x;
+    const double listHeight = mask.height();
+    ASSERT_GT(listHeight, 0);
+    const Vec2 trickPlace = me.object("tablecardpos1").worldPosition();
+
+    for (const bool opens : {false, true, false}) {
+        ASSERT_TRUE(me.tap("chatlistbtn"));
+        world.run(0.2);
+        EXPECT_DOUBLE_EQ(mask.height(), opens ? listHeight : 0);
+        EXPECT_DOUBLE_EQ(scroll.height(), opens ? listHeight : 0);
+        EXPECT_NEAR(places.worldPosition().x, startX + (opens ? 0.35 : 0), 1e-9);
+        EXPECT_NEAR(me.object("tablecardpos1").worldPosition().x, trickPlace.x + (opens ? 0.35 : 0), 1e-9);
+    }
 }
 
 TEST_F(TableChat, AVoiceIsHeardByAllAndAnOpenPanelCoversTheCards) {

@@ -137,6 +137,11 @@ void drawChat(const Gallery& gallery) {
     phone.tap("hideSureExitBtn");
     phone.tap("openclosechatbtn");
     evening.shootAfter(0.4, "bar");
+    // The text area grows by a line at a time, and the bar with it.
+    phone.type("chatbox",
+               "والله هذه أحلى سهرة لعبناها من زمان، لكن لا تفرحوا كثيرا لأن الجيم القادم لنا بإذن الله، "
+               "وسنأخذ كل الأكلات واحدة واحدة");
+    evening.shootAfter(0, "bar-long");
     phone.type("chatbox", "يا سلام على اللعب، الدور عليك");
     evening.shootAfter(0, "bar-typed");
     phone.tap("sendchatbtn");

@@ -18,9 +18,29 @@ Item {
 
     SceneObject { name: "chatBubbles"; anchors.fill: parent }
 
+    // The list of messages beside the table, open from the start, which its toggle closes and opens.
+    SceneObject {
+        name: "chatmask"
+        x: 62
+        y: 196
+        width: 440
+        height: 150
+        clip: true
+
+        MyScrollView {
+            name: "chatscroll"
+            width: parent.width
+            height: parent.height
+            contentHeight: layout.height
+
+            SceneObject { id: layout; name: "chatmessageslayout"; width: parent.width; height: childrenRect.height }
+        }
+    }
+
     ChatButton { name: "emojiBtn"; sprite: "icons/emoji"; place: 0 }
     ChatButton { name: "phrasesBtn"; sprite: "icons/phrases"; place: 1 }
     ChatButton { name: "openclosechatbtn"; sprite: "icons/chat"; place: 2 }
+    ChatButton { name: "chatlistbtn"; sprite: "icons/menu"; place: 3 }
 
     SceneObject { name: "chatPanels"; anchors.fill: parent }
 }

@@ -2,39 +2,108 @@ import QtQuick
 import Qorva
 import "../../../widgets"
 
-View {
-    id: view
+// The bar in which a message is typed. The table lays it on top of the keyboard, and its text area grows with the
+// text. The field that takes the keys lies unseen over the text, which the bar shows as it is typed.
+SceneObject {
+    anchors.fill: parent
 
-    // The share of the screen that an on-screen keyboard covers.
-    property real keyboardRatio: 0
+    SceneObject {
+        name: "blackBkgChat"
+        anchors.fill: parent
+        active: false
+        pointer: SceneObject.Block
 
-    name: "blackBkgChat"
-    dim: 0.45
+        Rectangle { anchors.fill: parent; color: Qt.rgba(0.05, 0.02, 0.01, 0.45) }
+    }
 
-    Panel {
+    SceneObject {
         name: "chatbar"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: view.height * (1 - view.keyboardRatio) - height - 30
         width: 1500
-        height: 144
+        height: background.height
 
-        InputField {
-            id: field
+        Panel {
+            id: background
 
-            name: "chatbox"
-            x: 270
-            y: 26
-            width: parent.width - x - 28
-            placeholder: "اكتب رسالتك…"
+            name: "chatbar_bkg"
+            active: false
+            width: parent.width
+            // Room on either side of the text, and below it the strip that lies behind the keyboard.
+            height: area.height + 52 + 30
+            fadeReceivers: SceneObject.ButtonOpacityImage
         }
         GameButton {
             name: "sendchatbtn"
+            active: false
             x: 28
             y: 24
             width: 222
             kind: "green"
             text: "إرسال"
             sprite: "icons/send"
+            fadeReceivers: SceneObject.ButtonOpacityImage
         }
+        SceneObject {
+            name: "chatTextContainer"
+            active: false
+            x: 270
+            y: 26
+            width: parent.width - x - 28
+            height: area.height
+            fadeReceivers: SceneObject.ButtonOpacityImage
+
+            Plate {
+                anchors.fill: parent
+                radius: 22
+                color: "#E9D8B4"
+                color2: Theme.cream
+                rim: 4
+                rimColor: Theme.turquoise
+                rimColor2: Theme.turquoise
+            }
+            SceneObject {
+                id: area
+
+                name: "expanderchattext"
+                width: parent.width
+                height: Math.max(92, shown.height + 28)
+
+                Label {
+                    id: shown
+
+                    name: "chattext"
+                    x: 26
+                    width: parent.width - 52
+                    anchors.verticalCenter: parent.verticalCenter
+                    wrap: true
+                    size: 36
+                    bold: false
+                    align: Text.AlignRight
+                    tint: Theme.ink
+                }
+            }
+            TextInputObject {
+                id: chatbox
+
+                name: "chatbox"
+                anchors.fill: parent
+                onEditingChanged: editing ? keys.forceActiveFocus() : keys.focus = false
+
+                TextInput {
+                    id: keys
+
+                    anchors.fill: parent
+                    opacity: 0
+                    enabled: chatbox.interactable
+                    text: chatbox.text
+                    maximumLength: chatbox.characterLimit
+                    font.pixelSize: 36
+                    onTextEdited: chatbox.enter(text)
+                    onAccepted: chatbox.submit()
+                    onFocusChanged: chatbox.editing = focus
+                }
+            }
+        }
+        Label { name: "hiddentext"; active: false }
     }
 }

@@ -24,6 +24,8 @@ Chat::Chat(Device& device, SceneObject& scene, const TableState& state, SeatIds 
       phrases_(device, scene.child("chatPanels"), channel_, "PhrasesPanel.qml",
                {{MessageKind::Phrase, "phrasesGrid", "PhrasesScroll", "textPhrasesBtn"},
                 {MessageKind::Voice, "voicesGrid", "VoicesScroll", "voicePhrasesBtn"}}),
+      chatlistbtn_(scene.child("chatlistbtn")),
+      chatList_(device.clock(), scene.child("tablecardsholder"), scene.child("chatmask"), scene.child("chatscroll")),
       scope_(device.clock()) {
     channel_.received.connect(scope_,
                               [this](MessageKind kind, const Message& message) { bubbles_.show(kind, message); });
@@ -32,6 +34,7 @@ Chat::Chat(Device& device, SceneObject& scene, const TableState& state, SeatIds 
     if (state.currentGameType == GameType::PRIVATE) {
         bar_.emplace(device, scene.child("chatPanels"), channel_);
         openclosechatbtn_.onTap(scope_, [this] { bar_->openChatBar(); });
+        chatlistbtn_.onTap(scope_, [this] { chatList_.handlechatlist(); });
     }
     showButtons();
     scope_.everyFrame([this] { showButtons(); }, Phase::LateUpdate);
@@ -61,6 +64,7 @@ void Chat::showButtons() {
     emojiBtn_.setInteractable(state_.hand.trump || emoji_.isOpen());
     phrasesBtn_.setInteractable(state_.hand.trump || phrases_.isOpen());
     openclosechatbtn_.setActive(bar_ && !bar_->isOpen() && !panelOpen());
+    chatlistbtn_.setActive(openclosechatbtn_.active());
 }
 
 }  // namespace qorva::table

@@ -4,6 +4,7 @@
 
 #include "table/online/chat/chat_bar.h"
 #include "table/online/chat/chat_bubbles.h"
+#include "table/online/chat/chat_list.h"
 #include "table/online/chat/pick_panel.h"
 #include "table/table_state.h"
 
@@ -35,6 +36,8 @@ private:
     PickPanel emoji_;
     PickPanel phrases_;
     std::optional<ChatBar> bar_;
+    SceneObject& chatlistbtn_;
+    ChatList chatList_;
     Scope scope_;
 };
 

@@ -50,17 +50,20 @@ void ChatChannel::handleReceivedMessages(const cloud::Snapshot& record) {
     received.emit(kind, message);
 }
 
-bool ChatChannel::sendchat(const std::string& text) {
+bool ChatChannel::sendchat(const std::string& text, std::function<void()> delivered) {
     if (std::exchange(sending_, true)) return false;
-    send(MessageKind::Text, text, [this] { sending_ = false; });
+    send(MessageKind::Text, text, [this, delivered = std::move(delivered)](bool stored) {
+        sending_ = false;
+        if (stored) delivered();
+    });
     return true;
 }
 
-void ChatChannel::send(MessageKind kind, const std::string& text, std::function<void()> done) {
+void ChatChannel::send(MessageKind kind, const std::string& text, std::function<void(bool stored)> done) {
     kOnlineLog.info(kind == MessageKind::Voice ? "senTVoice is " : "sent is ", text);
     if (!messages_) {
-        done();
-        return received.emit(kind, messageOf(kind, text, user_.id));
+        received.emit(kind, messageOf(kind, text, user_.id));
+        return done(true);
     }
     messages_->push().update(scope_,
                              {{"timestamp", cloud::serverTimestamp()},
@@ -70,7 +73,7 @@ void ChatChannel::send(MessageKind kind, const std::string& text, std::function<
                               {"type", typeName(kind)}},
                              [done = std::move(done)](const cloud::Status& status) {
                                  logFailure(status);
-                                 done();
+                                 done(status.ok());
                              });
 }
 

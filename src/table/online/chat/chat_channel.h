@@ -21,17 +21,19 @@ public:
     void handlemessagesystem(std::int64_t since);
     void unsubcribemessagesystem() { messagesref_.reset(); }
 
-    // One text at a time: false while the last is still on its way.
-    bool sendchat(const std::string& text);
+    // One text at a time: false while the last is still on its way. `delivered` runs once it is stored; a text that
+    // fails frees the channel all the same.
+    bool sendchat(
+        const std::string& text, std::function<void()> delivered = [] {});
     // An emoji, a phrase or a voice, by the name of its picture.
     void sendItem(MessageKind kind, const std::string& name) {
-        send(kind, name, [] {});
+        send(kind, name, [](bool) {});
     }
 
     Signal<MessageKind, Message> received;
 
 private:
-    void send(MessageKind kind, const std::string& text, std::function<void()> done);
+    void send(MessageKind kind, const std::string& text, std::function<void(bool stored)> done);
     void handleReceivedMessages(const cloud::Snapshot& record);
 
     const User& user_;
