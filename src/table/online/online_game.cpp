@@ -42,7 +42,7 @@ OnlineGame::OnlineGame(Device& device, SceneObject& scene, TableState& state, Ta
       emergency_(device.clock(), reader_, onlineViews_.pendingView()),
       writer_(device.clock(), game_, writerOf(state, views.seats), presence_, emergency_),
       replay_(device.clock(), state, views),
-      turns_(device, ids_, views, turns, clock_, writer_),
+      turns_(device, ids_, views, turns, clock_, writer_, presence_),
       scoring_(device, state.gametoplay.id),
       scope_(device.clock()) {
     const Seat dealer = rules::seatBefore(findSeat(ids_, state.gametoplay.lastroundstartplayer.str()).value_or(0));

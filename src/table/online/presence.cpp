@@ -59,6 +59,7 @@ void Presence::changeOnlineSystem(const cloud::Snapshot& players) {
     }
     const bool awake = !views_.sleep.shown();
     if (player(kLocalSeat).online != awake) setPLayerOnline(kLocalSeat, awake);
+    changed.emit();
 }
 
 void Presence::HandlereadExitedPlayers(const cloud::Snapshot& exited) {
