@@ -116,6 +116,11 @@ void OnlineGame::apply(const GameNode& node) {
     const bool tookOver = isSeatsMove(node.kind) && node.player && *node.player != kLocalSeat &&
                           node.writter == ids_[kLocalSeat] && !node.award;
     if (tookOver && replay_.node() != node) presence_.setPLayerOnline(*node.player, false);
+    // Another device moved for this seat: the server counts it away until it writes itself present, whatever the map
+    // shows. An awake player says so at once.
+    const bool takenOver =
+        isSeatsMove(node.kind) && node.player == kLocalSeat && node.writter != ids_[kLocalSeat] && !node.award;
+    if (takenOver && replay_.node() != node) presence_.setPLayerOnline(kLocalSeat, true);
 
     const double ready = replay_.show(node);
     if (node.due() != Due::Start) onlineViews_.hideWaitingView();
