@@ -92,6 +92,9 @@ void OnlineTurns::startgamesocial() {
 
 void OnlineTurns::setturn(Seat seat) {
     views_.sleep.sleepenable = true;
+    // A short turn for an awake player: somebody takes them to be away, maybe from a word of theirs that was lost on
+    // the way. Saying so again gives them the whole turn, as the server will judge it.
+    if (seat == kLocalSeat && node_->duration <= kAwayTurnTime) presence_.setPLayerOnline(kLocalSeat, true);
     turns_.serve(seat);
     runTurn(seat);
 }
