@@ -128,10 +128,11 @@ void Witness::followToTable(Participant& person) {
 void Witness::lookAt(const Participant& person) {
     table::qorvaplay* const open = person.table();
     const bool awake = open != nullptr && world_.server().running() && !person.troubled && !person.left &&
-                       !open->views().sleep.shown();
-    // Back at the table, a person is present for the server once word of their absence has reached their device and
-    // their answer the server, on the slowest link they had meanwhile; and that word may be another device's mark,
-    // which has a way there and back of its own.
+                       !open->views().sleep.shown() && shownNode(person.phone) != nullptr &&
+                       open->onlineGame() != nullptr && !open->onlineGame()->pending();
+    // Back at a table that follows the game, a person is present for the server once word of their absence has reached
+    // their device and their answer the server, on the slowest link they had meanwhile; and that word may be another
+    // device's mark, which has a way there and back of its own.
     std::optional<double>& settled = settledAt_[person.seat];
     double& slowest = slowestWay_[person.seat];
     slowest = std::max(slowest, person.phone.link().longestWay());
