@@ -34,7 +34,13 @@ void Presence::syncOnlineStatusNode() {
 void Presence::setPLayerOnline(Seat seat, bool isOnline) {
     const bool pointless = isOnline ? views_.sleep.shown() : !player(seat).online;
     if (pointless || ended_ || player(kLocalSeat).isComputer) return;
-    onlinestatus_.update(scope_, {{ids_[seat], isOnline}}, logFailure);
+    const bool ownPresent = seat == kLocalSeat && isOnline;
+    onlinestatus_.update(scope_, {{ids_[seat], isOnline}}, [this, ownPresent](const cloud::Status& status) {
+        logFailure(status);
+        // A word that was lost on a broken link leaves the player away for good: the map does not change, so nothing
+        // else would say it again. It is said again a second later, while it still holds.
+        if (!status && ownPresent) scope_.invoke("sayPresentAgain", 1, [this] { setPLayerOnline(kLocalSeat, true); });
+    });
 }
 
 PerSeat<bool> Presence::present() const {

@@ -63,7 +63,7 @@ void Witness::lookAtServer() {
     require(gameOver() ? log_.over() && node_.award->totals == log_.totals() : node_.hand.hands == log_.hand().hands,
             "the node has parted from its moves");
     checkComputersTurn(before, stored.hasChild("computer"));
-    if (calm_) checkTurnTime();
+    checkTurnTime();
 }
 
 // The computer plays a person's turn before the game's whole time is nearly up only while that person is away:
@@ -104,7 +104,9 @@ void Witness::checkTurnTime() const {
     if (!turn || node_.duration > table::kAwayTurnTime) return;
     const bool isPerson = std::ranges::count(people_, *turn, &Participant::seat) > 0;
     const bool slept = asleepAt_[*turn] && world_.now() - *asleepAt_[*turn] < kWakingSeconds;
-    require(!isPerson || slept, "a person who is awake got a turn of one second");
+    // With faults, a person is away too while in trouble and until the server can have heard from them since.
+    const bool away = calm_ ? slept : slept || !settledAt_[*turn] || world_.now() < *settledAt_[*turn];
+    require(!isPerson || away, "a person who is awake got a turn of one second");
 }
 
 void Witness::lookAtScoring() {
