@@ -37,9 +37,12 @@ void Presence::setPLayerOnline(Seat seat, bool isOnline) {
     const bool ownPresent = seat == kLocalSeat && isOnline;
     onlinestatus_.update(scope_, {{ids_[seat], isOnline}}, [this, ownPresent](const cloud::Status& status) {
         logFailure(status);
-        // A word that was lost on a broken link leaves the player away for good: the map does not change, so nothing
-        // else would say it again. It is said again a second later, while it still holds.
-        if (!status && ownPresent) scope_.invoke("sayPresentAgain", 1, [this] { setPLayerOnline(kLocalSeat, true); });
+        // A word that was lost on a broken link, not refused, leaves the player away for good: the map does not change,
+        // so nothing else would say it again. It is said again a second later, while it still holds.
+        const bool lost = status.failedWith(cloud::ErrorCode::Disconnected) ||
+                          status.failedWith(cloud::ErrorCode::NetworkError) ||
+                          status.failedWith(cloud::ErrorCode::OperationFailed);
+        if (lost && ownPresent) scope_.invoke("sayPresentAgain", 1, [this] { setPLayerOnline(kLocalSeat, true); });
     });
 }
 
