@@ -134,6 +134,12 @@ Award readAward(const json::object& node, const SeatIds& ids) {
 
 }  // namespace
 
+int GameNode::turnTime(bool mayBeShort) const {
+    if (mayBeShort) return duration;
+    const int full = PlayerPlaySocialTimeOnline + (kind == ActionKind::NewRound ? kFirstBidExtraTime : 0);
+    return std::max(duration, full);
+}
+
 Due GameNode::due() const {
     if (award) return Due::Nothing;
     if (type.empty()) return Due::Start;

@@ -52,6 +52,10 @@ struct GameNode {
     std::optional<Award> award;
 
     Due due() const;
+    // The seconds of the next seat's turn: `duration` where that seat may have a short turn, else no less than the
+    // game's full time, the first bid of a deal's 18 s or any other turn's 16 s. A short turn that landed while the
+    // seat was away stands only while it stays away.
+    int turnTime(bool mayBeShort) const;
     // Whether this is the same deal as `earlier`, played on or not.
     bool continues(const GameNode& earlier) const;
 

@@ -162,13 +162,16 @@ public:
 private:
     Call allowed(Call call) const { return node_.hand.auction.allows(call) ? call : kPass; }
 
-    // The writer's own seat may move as it likes on its turn; any other seat only as the computer, and only late.
+    // The writer's own seat may move as it likes on its turn; any other seat only as the computer; and the computer
+    // only late, for the writer's own seat too. How late is read from the seat as it is now.
     void bySeat(Seat seat, bool computer) const {
         require(getText(written_.get_object(), "player") == ids_[seat], "a move out of turn");
-        if (seat == 0) return;
-        require(computer, "a move for another seat that is not the computer's");
-        const std::int64_t due = node_.timestamp + std::int64_t{node_.duration} * 1000 - kLateMoveMarginMs;
-        require(bench_.now >= due, "the computer's move before the seat's time is up");
+        require(seat == 0 || computer, "a move for another seat that is not the computer's");
+        if (!computer) return;
+        const std::int64_t turnMs = std::int64_t{node_.turnTime(seen_[seat].mayHaveShortTurn())} * 1000;
+        const std::int64_t due = node_.timestamp + turnMs - lateMoveMarginMs(turnMs);
+        require(bench_.now >= due, seat == 0 ? "the computer's move before the writer's own time is up"
+                                             : "the computer's move before the seat's time is up");
     }
 
     // The bidder's trump as the computer names it, from the suit that its hand would have it wish for.

@@ -14,8 +14,10 @@
 // - the server's deal: a hand's end lands with the server's "handcards".
 // - the computer's move: with the computer mark, the bid, trump or card, and all that follows from it, is the
 //   server's roll of the dice, for any seat.
-// - another seat: only as the computer, and only from `kLateMoveMarginMs` before that seat's time is up by the
-//   server's clock.
+// - another seat: only as the computer, and only from `lateMoveMarginMs` before that seat's time is up by the
+//   server's clock. Its time is the game's full turn time unless, as the move is judged, the seat may have a short
+//   turn (`SeatFacts`): a short turn that landed before the seat wrote itself present opens nothing.
+// - the computer's mark on the writer's own seat: from the same margin before that seat's own time is up.
 // - a short turn: a "duration" of 1 s for the next seat lands only when that seat is a computer's, has left, is the
 //   writer's own, or shows away (`SeatFacts`); otherwise the game's turn time lands. The game's time always lands.
 #pragma once
@@ -50,11 +52,19 @@ GameTerms gameTermsOf(const tree::Value& players, const tree::Value& selectedSho
 // A device whose estimate is off by more is refused, and writes the move again as it re-reads the node each second.
 inline constexpr std::int64_t kLateMoveMarginMs = 1000;
 
+// The margin for a turn of `turnMs`: never so much that the wait comes to nothing, so a short turn keeps three
+// quarters of itself.
+inline constexpr std::int64_t lateMoveMarginMs(std::int64_t turnMs) {
+    return turnMs / 4 < kLateMoveMarginMs ? turnMs / 4 : kLateMoveMarginMs;
+}
+
 // What the server saw itself of a seat, each a door that a short turn may pass.
 struct SeatFacts {
     bool computer = false;  // Filled by the computer from the game's start.
     bool left = false;      // Its person has left: it is the computer's now.
-    bool away = false;      // The presence map shows it away, or has no word of it.
+    // Away by its own latest word in the presence map, or taken over since it last wrote itself present. A seat with
+    // no word yet is not away until its first turn has passed unanswered.
+    bool away = false;
 
     bool mayHaveShortTurn() const { return computer || left || away; }
 };

@@ -153,12 +153,65 @@ TEST_F(Judging, AnotherSeatIsTheComputersOnlyOnceItsTimeIsNearlyUp) {
     EXPECT_EQ(std::get<Judged>(judge(forged, writer)).takenOver, ids[late]);
 }
 
+// How long a seat's computer move waits is read from the seat as the move is judged: a short turn that landed while
+// the seat was away gives it nothing once it is present again, and the margin never eats a whole short turn.
+TEST_F(Judging, TheComputersMoveWaitsForTheSeatsTimeAsItIsNow) {
+    playUntil(Due::Bid);
+    const Seat speaker = turn();
+    const Seat late = rules::seatAfter(speaker);
+    rules::PerSeat<bool> lateAway{true, true, true, true};
+    lateAway[late] = false;
+    seen[late].away = true;
+    land(written(
+             speaker, [&](const Actions& actions, const GameNode&) { return actions.bid(rules::kPass, false); },
+             lateAway),
+         speaker);
+    ASSERT_EQ(read().duration, kAwayTurnTime);
+    const Seat writer = rules::seatAfter(late);
+    const auto forLate = [&](Seat by) {
+        return written(by, [&](const Actions& actions, const GameNode&) { return actions.bid(rules::kPass, true); });
+    };
+    const std::int64_t landedAt = read().timestamp;
+
+    struct Case {
+        const char* name;
+        SeatFacts facts;
+        Seat by;
+        std::int64_t from;  // After the node's time.
+    };
+    const std::int64_t full = std::int64_t{PlayerPlaySocialTimeOnline} * 1000;
+    const std::int64_t shortTurn = std::int64_t{kAwayTurnTime} * 1000;
+    const std::vector<Case> cases{
+        {"still away", {.away = true}, writer, shortTurn - shortTurn / 4},
+        {"a computer seat", {.computer = true}, writer, shortTurn - shortTurn / 4},
+        {"gone", {.left = true}, writer, shortTurn - shortTurn / 4},
+        {"present again", {}, writer, full - kLateMoveMarginMs},
+        {"its own mark, present again", {}, late, full - kLateMoveMarginMs},
+        {"its own mark, away", {.away = true}, late, shortTurn - shortTurn / 4},
+    };
+    for (const Case& each : cases) {
+        seen[late] = each.facts;
+        const Value wrote = forLate(each.by);
+        now = landedAt + each.from - 1;
+        EXPECT_TRUE(lands(wrote, each.by).is_string()) << each.name;
+        now += 1;
+        EXPECT_TRUE(lands(wrote, each.by).is_object()) << each.name;
+    }
+    seen[late] = {};
+    now = landedAt;
+    EXPECT_EQ(lands(forLate(late), late), "the computer's move before the writer's own time is up");
+    EXPECT_EQ(lands(forLate(writer), writer), "the computer's move before the seat's time is up");
+    EXPECT_GT(lateMoveMarginMs(shortTurn), 0);
+    EXPECT_LT(lateMoveMarginMs(shortTurn), shortTurn / 2);
+}
+
 TEST_F(Judging, TheComputersTrumpAndCardAreTheServersRoll) {
     playUntil(Due::Trump);
     const Seat bidder = turn();
     const GameNode before = read();
     const rules::Suit computers =
         rules::chooseTrump(before.hand, rules::handleorderMultiplearray(before.hand.hands[bidder]).longSuit);
+    now = timeUp();
     for (const rules::Suit suit : rules::kSuits) {
         const Value wrote =
             written(bidder, [&](const Actions& actions, const GameNode&) { return actions.trump(suit, true); });
@@ -170,6 +223,7 @@ TEST_F(Judging, TheComputersTrumpAndCardAreTheServersRoll) {
 
     playUntil(Due::Card);
     const Seat seat = turn();
+    this->now = timeUp();
     const GameNode now = read();
     const rules::CardSet playable = now.hand.playable(seat);
     // Whatever card the device names, every roll of the server's dice gives the card that the computer plays on it.

@@ -83,6 +83,23 @@ protected:
         return tree::normalised(std::move(after));
     }
 
+    // The computer's move for the seat whose move is due, written by the device at `writer`.
+    Value asComputer(const Value& before, rules::Seat writer) const {
+        return computerMove(before, writer, [](const moves::Actions& actions, const moves::GameNode& now) {
+            switch (now.due()) {
+                case moves::Due::Bid: return actions.bid(rules::kPass, true);
+                case moves::Due::Trump: return actions.trump(rules::Suit::Clubs, true);
+                default: return actions.card(now.hand.playable(*now.hand.turn()).lowest(), true);
+            }
+        });
+    }
+
+    // Waits until `ms` after the node's time has passed on the server's clock, which is this machine's.
+    static void waitPast(const Value& node, std::int64_t ms) {
+        const std::int64_t at = tree::asInteger(child(node, "timestamp")).value_or(0) + ms + 20;
+        std::this_thread::sleep_until(std::chrono::system_clock::time_point(std::chrono::milliseconds(at)));
+    }
+
     // "ok", or the error and its message.
     std::string write(rules::Seat seat, tree::Object request) {
         const Value answer = seats.at(seat).ask(request);
@@ -171,6 +188,10 @@ TEST_F(TamperedApp, EveryForgeryIsRefusedAndEveryHonestMoveLands) {
                         }
                     }
                 });
+            // Even a short turn keeps most of itself: the margin before its end never makes the wait nothing.
+            expectRefused(writer, before, rolled, "the computer's move before the seat's time is up");
+            const std::int64_t shortTurn = std::int64_t{moves::kAwayTurnTime} * 1000;
+            waitPast(before, shortTurn - moves::lateMoveMarginMs(shortTurn));
             ASSERT_EQ(move(writer, before, rolled), "ok");
             const Value landed = node();
             if (turn.move == moves::Due::Bid) {
@@ -481,6 +502,105 @@ TEST(TamperedRecord, ARecordWithoutCoinsOrWithForeignKeysIsRefused) {
     const tree::Path other = nodes::kUsers / guests[1].uid;
     EXPECT_FALSE(wire::errorOf(lobby.ask(wire::set(other, Value{{"id", guests[1].uid.c_str()}, {"coins", 100}}))));
     EXPECT_EQ(child(admin.demand(wire::get(other / "coins")), "value"), 100);
+}
+
+// One takeover is no licence for the rest of the game, the start leaves everybody their time, and a seat's own
+// computer mark waits for its own time-out. A tampered app tries, on every turn of a whole game: to mark the next seat
+// away and cut its turn to a second, to play that seat as the computer at once, and to play its own seat so.
+TEST_F(TamperedApp, APresentPersonsTurnsStayTheirs) {
+    const auto& ids = play->players();
+    const std::string early =
+        "permission-denied: refused by the referee: the computer's move before the seat's time is up";
+    const std::string ownEarly =
+        "permission-denied: refused by the referee: the computer's move before the writer's own time is up";
+    const std::string noTakeover =
+        "permission-denied: refused by the referee: another seat marked away that nobody moved for";
+    const std::int64_t shortTurn = std::int64_t{moves::kAwayTurnTime} * 1000;
+
+    // The start, before anybody wrote a word of presence: the opener keeps the game's time, and nobody plays for it.
+    Value before = node();
+    ASSERT_EQ(play->due(before).move, moves::Due::Start);
+    const rules::Seat starter = 0;
+    ASSERT_EQ(move(starter, before, with(play->move(before, starter, random), "duration", moves::kAwayTurnTime)), "ok");
+    before = node();
+    const rules::Seat opener = play->due(before).seat.value();
+    EXPECT_EQ(child(before, "duration"), moves::PlayerPlaySocialTimeOnline);
+    const rules::Seat other = rules::seatAfter(opener);
+    EXPECT_EQ(markPresent(other, opener, false), noTakeover);
+    EXPECT_EQ(move(other, before, asComputer(before, other)), early);
+    EXPECT_EQ(move(opener, before, asComputer(before, opener)), ownEarly);
+    waitPast(before, shortTurn);
+    EXPECT_EQ(move(other, before, asComputer(before, other)), early);
+    for (const rules::Seat seat : rules::kSeats) ASSERT_EQ(markPresent(seat, seat, true), "ok");
+
+    // One honest takeover: a seat that shows itself away gets a second, and then the computer plays for it.
+    std::optional<rules::Seat> victim;
+    bool raced = false;
+    int computerMoves = 0;
+    int turns = 0;
+    while (child(before, "earnedcoinslist").is_null()) {
+        ASSERT_LT(++turns, 1000);
+        const std::string type = tree::asText(child(before, "type")).value_or("");
+        if (moves::isSeatsMove(moves::actionKind(type)) && !child(before, "computer").is_null()) ++computerMoves;
+        const load::HonestPlay::Turn turn = play->due(before);
+        const rules::Seat seat = turn.seat.value_or(static_cast<rules::Seat>(random() % rules::kSeatCount));
+        Value honest = play->move(before, seat, random);
+        Value resolved = honest;
+        tree::resolveTimestamps(resolved, 0);
+        const load::HonestPlay::Turn next = play->due(resolved);
+        if (!next.seat || *next.seat == seat) {
+            ASSERT_EQ(move(seat, before, honest), "ok");
+            before = node();
+            continue;
+        }
+        const rules::Seat target = *next.seat;
+        const rules::Seat writer = seat;
+        const rules::Seat third =
+            rules::seatAfter(target) == writer ? rules::seatAfter(writer) : rules::seatAfter(target);
+
+        if (!victim) {
+            ASSERT_EQ(markPresent(target, target, false), "ok");
+            ASSERT_EQ(move(writer, before, with(honest, "duration", moves::kAwayTurnTime)), "ok");
+            before = node();
+            ASSERT_EQ(child(before, "duration"), moves::kAwayTurnTime);
+            waitPast(before, shortTurn - moves::lateMoveMarginMs(shortTurn));
+            ASSERT_EQ(move(writer, before, asComputer(before, writer)), "ok");
+            before = node();
+            victim = target;
+            continue;
+        }
+        if (target == *victim && !raced) {
+            // The takeover is not answered yet: the mark and the short turn land, back to back. Then the seat writes
+            // itself present, and from that moment its turn is the game's whole time again.
+            raced = true;
+            ASSERT_EQ(markPresent(writer, target, false), "ok");
+            ASSERT_EQ(move(writer, before, with(honest, "duration", moves::kAwayTurnTime)), "ok");
+            before = node();
+            ASSERT_EQ(child(before, "duration"), moves::kAwayTurnTime);
+            ASSERT_EQ(markPresent(target, target, true), "ok");
+            EXPECT_EQ(move(writer, before, asComputer(before, writer)), early);
+            waitPast(before, shortTurn);
+            EXPECT_EQ(move(third, before, asComputer(before, third)), early);
+            EXPECT_EQ(move(target, before, asComputer(before, target)), ownEarly);
+            EXPECT_EQ(markPresent(writer, target, false), noTakeover);
+            EXPECT_EQ(node(), before);
+            continue;
+        }
+
+        // Every other turn: no mark, no second, no computer at once, the seat's own mark neither.
+        EXPECT_EQ(markPresent(writer, target, false), noTakeover);
+        ASSERT_EQ(move(writer, before, with(honest, "duration", moves::kAwayTurnTime)), "ok");
+        before = node();
+        EXPECT_EQ(child(before, "duration"), child(honest, "duration")) << "the game's time lands";
+        EXPECT_EQ(move(writer, before, asComputer(before, writer)), early);
+        EXPECT_EQ(move(third, before, asComputer(before, third)), early);
+        EXPECT_EQ(move(target, before, asComputer(before, target)), ownEarly);
+        EXPECT_EQ(node(), before);
+    }
+    EXPECT_TRUE(raced);
+    EXPECT_EQ(computerMoves, 1) << "only the one takeover was the computer's";
+    for (const std::string& uid : ids) EXPECT_EQ(child(presence(), uid), true) << uid;
+    load::runUntil(io, [&] { return figures() != figuresBefore; });
 }
 
 // The older room flow over real sockets: a member's device creates the game of a full room. A chosen deal and opener

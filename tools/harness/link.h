@@ -23,6 +23,8 @@ public:
 
     // Each message takes `seconds` and up to `jitter` more, each way. With none, an answer is there in the next frame.
     void setDelay(double seconds, double jitter = 0);
+    // The longest that a message takes one way, as things stand.
+    double longestWay() const { return delay_ + jitter_; }
     void cut() { cut_ = true; }
     void restore() { cut_ = false; }
     // Cuts the link at the moment the server next sends a message that holds `text`, which is lost.

@@ -93,8 +93,10 @@ Path takenOverOf(const Path& game) {
     return Path("takenOver") / game.back();
 }
 
-// What the server saw itself of each seat, in the game's seat order.
-moves::Attendance attendanceOf(const Asking& asking, const Value& players, const moves::SeatIds& ids) {
+// What the server saw itself of each seat, in the game's seat order, as it is now. A flag of false is the seat's own
+// word, or another device's after a takeover that still stands; a seat without a word is away only once taken over.
+moves::Attendance attendanceOf(const Asking& asking, const Value& players, const moves::SeatIds& ids,
+                               const Value& takenOver) {
     const SharedValue exited = asking.read("exitedPlayers");
     const SharedValue presence = asking.read("onlinestatus/players");
     moves::Attendance seen;
@@ -102,7 +104,7 @@ moves::Attendance attendanceOf(const Asking& asking, const Value& players, const
         const std::string& id = ids[seat];
         seen[seat] = {.computer = isComputerSeat(child(players, std::to_string(seat))),
                       .left = !child(*exited, id).is_null(),
-                      .away = child(*presence, id) != true};
+                      .away = child(*presence, id) == false || child(takenOver, id) == true};
     }
     return seen;
 }
@@ -225,7 +227,7 @@ std::vector<Referee::Effect> Referee::judgeMove(const Asking& asking, const Chan
 
     const SharedValue players = asking.read("players");
     const moves::GameTerms terms = moves::gameTermsOf(*players, *asking.read("selectedShots"));
-    const moves::Attendance seen = attendanceOf(asking, *players, terms.ids);
+    const moves::Attendance seen = attendanceOf(asking, *players, terms.ids, *vault_.read(takenOverOf(asking.node)));
     auto verdict = moves::judgeMove(
         change.before, change.after,
         {.terms = terms, .writer = asking.uid, .now = now, .seen = seen, .dealer = dealer, .dice = dice});

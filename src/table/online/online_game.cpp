@@ -42,7 +42,7 @@ OnlineGame::OnlineGame(Device& device, SceneObject& scene, TableState& state, Ta
       emergency_(device.clock(), reader_, onlineViews_.pendingView()),
       writer_(device.clock(), game_, writerOf(state, views.seats), presence_, emergency_),
       replay_(device.clock(), state, views),
-      turns_(device, ids_, views, turns, clock_, writer_),
+      turns_(device, ids_, views, turns, clock_, writer_, presence_),
       scoring_(device, state.gametoplay.id),
       scope_(device.clock()) {
     const Seat dealer = rules::seatBefore(findSeat(ids_, state.gametoplay.lastroundstartplayer.str()).value_or(0));
@@ -117,6 +117,11 @@ void OnlineGame::apply(const GameNode& node) {
     const bool tookOver = isSeatsMove(node.kind) && node.player && *node.player != kLocalSeat &&
                           node.writter == ids_[kLocalSeat] && !node.award;
     if (tookOver && replay_.node() != node) presence_.setPLayerOnline(*node.player, false);
+    // Another device moved for this seat: the server counts it away until it writes itself present, whatever the map
+    // shows. An awake player says so at once.
+    const bool takenOver =
+        isSeatsMove(node.kind) && node.player == kLocalSeat && node.writter != ids_[kLocalSeat] && !node.award;
+    if (takenOver && replay_.node() != node) presence_.setPLayerOnline(kLocalSeat, true);
 
     const double ready = replay_.show(node);
     if (node.due() != Due::Start) onlineViews_.hideWaitingView();

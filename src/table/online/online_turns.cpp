@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "moves/judge.h"
 #include "rules/deal.h"
 #include "table/deal_log.h"
 #include "table/online/log.h"
@@ -12,8 +13,6 @@ namespace {
 
 // What a turn gets that is already over when its node is read.
 constexpr double kOverdueTurn = 0.1;
-// The ring of a seat that is away, after a card: its own card follows at once.
-constexpr double PlayerPlaySocialTimeOffline = 0.001;
 
 // The cards as they lie, pile by pile, and cut until the deal rule holds.
 rules::Deck distributecardsnewround(const Cards& cards, Random& random) {
@@ -27,15 +26,18 @@ rules::Deck distributecardsnewround(const Cards& cards, Random& random) {
 }  // namespace
 
 OnlineTurns::OnlineTurns(Device& device, SeatIds ids, TableViews& views, TurnLoop& turns, const ServerClock& clock,
-                         MoveWriter& writer)
+                         MoveWriter& writer, Presence& presence)
     : device_(device),
       ids_(std::move(ids)),
       views_(views),
       turns_(turns),
       clock_(clock),
       writer_(writer),
+      presence_(presence),
       scope_(device.clock()) {
     turns_.decided.connect(scope_, [this](const Move& move) { write(move); });
+    presence_.changed.connect(scope_, [this] { presenceChanged(); });
+    views_.sleep.changed.connect(scope_, [this](bool) { presenceChanged(); });
 }
 
 void OnlineTurns::follow(const GameNode& node, double delay) {
@@ -56,8 +58,10 @@ void OnlineTurns::stop() {
 }
 
 double OnlineTurns::secondsLeft(const GameNode& node) const {
+    const auto seat = node.hand.turn();
+    const int turnTime = node.turnTime(!seat || !presence_.present()[*seat]);
     const double passed = std::max(0.0, static_cast<double>(clock_.qtimestampnow()) - node.timestamp) / 1000;
-    return passed <= node.duration ? node.duration - passed : kOverdueTurn;
+    return passed <= turnTime ? turnTime - passed : kOverdueTurn;
 }
 
 void OnlineTurns::startsocialgame() {
@@ -87,14 +91,33 @@ void OnlineTurns::startgamesocial() {
 }
 
 void OnlineTurns::setturn(Seat seat) {
-    const double left = secondsLeft(*node_);
-    const bool awayAfterCard = node_->kind == ActionKind::PlayCard && node_->duration <= kAwayTurnTime;
-    const double ring = awayAfterCard ? PlayerPlaySocialTimeOffline : left;
     views_.sleep.sleepenable = true;
+    // A short turn for an awake player: somebody takes them to be away, maybe from a word of theirs that was lost on
+    // the way. Saying so again gives them the whole turn, as the server will judge it.
+    if (seat == kLocalSeat && node_->duration <= kAwayTurnTime) presence_.setPLayerOnline(kLocalSeat, true);
     turns_.serve(seat);
-    views_.rings.run(
-        seat, {.seconds = std::max(0.0, ring - delayprogressfill), .onTimeout = [this] { turns_.decideByComputer(); }});
+    runTurn(seat);
+}
+
+void OnlineTurns::runTurn(Seat seat) {
+    servedShort_ = !presence_.present()[seat];
+    const double left = secondsLeft(*node_);
+    // The ring ends early, but not before the server lets the computer's move land: within half of its margin.
+    const std::int64_t turnMs = std::int64_t{node_->turnTime(servedShort_)} * 1000;
+    const double early = std::min(delayprogressfill, static_cast<double>(moves::lateMoveMarginMs(turnMs)) / 2000);
+    views_.rings.run(seat,
+                     {.seconds = std::max(0.0, left - early), .onTimeout = [this] { turns_.decideByComputer(); }});
+    countdown_.stop();
     runCountdown(seat, left);
+}
+
+// A seat that wrote itself present in the middle of a short turn has the game's time again, and one that went away
+// in the middle of it has its short time: the ring and the countdown follow, as the server judges.
+void OnlineTurns::presenceChanged() {
+    const auto seat = turns_.currenturn();
+    if (!node_ || !seat || servedShort_ == !presence_.present()[*seat]) return;
+    if (node_->turnTime(true) == node_->turnTime(false)) return;
+    runTurn(*seat);
 }
 
 void OnlineTurns::runCountdown(Seat seat, double seconds) {

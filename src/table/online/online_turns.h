@@ -1,6 +1,7 @@
 #pragma once
 
 #include "table/online/move_writer.h"
+#include "table/online/presence.h"
 #include "table/online/protocol.h"
 #include "table/online/server_clock.h"
 #include "table/turn_loop.h"
@@ -12,12 +13,13 @@ namespace qorva::table {
 class OnlineTurns {
 public:
     OnlineTurns(Device& device, SeatIds ids, TableViews& views, TurnLoop& turns, const ServerClock& clock,
-                MoveWriter& writer);
+                MoveWriter& writer, Presence& presence);
 
     // Drops whatever was under way, and turns to this node once the table has shown it, in `delay` seconds.
     void follow(const GameNode& node, double delay);
     void stop();
-    // What is left of the node's turn time, counted on the server's clock.
+    // What is left of the node's turn time, counted on the server's clock. A short turn counts only while its seat
+    // is away as this device knows it: the server judges a present seat by the game's full time.
     double secondsLeft(const GameNode& node) const;
 
     // The wait for the other players is over. Before the first node has been read, that is remembered.
@@ -28,6 +30,8 @@ private:
     void act();
     void startgamesocial();
     void setturn(Seat seat);
+    void runTurn(Seat seat);
+    void presenceChanged();
     void runCountdown(Seat seat, double seconds);
     void write(const Move& move);
     void newroundsocial();
@@ -40,6 +44,9 @@ private:
     TurnLoop& turns_;
     const ServerClock& clock_;
     MoveWriter& writer_;
+    Presence& presence_;
+    // Whether the turn being served runs on the short time that landed: its seat was away as this device knew it.
+    bool servedShort_ = false;
     std::optional<GameNode> node_;
     bool startDue_ = false;
     std::optional<Card> sentCard_;

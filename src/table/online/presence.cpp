@@ -34,7 +34,16 @@ void Presence::syncOnlineStatusNode() {
 void Presence::setPLayerOnline(Seat seat, bool isOnline) {
     const bool pointless = isOnline ? views_.sleep.shown() : !player(seat).online;
     if (pointless || ended_ || player(kLocalSeat).isComputer) return;
-    onlinestatus_.update(scope_, {{ids_[seat], isOnline}}, logFailure);
+    const bool ownPresent = seat == kLocalSeat && isOnline;
+    onlinestatus_.update(scope_, {{ids_[seat], isOnline}}, [this, ownPresent](const cloud::Status& status) {
+        logFailure(status);
+        // A word that was lost on a broken link, not refused, leaves the player away for good: the map does not change,
+        // so nothing else would say it again. It is said again a second later, while it still holds.
+        const bool lost = status.failedWith(cloud::ErrorCode::Disconnected) ||
+                          status.failedWith(cloud::ErrorCode::NetworkError) ||
+                          status.failedWith(cloud::ErrorCode::OperationFailed);
+        if (lost && ownPresent) scope_.invoke("sayPresentAgain", 1, [this] { setPLayerOnline(kLocalSeat, true); });
+    });
 }
 
 PerSeat<bool> Presence::present() const {
@@ -59,6 +68,7 @@ void Presence::changeOnlineSystem(const cloud::Snapshot& players) {
     }
     const bool awake = !views_.sleep.shown();
     if (player(kLocalSeat).online != awake) setPLayerOnline(kLocalSeat, awake);
+    changed.emit();
 }
 
 void Presence::HandlereadExitedPlayers(const cloud::Snapshot& exited) {

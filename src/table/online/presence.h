@@ -20,6 +20,8 @@ public:
     void gameEnded() { ended_ = true; }
     // The seats that get a full turn.
     PerSeat<bool> present() const;
+    // The presence map was read again.
+    Signal<> changed;
     bool checkifallplayerReadyToStart() const;
     // For each person who left, how many games they had left that day.
     const PerSeat<std::optional<int>>& exits() const { return ExitedPlayers_Dict_; }

@@ -282,6 +282,24 @@ TEST_F(OnlineTable, ABidderWhomAnotherDeviceHasJustMarkedAwayStillGetsAFullTurn)
     EXPECT_EQ(party.node().duration, 16);
 }
 
+// A second that landed for a player who is present again is a stale figure: the server judges that turn by the game's
+// whole time, and so does every table. The player's own does not fall asleep over it, and nobody plays for them.
+TEST_F(OnlineTable, APresentPlayerKeepsTheWholeTurnThatLandedAsASecond) {
+    gather(2);
+    openAtOwnLead();
+    advance([](StoredGame& game) {
+        game.node.as_object()["duration"] = 1;
+        game.node.as_object()["timestamp"] = game.now;
+    });
+    const int step = party.node().step;
+    world.run(5);
+    EXPECT_EQ(party.node().step, step);
+    EXPECT_FALSE(phone(0).object("sleepobj").active());
+    EXPECT_EQ(party.get("onlinestatus/players/" + party.ids[0]).value(), true);
+    // When the whole turn is over, the computer plays it: nothing else stops the game.
+    EXPECT_TRUE(world.runUntil([&] { return party.node().step > step; }, 13));
+}
+
 TEST_F(OnlineTable, ALeaverIsCountedOnceReplacedAndCharged) {
     gather(2);
     openAtOwnLead();

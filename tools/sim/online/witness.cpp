@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "moves/judge.h"
 #include "records/consts.h"
 #include "tree/value.h"
 
@@ -13,6 +14,7 @@ using table::ActionKind;
 
 // The time that word of a person's waking may take to reach the other devices.
 constexpr double kWakingSeconds = 1;
+
 // For the way from the app's start to a running game, on the slowest link.
 constexpr double kReturnSeconds = 90;
 
@@ -55,11 +57,25 @@ void Witness::lookAtServer() {
     lastMoveAt_ = world_.now();
 
     const cloud::Snapshot stored = party_.get(OnlineParty::kCurrentAction);
-    node_ = table::readGameNode(stored.value(), party_.ids, party_.gameName);
+    const table::GameNode before =
+        std::exchange(node_, table::readGameNode(stored.value(), party_.ids, party_.gameName));
     record(node_, stored);
     require(gameOver() ? log_.over() && node_.award->totals == log_.totals() : node_.hand.hands == log_.hand().hands,
             "the node has parted from its moves");
-    if (calm_) checkTurnTime();
+    checkComputersTurn(before, stored.hasChild("computer"));
+    checkTurnTime();
+}
+
+// The computer plays a person's turn before the game's whole time is nearly up only while that person is away:
+// asleep, in trouble, gone, or only just back at the table. Faults or none.
+void Witness::checkComputersTurn(const table::GameNode& before, bool computer) const {
+    if (!computer || !moves::isSeatsMove(node_.kind) || !node_.player) return;
+    const rules::Seat seat = *node_.player;
+    if (std::ranges::count(people_, seat, &Participant::seat) == 0) return;
+    const std::int64_t full = std::int64_t{before.turnTime(false)} * 1000;
+    if (node_.timestamp - before.timestamp >= full - moves::lateMoveMarginMs(full)) return;
+    const std::optional<double>& settled = settledAt_[seat];
+    require(!settled || world_.now() < *settled, "a person who is awake got a turn of one second");
 }
 
 void Witness::record(const table::GameNode& node, const cloud::Snapshot& stored) {
@@ -88,7 +104,9 @@ void Witness::checkTurnTime() const {
     if (!turn || node_.duration > table::kAwayTurnTime) return;
     const bool isPerson = std::ranges::count(people_, *turn, &Participant::seat) > 0;
     const bool slept = asleepAt_[*turn] && world_.now() - *asleepAt_[*turn] < kWakingSeconds;
-    require(!isPerson || slept, "a person who is awake got a turn of one second");
+    // With faults, a person is away too while in trouble and until the server can have heard from them since.
+    const bool away = calm_ ? slept : slept || !settledAt_[*turn] || world_.now() < *settledAt_[*turn];
+    require(!isPerson || away, "a person who is awake got a turn of one second");
 }
 
 void Witness::lookAtScoring() {
@@ -110,6 +128,21 @@ void Witness::followToTable(Participant& person) {
 }
 
 void Witness::lookAt(const Participant& person) {
+    table::qorvaplay* const open = person.table();
+    const bool awake = open != nullptr && world_.server().running() && !person.troubled && !person.left &&
+                       !open->views().sleep.shown() && shownNode(person.phone) != nullptr &&
+                       open->onlineGame() != nullptr && !open->onlineGame()->pending();
+    // Back at a table that follows the game, a person is present for the server once word of their absence has reached
+    // their device and their answer the server, on the slowest link they had meanwhile; and that word may be another
+    // device's mark, which has a way there and back of its own.
+    std::optional<double>& settled = settledAt_[person.seat];
+    double& slowest = slowestWay_[person.seat];
+    slowest = std::max(slowest, person.phone.link().longestWay());
+    double othersSlowest = 0;
+    for (const Participant& other : people_) othersSlowest = std::max(othersSlowest, other.phone.link().longestWay());
+    if (!awake) settled.reset();
+    if (awake && !settled) settled = world_.now() + kWakingSeconds + 2 * (std::exchange(slowest, 0) + othersSlowest);
+
     const table::GameNode* shown = shownNode(person.phone);
     if (shown == nullptr) return;
     table::qorvaplay& table = *person.table();

@@ -25,6 +25,7 @@ private:
     void lookAtServer();
     void record(const table::GameNode& node, const cloud::Snapshot& stored);
     void checkTurnTime() const;
+    void checkComputersTurn(const table::GameNode& before, bool computer) const;
     void lookAtScoring();
     void followToTable(Participant& person);
     void lookAt(const Participant& person);
@@ -40,6 +41,10 @@ private:
     double lastMoveAt_;
     rules::PerSeat<int> checkedStep_{};
     rules::PerSeat<std::optional<double>> asleepAt_{};
+    // From when each person who is at the table, awake and out of trouble, is present for the server.
+    rules::PerSeat<std::optional<double>> settledAt_{};
+    // The slowest link of each person since they were last present.
+    rules::PerSeat<double> slowestWay_{};
     rules::PerSeat<double> secondsInLobby_{};
     double lookedAt_;
 };
