@@ -734,14 +734,15 @@ protected:
         return tree::asText(child(as(uid).ask(std::move(request)), "error")).value_or("ok");
     }
 
-    // A room of these members, tagged as given, each of whom names it as the room they wait in.
+    // A room of these members, tagged as given, each of whom names it as the room they wait in. It plays one hand: the
+    // computer's seats take a second a move.
     std::string fillRoom(const std::vector<std::string>& members, const std::string& tag) {
         const std::string room = "room" + members[0];
         tree::Object players;
         for (const std::string& member : members) players["player" + std::to_string(players.size() + 1)] = member;
         admin->demand(wire::set(nodes::kOlderRooms / room, tree::Object{{"id", room},
                                                                         {"players", players},
-                                                                        {"selectedShots", 5},
+                                                                        {"selectedShots", 1},
                                                                         {"full", true},
                                                                         {"full_grade", "True_" + tag}}));
         for (const std::string& member : members) {
@@ -783,7 +784,13 @@ protected:
         Value before = stored(game / nodes::kCurrentAction);
         int moves = 0;
         int waits = 0;
+        auto lastPing = std::chrono::steady_clock::now();
         while (child(before, "earnedcoinslist").is_null()) {
+            // The members who only look on say something now and then, as an app does, or the server ends their link.
+            if (std::chrono::steady_clock::now() - lastPing > std::chrono::seconds(10)) {
+                for (auto& [member, client] : clients) client->request({{"op", "ping"}}, [](const Value&) {});
+                lastPing = std::chrono::steady_clock::now();
+            }
             const load::HonestPlay::Turn turn = play.due(before);
             rules::Seat seat = turn.seat.value_or(moves % rules::kSeatCount);
             while (!turn.seat && !isMember(seat)) seat = rules::seatAfter(seat);
@@ -859,14 +866,14 @@ TEST_F(TamperedOlderFlow, SeatsOnlyWhomMatchmakingWouldAndTheRoomDecidesTheTypeA
         EXPECT_EQ(outcome(uid(0), wire::set(game, createdGame(room, open, "Private", shots))), "permission-denied")
             << shots;
     }
-    ASSERT_EQ(outcome(uid(0), wire::set(game, createdGame(room, open, "Private", 5))), "ok");
+    ASSERT_EQ(outcome(uid(0), wire::set(game, createdGame(room, open, "Private", 1))), "ok");
     load::runUntil(io, [&] { return !stored(game / nodes::kCurrentAction).is_null(); });
     EXPECT_EQ(stored(game / "type"), "Social");
     const Value seats = stored(game / "players");
     const std::vector<std::string> expected{uid(0), "Computer 2", "Computer 3", uid(3)};
     for (std::size_t seat = 0; seat < expected.size(); ++seat) {
         EXPECT_EQ(child(seats.at(seat), "playerId"), Value(expected[seat].c_str())) << seat;
-        EXPECT_EQ(child(seats.at(seat), "selectedShots"), 5) << seat;
+        EXPECT_EQ(child(seats.at(seat), "selectedShots"), 1) << seat;
     }
     EXPECT_THAT(typedMessage(uid(0), game), testing::HasSubstr("typed text only at a private room's table"));
     // The seat that was held stays where it is, and its member is told so when asking for another game.
@@ -881,9 +888,9 @@ TEST_F(TamperedOlderFlow, SeatsOnlyWhomMatchmakingWouldAndTheRoomDecidesTheTypeA
     load::runUntil(io, [&] { return child(stored(nodes::kRunningGames / room), "state") == "settled"; });
     const std::string privateRoom = fillRoom(friends, "privateroom");
     const tree::Path privateGame = nodes::kGames / privateRoom;
-    ASSERT_EQ(outcome(uid(2), wire::set(privateGame, createdGame(privateRoom, friends, "Social", 1))),
+    ASSERT_EQ(outcome(uid(2), wire::set(privateGame, createdGame(privateRoom, friends, "Social", 5))),
               "permission-denied");
-    ASSERT_EQ(outcome(uid(2), wire::set(privateGame, createdGame(privateRoom, friends, "Social", 5))), "ok");
+    ASSERT_EQ(outcome(uid(2), wire::set(privateGame, createdGame(privateRoom, friends, "Social", 1))), "ok");
     load::runUntil(io, [&] { return !stored(privateGame / nodes::kCurrentAction).is_null(); });
     EXPECT_EQ(stored(privateGame / "type"), "Private");
     const Value friendsSeats = stored(privateGame / "players");
