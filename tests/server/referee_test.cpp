@@ -520,10 +520,14 @@ TEST_F(TamperedApp, APresentPersonsTurnsStayTheirs) {
     // The start, before anybody wrote a word of presence: the opener keeps the game's time, and nobody plays for it.
     Value before = node();
     ASSERT_EQ(play->due(before).move, moves::Due::Start);
-    const rules::Seat starter = 0;
+    // The writer is not the opener, whose own seat it could give a second.
+    const auto drawn = std::ranges::find(ids, tree::asText(child(before, "lastroundstartplayer")).value_or(""));
+    ASSERT_NE(drawn, ids.end());
+    const rules::Seat starter = rules::seatAfter(static_cast<rules::Seat>(drawn - ids.begin()));
     ASSERT_EQ(move(starter, before, with(play->move(before, starter, random), "duration", moves::kAwayTurnTime)), "ok");
     before = node();
     const rules::Seat opener = play->due(before).seat.value();
+    ASSERT_NE(opener, starter);
     EXPECT_EQ(child(before, "duration"), moves::PlayerPlaySocialTimeOnline);
     const rules::Seat other = rules::seatAfter(opener);
     EXPECT_EQ(markPresent(other, opener, false), noTakeover);
