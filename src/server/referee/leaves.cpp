@@ -20,6 +20,8 @@ using tree::Value;
 
 // The game that the user is bound to and has been told of. One that is still being opened is not counted: the
 // matchmaker leads the request into it, as it does when several of a room's members ask for computers at once.
+// A request for computers in one's room is not held against a seat either: an app makes it after the room's wait, and
+// may make it just as the room's game is announced. The matchmaker seats nobody twice all the same.
 std::optional<moves::HeldSeat> heldSeat(const Asking& asking) {
     std::optional<moves::HeldSeat> held;
     asking.tree.forEachRecord(runningGames(), [&](std::string_view id, const Value& stored) {
@@ -57,7 +59,10 @@ void Referee::judgeOffset(const Asking& asking, const Change& change, RecordChan
 }
 
 void Referee::judgeRequest(const Asking& asking, const Change& change, std::int64_t now) {
-    if (const auto held = heldSeat(asking)) throw Refusal(Error::PermissionDenied, moves::refusalOf(*held));
+    const bool asksForComputers = !child(change.after, "fillRoomId").is_null();
+    if (const auto held = asksForComputers ? std::nullopt : heldSeat(asking)) {
+        throw Refusal(Error::PermissionDenied, moves::refusalOf(*held));
+    }
     if (!child(change.after, "players").is_null()) return;
     const SharedValue exits = asking.tree.read(tree::Path("Users") / asking.uid / Leaves::kInUser);
     const Leaves leaves = Leaves::read(*exits);

@@ -137,8 +137,8 @@ TEST_F(Matching, KeepsAUserInOneRoomAtMost) {
     EXPECT_THAT(peopleOf(read(nodes::kSocialRooms / roomOf("a"))), ElementsAre("b", "a"));
 }
 
-// A user bound to a game that is not over is told where it is, for any request, and may ask again once a leave is
-// counted there or the game is settled.
+// A user bound to a game that is not over is told where it is, for any request of a game, and may ask again once a
+// leave is counted there or the game is settled.
 TEST_F(Matching, TellsASeatedUserWhereTheirGameIsInsteadOfSeatingThemAgain) {
     const std::string game = socialGame({"a", "b"});
     const std::string refusal = moves::refusalOf({game, serverOf(game)});
@@ -149,7 +149,6 @@ TEST_F(Matching, TellsASeatedUserWhereTheirGameIsInsteadOfSeatingThemAgain) {
     enterPrivate("a", "code");
     const std::pair<std::string, Object> asks[] = {
         {"a", {}},
-        {"b", {{"fillRoomId", "room"}}},
         {"a", {{"playerId", "made up"}, {"roomId", "code"}, {"players", json(R"([{"playerId": "a"},
                    {"playerId": "Computer 2", "isComputer": true}, {"playerId": "Computer 3", "isComputer": true},
                    {"playerId": "Computer 4", "isComputer": true}])")}}},
@@ -162,6 +161,13 @@ TEST_F(Matching, TellsASeatedUserWhereTheirGameIsInsteadOfSeatingThemAgain) {
                   (moves::HeldSeat{game, serverOf(game)}));
     }
     EXPECT_EQ(read(nodes::kWaitingPlayers), nullptr);
+    // Asking computers into one's room is not asking for another game: an app does so after its room's wait, and may
+    // do so as the room's game is announced. It lands, and the matchmaker seats nobody twice.
+    EXPECT_EQ(app("b").outcome(request("b", {{"fillRoomId", "room"}})), "ok");
+    flush();
+    pass(kSecond);
+    EXPECT_EQ(read(nodes::kWaitingPlayers), nullptr);
+    EXPECT_EQ(gameOf("b"), game);
 
     leave("a", game);
     flush();
