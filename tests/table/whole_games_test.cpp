@@ -52,13 +52,16 @@ TEST(OnlineSimulator, FinishesGamesOfEveryKindWithAndWithoutFaultsAndASeedGivesT
 
 TEST(OnlineSimulator, PassesTheSeedsThatOnceFailed) {
     for (const QString game : {
-             "--humans 1 --seed 2",     // no way back to the game
-             "--humans 1 --seed 43",    // the same
-             "--humans 3 --seed 23",    // the same
-             "--humans 2 --seed 459",   // a leave that came after the award
-             "--humans 3 --seed 1112",  // a second request led into a second game
+             "--faults --hands 1 --humans 1 --seed 2",                 // no way back to the game
+             "--faults --hands 1 --humans 1 --seed 43",                // the same
+             "--faults --hands 1 --humans 3 --seed 23",                // the same
+             "--faults --hands 1 --humans 2 --seed 459",               // a leave that came after the award
+             "--faults --hands 1 --humans 3 --seed 1112",              // a second request led into a second game
+             "--faults --hands 1 --humans 3 --seed 1519",              // a dozing person, taken over on a slow link
+             "--hands 1 --humans 3 --seed 323",                        // a computer's move refused for a seat just back
+             "--variant tarneeb --hands total --humans 4 --seed 200",  // a short turn made whole by a word of presence
          }) {
-        EXPECT_THAT(simulate("online --faults --hands 1 " + game).front().toStdString(), HasSubstr("results"));
+        EXPECT_THAT(simulate("online " + game).front().toStdString(), HasSubstr("results")) << game.toStdString();
     }
 }
 

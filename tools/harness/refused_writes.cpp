@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "moves/held_seat.h"
 #include "server/access/access_table.h"
 #include "tree/json_text.h"
 #include "tree/wire.h"
@@ -27,8 +28,9 @@ std::string kindOf(const tree::Path& path) {
     return kind.text();
 }
 
-// The server's words, with a path between quotes replaced by its kind.
+// The server's words, with a path between quotes replaced by its kind, and a held seat's game by its kind.
 std::string ruleOf(std::string_view message) {
+    if (moves::heldSeatOf(message)) return moves::refusalOf({"GAME", "SERVER"});
     const auto open = message.find('\'');
     if (open == std::string_view::npos) return std::string(message);
     const auto close = message.find('\'', open + 1);

@@ -16,6 +16,9 @@ public:
 
     // Expects a move `time0` seconds after the one of that type, and gives it some grace.
     void setEmergencyFunction(double time0, const std::string& type);
+    // The server refused this device's move of that type, so the node stands as it was, maybe with a word this device
+    // has not heard yet (a seat that wrote itself present, say). It is read again in a moment, and the watch goes on.
+    void moveRefused(const std::string& type);
     // A node has been read, or none is expected any more.
     void stopEmergencyRoutines();
 

@@ -24,10 +24,12 @@ void MoveWriter::writeactionbytranscation(const Action& actiondat) {
             refusal = applyMove(node, actiondat, writer);
             return refusal ? cloud::Verdict::Abort : cloud::Verdict::Commit;
         },
-        [type = actiondat.type](const cloud::Result<cloud::Snapshot>& result, const Refusal& refusal) {
+        [this, type = actiondat.type](const cloud::Result<cloud::Snapshot>& result, const Refusal& refusal) {
             if (result) return kOnlineLog.info("success: ", type);
             if (result.failedWith(cloud::ErrorCode::WriteCanceled)) return kOnlineLog.info("task.IsCanceled");
             kOnlineLog.info("failed ", type, " - ", refusal.value_or(result.error().message));
+            // Refused by the server rather than overtaken by another move, which the reader reports anyway.
+            if (result.failedWith(cloud::ErrorCode::PermissionDenied)) emergency_.moveRefused(type);
         });
 }
 

@@ -50,6 +50,10 @@ OnlineGame::OnlineGame(Device& device, SceneObject& scene, TableState& state, Ta
     views_.contract.setStartOnPlayerOrdered(dealer);
 
     reader_.read.connect(scope_, [this](const GameNode& node) { apply(node); });
+    // The watch for the move follows the turn's length, lest a seat's word of presence bring up the pending view.
+    turns_.turnResized.connect(scope_, [this](double seconds) {
+        if (const auto& node = replay_.node()) emergency_.setEmergencyFunction(seconds, node->type);
+    });
     reader_.gone.connect(scope_, [this] {
         device_.preferences().setInt(kGameIsNotAvailable, 1);
         sureExitGameBtnClicked();

@@ -118,6 +118,7 @@ void OnlineTurns::presenceChanged() {
     if (!node_ || !seat || servedShort_ == !presence_.present()[*seat]) return;
     if (node_->turnTime(true) == node_->turnTime(false)) return;
     runTurn(*seat);
+    turnResized.emit(secondsLeft(*node_));
 }
 
 void OnlineTurns::runCountdown(Seat seat, double seconds) {

@@ -26,6 +26,9 @@ public:
     void startsocialgame();
     bool awaitsStart() const { return !node_ || node_->due() == Due::Start; }
 
+    // The turn under way got another length, from a seat's word of presence: the move now comes in this many seconds.
+    Signal<double> turnResized;
+
 private:
     void act();
     void startgamesocial();

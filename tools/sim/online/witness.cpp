@@ -64,6 +64,14 @@ void Witness::lookAtServer() {
             "the node has parted from its moves");
     checkComputersTurn(before, stored.hasChild("computer"));
     checkTurnTime();
+    noteTakeover(stored.hasChild("computer"));
+}
+
+// Another device played this person's turn as the computer, so the server counts them away until their device has
+// heard of it and answered, however awake they are: they let a whole turn pass.
+void Witness::noteTakeover(bool computer) {
+    if (!computer || !moves::isSeatsMove(node_.kind) || !node_.player) return;
+    if (node_.writter != party_.ids[*node_.player]) settledAt_[*node_.player].reset();
 }
 
 // The computer plays a person's turn before the game's whole time is nearly up only while that person is away:

@@ -25,6 +25,7 @@ private:
     void lookAtServer();
     void record(const table::GameNode& node, const cloud::Snapshot& stored);
     void checkTurnTime() const;
+    void noteTakeover(bool computer);
     void checkComputersTurn(const table::GameNode& before, bool computer) const;
     void lookAtScoring();
     void followToTable(Participant& person);
