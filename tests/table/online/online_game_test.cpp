@@ -282,21 +282,36 @@ TEST_F(OnlineTable, ABidderWhomAnotherDeviceHasJustMarkedAwayStillGetsAFullTurn)
     EXPECT_EQ(party.node().duration, 16);
 }
 
+// Seat 0 leads, and its player's device writes itself present just as a second lands for them: the server had them
+// away. The links' delays decide who hears what first.
+class AReturningLead : public OnlineTable {
+protected:
+    void landASecond(double ownDelay, double otherDelay) {
+        gather(2);
+        openAtOwnLead();
+        phone(0).link().setDelay(ownDelay);
+        phone(1).link().setDelay(otherDelay);
+        party.set("onlinestatus/players/" + party.ids[0], false);
+        advance([](StoredGame& game) {
+            game.node.as_object()["duration"] = 1;
+            game.node.as_object()["timestamp"] = game.now;
+        });
+        step = party.node().step;
+    }
+
+    bool pendingWithin(double seconds) {
+        return world.runUntil([&] { return phone(0).shows("pendingView") || phone(1).shows("pendingView"); }, seconds);
+    }
+
+    int step = 0;
+};
+
 // A second that landed for a player who is present again is a stale figure: the server judges that turn by the game's
-// whole time, and so does every table. The player's own does not fall asleep over it, nobody plays for them, and no
-// table takes the move for lost.
-TEST_F(OnlineTable, APresentPlayerKeepsTheWholeTurnThatLandedAsASecond) {
-    gather(2);
-    openAtOwnLead();
-    // The other table reads the second while the player is away, and hears of their return only in the middle of it.
-    phone(0).link().setDelay(0.25);
-    party.set("onlinestatus/players/" + party.ids[0], false);
-    advance([](StoredGame& game) {
-        game.node.as_object()["duration"] = 1;
-        game.node.as_object()["timestamp"] = game.now;
-    });
-    const int step = party.node().step;
-    EXPECT_FALSE(world.runUntil([&] { return phone(0).shows("pendingView") || phone(1).shows("pendingView"); }, 5));
+// whole time, and so does every table, the other one from when it hears of the return in the middle of the second.
+// The player's own does not fall asleep over it, nobody plays for them, and no table takes the move for lost.
+TEST_F(AReturningLead, KeepsTheWholeTurnThatLandedAsASecond) {
+    landASecond(0.25, 0);
+    EXPECT_FALSE(pendingWithin(5));
     EXPECT_EQ(party.node().step, step);
     EXPECT_FALSE(phone(0).object("sleepobj").active());
     EXPECT_EQ(party.get("onlinestatus/players/" + party.ids[0]).value(), true);
@@ -304,20 +319,11 @@ TEST_F(OnlineTable, APresentPlayerKeepsTheWholeTurnThatLandedAsASecond) {
     EXPECT_TRUE(world.runUntil([&] { return party.node().step > step; }, 13));
 }
 
-// The other table's computer move crosses the player's return on the way, and the server refuses it. That table reads
-// the node again at once, without taking the move for lost, and the player keeps the turn.
-TEST_F(OnlineTable, AComputersMoveThatCrossedTheSeatsReturnIsRefusedAndReadAgain) {
-    gather(2);
-    openAtOwnLead();
-    phone(0).link().setDelay(0.4);
-    phone(1).link().setDelay(0.3);
-    party.set("onlinestatus/players/" + party.ids[0], false);
-    advance([](StoredGame& game) {
-        game.node.as_object()["duration"] = 1;
-        game.node.as_object()["timestamp"] = game.now;
-    });
-    const int step = party.node().step;
-    EXPECT_FALSE(world.runUntil([&] { return phone(0).shows("pendingView") || phone(1).shows("pendingView"); }, 5));
+// The other table's computer move crosses the return on the way, and the server refuses it. That table reads the node
+// again a second later, without taking the move for lost, and the player keeps the turn.
+TEST_F(AReturningLead, ACrossingComputersMoveIsRefusedAndTheNodeReadAgain) {
+    landASecond(0.4, 0.3);
+    EXPECT_FALSE(pendingWithin(5));
     EXPECT_EQ(party.node().step, step);
     EXPECT_THAT(world.server().refusedWrites().byRule(),
                 testing::Contains(testing::Key(testing::HasSubstr("before the seat's time is up"))));
