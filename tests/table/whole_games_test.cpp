@@ -58,6 +58,7 @@ TEST(OnlineSimulator, PassesTheSeedsThatOnceFailed) {
              "--faults --hands 1 --humans 2 --seed 459",               // a leave that came after the award
              "--faults --hands 1 --humans 3 --seed 1112",              // a second request led into a second game
              "--faults --hands 1 --humans 3 --seed 1519",              // a dozing person, taken over on a slow link
+             "--faults --hands 5 --humans 3 --seed 3582",              // the same, taken over twice
              "--hands 1 --humans 3 --seed 323",                        // a computer's move refused for a seat just back
              "--variant tarneeb --hands total --humans 4 --seed 200",  // a short turn made whole by a word of presence
          }) {

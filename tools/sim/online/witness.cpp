@@ -71,7 +71,7 @@ void Witness::lookAtServer() {
 // heard of it and answered, however awake they are: they let a whole turn pass.
 void Witness::noteTakeover(bool computer) {
     if (!computer || !moves::isSeatsMove(node_.kind) || !node_.player) return;
-    if (node_.writter != party_.ids[*node_.player]) settledAt_[*node_.player].reset();
+    if (node_.writter != party_.ids[*node_.player]) takenOver_[*node_.player] = true;
 }
 
 // The computer plays a person's turn before the game's whole time is nearly up only while that person is away:
@@ -149,7 +149,12 @@ void Witness::lookAt(const Participant& person) {
     double othersSlowest = 0;
     for (const Participant& other : people_) othersSlowest = std::max(othersSlowest, other.phone.link().longestWay());
     if (!awake) settled.reset();
-    if (awake && !settled) settled = world_.now() + kWakingSeconds + 2 * (std::exchange(slowest, 0) + othersSlowest);
+    // Taken over while awake, a person is just back again, and no sooner present than they were going to be.
+    const bool takenOver = std::exchange(takenOver_[person.seat], false);
+    if (awake && (!settled || takenOver)) {
+        const double at = world_.now() + kWakingSeconds + 2 * (std::exchange(slowest, 0) + othersSlowest);
+        settled = std::max(settled.value_or(at), at);
+    }
 
     const table::GameNode* shown = shownNode(person.phone);
     if (shown == nullptr) return;

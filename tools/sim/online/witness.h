@@ -44,6 +44,8 @@ private:
     rules::PerSeat<std::optional<double>> asleepAt_{};
     // From when each person who is at the table, awake and out of trouble, is present for the server.
     rules::PerSeat<std::optional<double>> settledAt_{};
+    // Another device has played the person's whole turn since they were last looked at.
+    rules::PerSeat<bool> takenOver_{};
     // The slowest link of each person since they were last present.
     rules::PerSeat<double> slowestWay_{};
     rules::PerSeat<double> secondsInLobby_{};
