@@ -11,6 +11,22 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kStateNames{"opening", "playing", "settled"};
 
+// A leave's numbers, {uid: 0 to 3}, as the entry keeps them under `key`.
+std::map<std::string, int> readLeaveNumbers(const tree::Value& stored, std::string_view key) {
+    std::map<std::string, int> numbers;
+    for (const tree::Child& uid : tree::children(tree::child(stored, key))) {
+        numbers[uid.key] = static_cast<int>(std::clamp<std::int64_t>(tree::asInteger(*uid.value).value_or(0), 0, 3));
+    }
+    return numbers;
+}
+
+void storeLeaveNumbers(tree::Object& entry, std::string_view key, const std::map<std::string, int>& numbers) {
+    if (numbers.empty()) return;
+    tree::Object stored;
+    for (const auto& [uid, number] : numbers) stored[uid] = number;
+    entry[key] = std::move(stored);
+}
+
 }  // namespace
 
 bool GameEntry::holdsSeatOf(const std::string& uid) const {
@@ -28,14 +44,8 @@ GameEntry GameEntry::read(const tree::Value& stored) {
         if (textAt(stored, "state") == kStateNames.at(static_cast<std::size_t>(state))) entry.state = state;
     }
     for (const tree::Child& seat : tree::children(tree::child(stored, "seats"))) entry.people.push_back(seat.key);
-    for (const tree::Child& uid : tree::children(tree::child(stored, "leavesCounted"))) {
-        entry.leavesCounted[uid.key] =
-            static_cast<int>(std::clamp<std::int64_t>(tree::asInteger(*uid.value).value_or(0), 0, 3));
-    }
-    for (const tree::Child& uid : tree::children(tree::child(stored, "leavesAnswered"))) {
-        entry.leavesAnswered[uid.key] =
-            static_cast<int>(std::clamp<std::int64_t>(tree::asInteger(*uid.value).value_or(0), 0, 3));
-    }
+    entry.leavesCounted = readLeaveNumbers(stored, "leavesCounted");
+    entry.leavesAnswered = readLeaveNumbers(stored, "leavesAnswered");
     return entry;
 }
 
@@ -48,16 +58,8 @@ tree::Value GameEntry::stored() const {
                        {"seats", std::move(seats)},
                        {"record", record}};
     if (interrupted) entry["interrupted"] = true;
-    if (!leavesCounted.empty()) {
-        tree::Object counted;
-        for (const auto& [uid, count] : leavesCounted) counted[uid] = count;
-        entry["leavesCounted"] = std::move(counted);
-    }
-    if (!leavesAnswered.empty()) {
-        tree::Object answered;
-        for (const auto& [uid, number] : leavesAnswered) answered[uid] = number;
-        entry["leavesAnswered"] = std::move(answered);
-    }
+    storeLeaveNumbers(entry, "leavesCounted", leavesCounted);
+    storeLeaveNumbers(entry, "leavesAnswered", leavesAnswered);
     if (!socialRoom.empty()) entry["socialRoom"] = socialRoom;
     return entry;
 }

@@ -78,12 +78,10 @@ Path chatOf(const Path& game) {
 // The name that the game seated this player with.
 std::string seatNameOf(const Value& players, const std::string& uid) {
     std::string name;
-    const auto look = [&](const Value& seat) {
-        if (child(seat, "playerId") == Value(uid.c_str())) name = tree::asText(child(seat, "playerName")).value_or("");
-    };
-    if (const auto* list = players.if_array()) std::ranges::for_each(*list, look);
-    if (const auto* map = players.if_object()) {
-        for (const auto& seat : *map) look(seat.value());
+    for (const tree::Child& seat : tree::children(players)) {
+        if (child(*seat.value, "playerId") == Value(uid.c_str())) {
+            name = tree::asText(child(*seat.value, "playerName")).value_or("");
+        }
     }
     return name;
 }
