@@ -103,7 +103,6 @@ void ChatBar::keyboardEnded() {
     hiddentext_.setText(kEmptyBar);
     setarabictext();
     setTextAlpha(0.5);
-    hidechataccessories();
     forceclosekeyboard();
 }
 
