@@ -25,7 +25,6 @@
 #include "tree/json_text.h"
 #include "tree/push_keys.h"
 
-
 namespace qorva::server {
 
 namespace wire = tree::wire;
