@@ -90,6 +90,21 @@ SceneObject {
         height: 132
         radius: 66
 
+        // Interactable shows the VIP look.
+        Plate {
+            name: "profileButtonStrokeName"
+            active: view.signedIn
+            x: 22
+            y: 8
+            width: 318
+            height: 58
+            radius: 29
+            interactable: false
+            color: interactable ? "#40F0BE4E" : "transparent"
+            rim: interactable ? 3 : 0
+            rimColor: Theme.goldLight
+            rimColor2: Theme.goldDark
+        }
         Label { name: "username"; x: 36; y: 10; width: 290; size: 32; align: Text.AlignRight; active: view.signedIn; tint: vip.active ? Theme.goldLight : Theme.cream }
         LevelMeter { x: 44; y: 64; width: 282; active: view.signedIn }
         Label { x: 36; width: 290; height: 128; active: !view.signedIn; text: "سجّل الدخول" }

@@ -2,6 +2,7 @@ import QtQuick
 import Qorva
 
 // A raised button with a `text`, an icon (`sprite`) or both. Further children lie on its face and sink with it.
+// Its `tint` colours the body, not the lettering or the icon.
 SceneObject {
     id: button
 
@@ -31,6 +32,7 @@ SceneObject {
             height: face.height
             radius: button.radius
             color: button.colors[2]
+            tint: button.tint
         },
         Plate {
             id: face
@@ -45,7 +47,7 @@ SceneObject {
             rimColor: button.colors[3]
             rimColor2: button.colors[1]
             gloss: button.pressed ? 0.05 : button.kind === "wood" ? 0.12 : 0.3
-            tint: button.pressed ? "#DDDDDD" : "white"
+            tint: button.pressed ? Qt.darker(button.tint, 1.16) : button.tint
 
             // Right to left: the icon leads.
             Sprite {

@@ -3,7 +3,6 @@
 #include <QMatrix4x4>
 #include <numbers>
 
-#include <algorithm>
 #include "platform/engine/log.h"
 #include "platform/engine/tween.h"
 
@@ -37,13 +36,8 @@ private:
 }  // namespace
 
 void pulse(Scope& scope, SceneObject& object, double factor, double time) {
-    // Every change has the window drawn again, so the edges move by half a pixel at a time, and not while hidden.
-    const double steps = std::max(std::round(object.width() * std::abs(factor - 1)), 1.0);
-    const auto grow = [&object, rest = object.scale(), factor, steps](double share) {
-        if (object.activeInHierarchy())
-            object.setScale(rest * std::lerp(1.0, factor, std::round(share * steps) / steps));
-    };
-    tween::value(scope, object, 0, 1, grow, {.time = time, .loop = tween::Loop::PingPong, .name = "scaling"});
+    tween::scaleTo(scope, object, object.scale() * factor,
+                   {.time = time, .loop = tween::Loop::PingPong, .name = "scaling"});
 }
 
 void AnimateButtonslogo(Scope& scope, SceneObject& object) {

@@ -232,7 +232,7 @@ TEST_F(OlderRoomFlow, TheSearchFindsNamesByTheirBeginningAndShowsEightCharacters
     EXPECT_EQ(found("A"), std::vector<std::string>{"Abdulrah"});
 
     press(3, "player_" + ids[2]);
-    EXPECT_EQ(phones[3]->object("playercard").child("name").text(), "Abdulrahma");
+    EXPECT_EQ(phones[3]->object("profileview").child("name").text(), "Abdulrahma");
     EXPECT_FALSE(stored("rooms").exists());
 }
 

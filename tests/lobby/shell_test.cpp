@@ -100,6 +100,33 @@ TEST_F(ShellTest, ALogoFliesIntoItsDialogAndHomeAgainAlsoWhenItIsCalledBackEarly
     }
 }
 
+// Every logo flies home to the scale of the social one.
+TEST_F(ShellTest, ALogoFliesHomeToTheScaleOfTheSocialButtonsLogo) {
+    signIn();
+    phone.object("socialLogo_Button").setScale(0.9);
+    press("singleButton");
+    world.run(1);
+    press("closeSingleDialogue");
+    world.run(1);
+    EXPECT_DOUBLE_EQ(phone.object("singleLogo_Animater").scale(), 0.9);
+}
+
+// Tarneeb is played to 31 only. Its lit "31" stands where a dialog has the button for a game to the total, and the
+// game against the computer has none.
+TEST_F(ShellTest, TarneebShowsItsThirtyOneOnlyWhereADialogHasAScoreButton) {
+    signIn();
+    phone.preferences().setString("GameName", "tarneeb");
+    restart();
+    press("singleButton");
+    EXPECT_FALSE(phone.shows("scoreShotBtn_single") || phone.shows("FiveShotBtn_single"));
+    press("closeSingleDialogue");
+    world.run(1);
+    press("socialButton");
+    ASSERT_TRUE(phone.shows("scoreShotBtn"));
+    EXPECT_TRUE(phone.object("scoreShotBtn").property("lit").toBool());
+    EXPECT_FALSE(phone.shows("FiveShotBtn"));
+}
+
 TEST_F(ShellTest, TheNewestAlertGetsItsFullThreeSecondsAndALostGameIsToldOnce) {
     phone.preferences().setInt("gameIsNotAvailable", 1);
     restart();
@@ -215,6 +242,22 @@ TEST_F(ShellTest, SettingsAndTheSideMenuOutliveARestart) {
     EXPECT_FALSE(phone.tap("settingBkg3"));
     press("settingSoundButton");
     EXPECT_FALSE(phone.device().audio().paused());
+}
+
+// The stored background is a number: one written with a leading zero or spaces marks its button, and one that is no
+// number marks none.
+TEST_F(ShellTest, TheStoredBackgroundIsReadAsANumber) {
+    signIn();
+    for (const auto& [stored, marked] : {std::pair{"03", 3}, {" 2 ", 2}, {"4", 4}, {"two", -1}, {"9", -1}}) {
+        phone.preferences().setString("PlayBackground", stored);
+        press("settingsButton");
+        for (int index = 0; index < 6; ++index) {
+            EXPECT_EQ(phone.object("settingBkg" + std::to_string(index)).interactable(), index != marked)
+                << stored << " " << index;
+        }
+        press("closeSettingDialogue");
+        world.run(1);
+    }
 }
 
 TEST_F(ShellTest, APictureIsTheLastOneAskedFor) {

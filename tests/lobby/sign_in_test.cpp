@@ -112,6 +112,7 @@ TEST_F(SignInTest, AGuestWhoRegistersKeepsIdAndCoinsAndMayThenRename) {
     setOnServer("Users/" + id + "/coins", 940);
     press("profileButton");
     EXPECT_FALSE(phone.object("NameInputText").interactable());
+    EXPECT_EQ(text("setmynamelowertext"), "مرحبا") << "a guest keeps the line their sign-in left";
     press("linkGuestBtn");
     EXPECT_FALSE(phone.shows("loginguestbtn"));
     phone.browser().person = {.id = "g5", .name = "Samir Haddad", .email = "samir@example.com"};
@@ -133,6 +134,90 @@ TEST_F(SignInTest, AGuestWhoRegistersKeepsIdAndCoinsAndMayThenRename) {
     EXPECT_EQ(text("username"), "Rami");
     EXPECT_EQ(record(id).child("username").text(), "Rami");
     EXPECT_EQ(storedUser()->username, "Rami");
+}
+
+// A guest whose name never reached the server still has the account, and registering links it.
+TEST_F(SignInTest, AGuestWithoutANameYetWhoRegistersKeepsTheAccount) {
+    phone.open(scenes::kLobby);
+    press("loginguestbtn");
+    ASSERT_TRUE(world.runUntil([&] { return phone.shows("setmynamebtn"); }));
+    const std::string id = shell().userId();
+    world.server().stop();
+    world.run(1);
+    press("setmynamebtn");
+    EXPECT_EQ(awaitAlert(), CONNECTION_ERROR);
+    press("playOfflineBtn");
+    awaitMainView();
+    world.server().start();
+    world.run(30);
+
+    press("profileButton");
+    EXPECT_FALSE(phone.shows("loginguestbtn"));
+    phone.browser().person = {.id = "g7", .name = "Nadia"};
+    press("logingmailbtn");
+    awaitMainView();
+    EXPECT_EQ(storedUser()->id, id);
+    EXPECT_EQ(record(id).child("gmailid").text(), "g7");
+    EXPECT_EQ(record(id).child("username").text(), "Nadia");
+    EXPECT_EQ(record(id).child("accountType").text(), "Gmail");
+}
+
+// The name is asked for while the record has none, and after a link that left it a guest's; a guest's own record
+// with a name wants none.
+TEST_F(SignInTest, ARecordAsksForANameWhenItHasNoneOrALinkLeftItAGuests) {
+    struct Case {
+        cloud::Value record;
+        bool link;
+        bool asks;
+    };
+    const cloud::Value named{{"username", "Samir"}, {"accountType", "Guest"}};
+    const cloud::Value linked{{"username", "Samir"}, {"accountType", "Gmail"}};
+    const cloud::Value nameless{{"accountType", "Gmail"}};
+    for (const Case& each : {Case{named, false, false},
+                             {named, true, true},
+                             {linked, true, false},
+                             {nameless, false, true},
+                             {nameless, true, true},
+                             {cloud::Value(), false, true}}) {
+        const RecordWrite write{.linkWithCurrentAnonUser = each.link};
+        EXPECT_EQ(write.asksForName(cloud::Snapshot("id", each.record)), each.asks)
+            << boost::json::serialize(each.record) << " " << each.link;
+    }
+}
+
+TEST_F(SignInTest, AVipWearsTheLookOnBothFramesAndBothNames) {
+    phone.browser().person = {.id = "78", .name = "Rana"};
+    phone.open(scenes::kLobby);
+    press("loginfacebtn");
+    press("setmynamebtn");
+    awaitMainView();
+    const auto look = [&] {
+        return std::vector<bool>{phone.object("profileButtonStroke").interactable(),
+                                 phone.object("profileButtonStrokeName").interactable(),
+                                 phone.object("profileStroke").interactable(),
+                                 phone.object("profileStrokeName").sprite() == "WriteNameBkgSpriteVip"};
+    };
+    press("profileButton");
+    EXPECT_EQ(look(), std::vector<bool>(4, false));
+    EXPECT_EQ(phone.object("profileStrokeName").sprite(), "WriteNameBkgSprite");
+
+    setOnServer("Users/" + shell().userId() + "/isVip", true);
+    phone.type("NameInputText", "Rana K");
+    press("setmynamebtn");
+    world.run(1);
+    EXPECT_EQ(look(), std::vector<bool>(4, true));
+}
+
+// Without an account to write the picture to, the choice closes the dialog instead of waiting.
+TEST_F(SignInTest, AnAvatarChosenWithoutAnAccountClosesTheDialog) {
+    const std::string id = signIn();
+    press("profileButton");
+    press("editProfileImageBtn");
+    shell().user->id = "";
+    press("avatar3");
+    world.run(1);
+    EXPECT_FALSE(phone.shows("avatarsview") || phone.shows("loadingUploadAvatars"));
+    EXPECT_EQ(record(id).child("photo").text(), "1");
 }
 
 TEST_F(SignInTest, ACredentialThatHasAnAccountMovesTheDeviceThereAndLeavesTheGuestBehind) {

@@ -111,6 +111,22 @@ TEST_F(WidgetsTest, APulseIsNotDoubledAndABlinkTurnsAtBothEnds) {
     EXPECT_NEAR(words.opacity(), 1, 0.11);
 }
 
+// A pulse is one smooth line each way, and goes on while its object is out of sight.
+TEST_F(WidgetsTest, APulseFollowsAStraightLineAlsoWhileHidden) {
+    SceneObject& logo = add("", nullptr, {0, 0, 400, 300});
+    effects::AnimateDialoguesLogo(scope, logo);
+    for (const double at : {0.25, 0.5, 0.75, 1.0}) {
+        world.run(0.25);
+        EXPECT_NEAR(logo.scale(), 1 - (0.03 * at / 2), 2e-4) << at;
+    }
+    logo.setActive(false);
+    world.run(1);
+    EXPECT_NEAR(logo.scale(), 0.97, 2e-4);
+    world.run(1);
+    logo.setActive(true);
+    EXPECT_NEAR(logo.scale(), 0.985, 2e-4);
+}
+
 TEST_F(WidgetsTest, APanelRisesAboveTheKeyboardWhileItsFieldIsEdited) {
     SceneObject& panel = device.stage().instantiate("widgets/View.qml", device.stage().root());
     panel.setActive(true);

@@ -36,6 +36,7 @@ SceneObject {
         property bool renaming: false
 
         name: "setmynamebtn"
+        tag: "noInteractableChange"
         active: false
         x: box.buttonX
         y: box.buttonY

@@ -7,7 +7,9 @@ Dialog {
     id: dialog
 
     property string accountType
-    readonly property bool signingIn: changeName.active
+    // Another player's card: their picture and name alone.
+    property bool card: false
+    readonly property bool signingIn: changeName.active && !card
 
     component Figure: Well {
         property string caption
@@ -19,12 +21,13 @@ Dialog {
 
     name: "profileview"
     z: 11
-    title: signingIn ? "أهلاً بك" : "ملفي الشخصي"
+    title: card ? "بطاقة اللاعب" : signingIn ? "أهلاً بك" : "ملفي الشخصي"
     closeName: "closeProfileDialogueBtn"
-    panelWidth: signingIn ? 1100 : 1240
-    panelHeight: !signingIn ? 790 : nameBox.confirming ? 530 : 410
+    panelWidth: card ? 720 : signingIn ? 1100 : 1240
+    panelHeight: card ? 620 : !signingIn ? 790 : nameBox.confirming ? 530 : 410
 
     Portrait {
+        visible: !dialog.card
         anchors.right: parent.right
         anchors.rightMargin: dialog.signingIn ? 30 : 100
         width: 250
@@ -40,9 +43,27 @@ Dialog {
             IconButton { x: -6; y: 172; width: 84; kind: "gold"; sprite: "icons/picture"; pointer: SceneObject.None }
         }
     }
+    // The frame of the name, sprite "WriteNameBkgSpriteVip" for a VIP and "WriteNameBkgSprite" otherwise.
+    Plate {
+        name: "profileStrokeName"
+        readonly property bool vip: sprite === "WriteNameBkgSpriteVip"
+
+        visible: !dialog.card && vip
+        x: nameBox.x - 10
+        y: nameBox.y - 10
+        width: nameBox.width + 20
+        height: 124
+        radius: 32
+        color: "#30F0BE4E"
+        rim: 4
+        rimColor: Theme.goldLight
+        rimColor2: Theme.goldDark
+        sprite: "WriteNameBkgSprite"
+    }
     NameBox {
         id: nameBox
 
+        visible: !dialog.card
         x: dialog.signingIn ? 36 : 100
         y: 56
         buttonX: (parent.width - 420) / 2 - x
@@ -50,10 +71,25 @@ Dialog {
     }
     SceneObject { id: changeName; name: "profile_ChangeName" }
 
+    SceneObject {
+        name: "profileCard"
+        anchors.fill: parent
+        active: dialog.card
+
+        Portrait { anchors.horizontalCenter: parent.horizontalCenter; y: 10; width: 320; pictureName: "userimage" }
+        Well {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 356
+            width: 460
+            height: 100
+
+            Label { name: "name"; anchors.fill: parent; anchors.margins: 10; size: 44; tint: Theme.goldLight }
+        }
+    }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 280
-        visible: !dialog.signingIn
+        visible: !dialog.signingIn && !dialog.card
         layoutDirection: Qt.RightToLeft
         spacing: 14
 
@@ -71,6 +107,7 @@ Dialog {
     }
     Plate {
         name: "profile_Guest"
+        visible: !dialog.card
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 5 }
         height: 170
         radius: 26
@@ -86,6 +123,7 @@ Dialog {
     }
     Well {
         name: "profile_Vip"
+        visible: !dialog.card
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 5 }
         height: 170
 

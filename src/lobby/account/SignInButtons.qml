@@ -9,6 +9,7 @@ SceneObject {
         property string brandKind
         property string brand
 
+        tag: "noInteractableChange"
         x: (560 - width) / 2
         width: available ? 560 : 440
         height: available ? 104 : 80
@@ -32,7 +33,7 @@ SceneObject {
         visible: !waiting.active
         spacing: 22
 
-        GameButton { id: guest; name: "loginguestbtn"; width: 560; height: 136; kind: "green"; text: "العب كضيف"; sprite: "icons/play" }
+        GameButton { id: guest; name: "loginguestbtn"; tag: "noInteractableChange"; width: 560; height: 136; kind: "green"; text: "العب كضيف"; sprite: "icons/play" }
         Item {
             visible: guest.active || !ways.anyProvider
             width: 560

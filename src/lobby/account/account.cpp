@@ -15,6 +15,7 @@ Account::Account(Shell& shell)
     liveRecord_.showIn(mainView_);
     shell.userChanged.connect(scope_, [this] { showUser(); });
     profile_.avatarsRequested.connect(scope_, [this] { avatars_.openAvatarsDialogue(); });
+    shell.openprofile.connect(scope_, [this](const User& userdata) { profile_.openprofile(userdata); });
     login_.userStored.connect(scope_, [this] {
         push_.writemessagingtokingbytranscation();
         liveRecord_.syncLastOpenTimestamp();
@@ -40,7 +41,9 @@ void Account::showUser() {
     const User& user = *shell_.user;
     mainView_.set("signedIn", !user.id.empty());
     mainView_.child("username").setText(shortStr(user.username));
+    // The VIP look, on the picture's frame and on the name's.
     mainView_.child("profileButtonStroke").setInteractable(user.isVIP);
+    mainView_.child("profileButtonStrokeName").setInteractable(user.isVIP);
     setUserImages();
 }
 

@@ -44,7 +44,8 @@ void Avatars::adjustFacebookAvatarBtnVisibilityInAvatars() {
 }
 
 void Avatars::setAvatarBtnClicked(const std::string& avatarName) {
-    if (shell_.userId().empty()) return;
+    // Nobody to write the picture for: the dialog closes, where a spinner would wait for a write never made.
+    if (shell_.userId().empty()) return closeAvatarsDialogue();
     const bool facebook = avatarName == kFacebookEntry && shell_.user->accountType == "Facebook";
     const std::string picture = facebook ? facebookPicture() : avatarName;
     avatarsview_->child("loadingUploadAvatars").setActive(true);

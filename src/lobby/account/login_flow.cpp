@@ -50,9 +50,10 @@ void LoginFlow::openProfile() {
     stored_ ? profile_.openProfileDialogue() : linkGuestBtnClicked();
 }
 
+// Whoever holds an account links the provider to it, also a guest who has not given a name yet.
 void LoginFlow::linkGuestBtnClicked() {
     if (login_.open()) return;
-    linkWithCurrentAnonUser_ = stored_;
+    linkWithCurrentAnonUser_ = !shell_.userId().empty();
     profile_.closeLoginProfile();
     login_.show(linkWithCurrentAnonUser_);
 }
@@ -90,7 +91,7 @@ void LoginFlow::onSignedIn(const cloud::Account& account) {
 void LoginFlow::setmynamebtnclicked(const std::string& name) {
     User renamed = *shell_.user;
     renamed.username = name;
-    writeRecord({.userx = renamed, .setusernamebool = true, .isChangingName = stored_});
+    writeRecord({.userx = renamed, .setusernamebool = true, .isChangingName = stored_ || renamesRecord_});
 }
 
 void LoginFlow::writeRecord(RecordWrite write) {
@@ -102,14 +103,17 @@ void LoginFlow::onwriteplayertranscation(const cloud::Result<cloud::Snapshot>& r
     if (!result) return fail(CONNECTION_ERROR);
     User& user = shell_.user.emplace(write.userx);
     copyRecord(*result, user);
-    if (!result->hasChild("username")) {
+    // The name asked for after a link is written as a rename, so it is asked for once.
+    if (write.asksForName(*result)) {
+        renamesRecord_ = result->hasChild("username");
         showLoginProfileView();
         profile_.showPicture(user);
         return profile_.askForName(user);
     }
     saveuser(shell_.device, user);
     setuserdata();
-    profile_.showAccepted(user, write.isChangingName ? NameStatus::Modified : NameStatus::Welcome);
+    renamesRecord_ = false;
+    profile_.showAccepted(user, login_.open() ? NameStatus::Welcome : NameStatus::Modified);
     userStored.emit();
 }
 
@@ -123,13 +127,14 @@ void LoginFlow::setuserdata() {
 void LoginFlow::setuserdata2() {
     profile_.closeLoginProfile();
     login_.closeLoginView();
+    linkWithCurrentAnonUser_ = false;
 }
 
 void LoginFlow::fail(const std::string& alertText) {
     shell_.alert.showAlert(alertText);
     cancellogining();
     // A registration that has left the guest's account behind goes on as a first sign-in.
-    if (!stored_ && login_.registering()) login_.show(false);
+    if (shell_.userId().empty() && login_.registering()) login_.show(false);
     if (alertText == CONNECTION_ERROR) login_.offerOfflinePlay();
 }
 

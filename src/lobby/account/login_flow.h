@@ -44,6 +44,8 @@ private:
     bool logininggame_ = false;
     // Whether the user is complete and stored, which a new one is not before the name is confirmed.
     bool stored_ = false;
+    // Whether the name now asked for replaces one that the record has, as after a link that left it a guest's.
+    bool renamesRecord_ = false;
     Scope scope_;
 };
 

@@ -1,7 +1,9 @@
 #include "lobby/account/profile_dialogue.h"
 
 #include "lobby/account/user_record.h"
+#include "lobby/shell/display_text.h"
 #include "platform/engine/log.h"
+#include "records/help_functions.h"
 
 namespace qorva::lobby {
 namespace {
@@ -26,8 +28,9 @@ void ProfileDialogue::setup(SceneObject& view) {
         nameBox_->openChangeNameProfile();
     });
     shell_.reloading.connect(scope_, [this] { nameBox_->forceclosekeyboard(); });
-    view.onTap(scope_, [this] { closeProfileDialogue(); });
-    view.child("closeProfileDialogueBtn").onTap(scope_, [this] { closeProfileDialogue(); });
+    for (SceneObject* closer : {&view, &view.child("closeProfileDialogueBtn")}) {
+        closer->onTap(scope_, [this] { card_ ? closeprofile() : closeProfileDialogue(); });
+    }
     view.child("editProfileImageBtn").onTap(scope_, [this] { avatarsRequested.emit(); });
     view.child("linkGuestBtn").onTap(scope_, [this] { registerRequested.emit(); });
 }
@@ -35,18 +38,48 @@ void ProfileDialogue::setup(SceneObject& view) {
 void ProfileDialogue::openProfileDialogue() {
     const User& user = *shell_.user;
     shell_.playClicksound();
+    showOwn();
     profileview_->child("editProfileImageBtn").setActive(true);
     profileview_->set("accountType", user.accountType.str());
     isChangingName_ = true;
     nameBox_->showName(user.username, !isGuest(user));
-    nameBox_->setNamestatusText(isGuest(user) ? NameStatus::None : NameStatus::EnterName);
+    // A guest, who cannot rename, keeps the line that their sign-in left.
+    if (!isGuest(user)) nameBox_->setNamestatusText(NameStatus::EnterName);
     showPicture(user);
     manageProfileState(user);
     setClosable(true);
     shell_.fades.show(*profileview_);
 }
 
+void ProfileDialogue::openprofile(const User& userdata) {
+    card_ = true;
+    profileview_->set("card", true);
+    profileview_->child("closeProfileDialogueBtn").setActive(true);
+    // Faded in, not merely switched on: the dialog may have been faded out last, which would leave the card unseen.
+    shell_.fades.show(*profileview_);
+    SceneObject* picture = profileview_->find("userimage");
+    SceneObject* name = profileview_->find("name");
+    if (!userdata.username.present() || picture == nullptr || name == nullptr) return;
+    name->setText(HelpFunctions::cutText(userdata.username, len1));
+    auto& image = dynamic_cast<Sprite&>(*picture);
+    shell_.pictures.resetImage(image);
+    shell_.pictures.fetchImage(image, userdata.photo);
+}
+
+void ProfileDialogue::closeprofile() {
+    profileview_->setActive(false);
+}
+
+void ProfileDialogue::showOwn() {
+    card_ = false;
+    profileview_->set("card", false);
+}
+
 void ProfileDialogue::showLoginProfileView(bool closable) {
+    if (card_) {
+        profileview_->setActive(false);
+        showOwn();
+    }
     const bool wasOpen = profileview_.open();
     setClosable(closable);
     if (wasOpen && !isChangingName_) return;
@@ -65,10 +98,11 @@ void ProfileDialogue::showLoginProfileView(bool closable) {
 void ProfileDialogue::showPicture(const User& user) {
     shell_.pictures.fetchImage(profileview_->child<Sprite>("imageProfile"), user.photo);
     profileview_->child("profileStroke").setInteractable(user.isVIP);
+    profileview_->child("profileStrokeName").setSprite(user.isVIP ? "WriteNameBkgSpriteVip" : "WriteNameBkgSprite");
 }
 
 void ProfileDialogue::refreshPicture() {
-    if (profileview_.active()) showPicture(*shell_.user);
+    if (profileview_.active() && !card_) showPicture(*shell_.user);
 }
 
 void ProfileDialogue::askForName(const User& user) {

@@ -14,6 +14,9 @@ public:
     ProfileDialogue(Shell& shell, LiveRecord& liveRecord);
 
     void openProfileDialogue();
+    // Another player's card, in the same dialog.
+    void openprofile(const User& userdata);
+    void closeprofile();
 
     // The look of a sign-in in progress. A first sign-in cannot be closed; a registration can.
     void showLoginProfileView(bool closable);
@@ -36,6 +39,7 @@ private:
     void setup(SceneObject& view);
     void manageProfileState(const User& user);
     void showPanel(Panel panel);
+    void showOwn();
     void setClosable(bool closable);
     void closeProfileDialogue();
 
@@ -44,6 +48,7 @@ private:
     LazyView profileview_;
     std::optional<NameBox> nameBox_;
     bool closable_ = false;
+    bool card_ = false;
     bool isChangingName_ = false;
     Scope scope_;
 };

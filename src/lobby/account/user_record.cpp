@@ -101,6 +101,10 @@ void RecordWrite::apply(cloud::Value& node) const {
     }
 }
 
+bool RecordWrite::asksForName(const cloud::Snapshot& written) const {
+    return !written.hasChild("username") || (linkWithCurrentAnonUser && written.child("accountType").text() == "Guest");
+}
+
 void writeplayerbytranscation(Device& device, Scope& scope, RecordWrite write, cloud::SnapshotCallback done) {
     if (write.userx.id.empty()) return;
     const cloud::Reference record = userRecord(device, write.userx.id);

@@ -40,6 +40,8 @@ struct RecordWrite {
     bool linkWithCurrentAnonUser = false;
 
     void apply(cloud::Value& node) const;
+    // Whether the record that this write left still wants a name: it has none, or a link has left it a guest's.
+    bool asksForName(const cloud::Snapshot& written) const;
 };
 
 // Does nothing for a user without an id.

@@ -41,7 +41,7 @@ Dialog {
                 required property int index
 
                 name: "settingBkg" + index
-                tag: "settingBkgButton"
+                tag: "noInteractableChange"
                 text: index
                 width: 198
                 height: 140
@@ -92,7 +92,7 @@ Dialog {
         height: 140
 
         Label { x: 310; width: 285; height: 136; size: 32; align: Text.AlignRight; tint: Theme.goldLight; text: "الصور المحفوظة" }
-        GameButton { name: "ClearCache"; x: 22; y: 24; width: 270; height: 96; size: 30; kind: "wood"; text: interactable ? "مسح" : "تم المسح" }
+        GameButton { name: "ClearCache"; tag: "noInteractableChange"; x: 22; y: 24; width: 270; height: 96; size: 30; kind: "wood"; text: interactable ? "مسح" : "تم المسح" }
     }
     Heading { y: 412; text: "تواصل معنا" }
     Row {

@@ -1,6 +1,7 @@
 #include "lobby/menu/settings_dialogue.h"
 
 #include <QUrl>
+#include <utility>
 
 #include "lobby/shell/display_text.h"
 
@@ -32,6 +33,13 @@ std::string MyEscapeURL(const std::string& url) {
     return QUrl::toPercentEncoding(QString::fromStdString(url)).toStdString();
 }
 
+// One a background, in the order of their numbers.
+std::vector<SceneObject*> settingBkgButtons(SceneObject& view) {
+    std::vector<SceneObject*> buttons;
+    while (SceneObject* button = view.find("settingBkg" + std::to_string(buttons.size()))) buttons.push_back(button);
+    return buttons;
+}
+
 }  // namespace
 
 SettingsDialogue::SettingsDialogue(Shell& shell)
@@ -45,7 +53,7 @@ SettingsDialogue::SettingsDialogue(Shell& shell)
 
 void SettingsDialogue::setup(SceneObject& view) {
     view.child("versionNo").setText(appVersionText());
-    for (SceneObject* button : view.findWithTag("settingBkgButton")) {
+    for (SceneObject* button : settingBkgButtons(view)) {
         button->onTap(scope_, [this, button] { setBackgroundBtnClicked(button->text()); });
     }
     view.child("settingSoundButton").onTap(scope_, [this] { toggleSoundBtnClicked(); });
@@ -89,10 +97,14 @@ void SettingsDialogue::setBackgroundBtnClicked(const std::string& bkgName) {
     setSettingBkgBtnSelected();
 }
 
+// The chosen background is read as a whole number, so that "03" marks the fourth; one that is no whole number marks
+// none.
 void SettingsDialogue::setSettingBkgBtnSelected() {
-    const std::string chosen = preferences_.getString("PlayBackground", "0");
-    for (SceneObject* button : SettingDialogue_->findWithTag("settingBkgButton")) {
-        button->setInteractable(button->text() != chosen);
+    bool whole = false;
+    const int chosen = QString::fromStdString(preferences_.getString("PlayBackground", "0")).trimmed().toInt(&whole);
+    const std::vector<SceneObject*> buttons = settingBkgButtons(*SettingDialogue_);
+    for (std::size_t index = 0; index < buttons.size(); ++index) {
+        buttons[index]->setInteractable(!whole || std::cmp_not_equal(index, chosen));
     }
 }
 

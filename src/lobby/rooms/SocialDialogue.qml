@@ -8,7 +8,6 @@ Dialog {
 
     property int level: 0
     property int shots: 5
-    property bool outOfReach: false
     property bool announced: false
 
     name: "SocialGameDialogue"
@@ -41,14 +40,15 @@ Dialog {
         HandsChooser { x: 140; y: 306 }
         GameButton {
             name: "playSocialBtn"
+            tag: "noInteractableChange"
             x: 140
             y: 576
             width: 640
             height: 124
             kind: "green"
-            size: dialog.outOfReach ? 32 : 46
-            text: dialog.outOfReach ? "هذا المستوى أعلى من درجتك" : "العب"
-            sprite: dialog.outOfReach ? "icons/lock" : "icons/play"
+            size: 46
+            text: "العب"
+            sprite: "icons/play"
         }
     }
 

@@ -8,6 +8,7 @@ namespace qorva::lobby {
 namespace {
 
 const Log kLog("qorva.rooms");
+const QColor kOutOfReach = QColor::fromRgbF(0.5, 0.5, 0.5);
 
 }  // namespace
 
@@ -70,8 +71,9 @@ void SocialPlay::showWaiting(bool waiting) {
 void SocialPlay::refreshButtons() {
     if (!dialogue_.active()) return;
     gameData_.setInteractable(!request_.running());
-    playSocialBtn_.setInteractable(!stake_.outOfReach() && !request_.running());
-    dialogue_.set("outOfReach", stake_.outOfReach());
+    // A stake above the user's grade greys the button, whose tap then does nothing.
+    playSocialBtn_.setInteractable(!request_.running());
+    playSocialBtn_.setTint(stake_.outOfReach() ? kOutOfReach : QColor(Qt::white));
     dialogue_.set("announced", request_.announced());
 }
 

@@ -7,6 +7,7 @@ SceneObject {
     id: chooser
 
     property string suffix  // of the objects' names: "", "_private" or "_single"
+    // Whether the dialog has the button for a game to the total; Tarneeb is always played to 31, shown lit on it.
     property bool offersTotal: true
     property bool tarneeb: false
 
@@ -51,7 +52,7 @@ SceneObject {
         Choice { name: "FiveShotBtn" + chooser.suffix; active: !chooser.tarneeb; shots: 5; figure: "5"; caption: "خمس جولات" }
         Choice {
             name: "scoreShotBtn" + chooser.suffix
-            active: chooser.offersTotal || chooser.tarneeb
+            active: chooser.offersTotal
             width: chooser.tarneeb ? 360 : 196
             enabled: !chooser.tarneeb
             lit: chosen || chooser.tarneeb

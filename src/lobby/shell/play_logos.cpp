@@ -28,10 +28,11 @@ void PlayLogos::animateLogoOpen(PlayMode mode) {
     flying.button.setActive(false);
 }
 
+// Every logo lands at the scale of the social one.
 void PlayLogos::animateLogoClose(PlayMode mode) {
     Logo& flying = logo(mode);
     flying.animater.setScale(dialogueLogoInitScale);
-    fly(flying, dialoguePlace(flying), flying.button, flying.button.scale(), [&flying] {
+    fly(flying, dialoguePlace(flying), flying.button, logo(PlayMode::Social).button.scale(), [&flying] {
         flying.animater.setActive(false);
         flying.button.setActive(true);
     });

@@ -66,6 +66,8 @@ public:
     Signal<> reloading;
     // Emit it to open the user's own profile dialog.
     Signal<> openProfileDialogue;
+    // Emit it to show another player's card, which is the same dialog with their picture and name alone.
+    Signal<const User&> openprofile;
 
 private:
     void keyboardsetup(double heightRatio);

@@ -132,10 +132,20 @@ TEST_F(SocialGames, NothingIsAskedForWhileOfflineOrUnderMaintenance) {
 
 TEST_F(SocialGames, TheStakeIsLimitedByTheGrade) {
     world.server().set("Users/" + idOf(me) + "/grade", 4);
-    ASSERT_TRUE(press(me, "socialButton") && press(me, "increasecoins") && press(me, "increasecoins"));
+    const QColor grey = QColor::fromRgbF(0.5, 0.5, 0.5);
+    ASSERT_TRUE(press(me, "socialButton") && press(me, "increasecoins"));
+    EXPECT_EQ(me.object("playSocialBtn").tint(), QColor(Qt::white));
+    ASSERT_TRUE(press(me, "increasecoins"));
+    world.step();
+    EXPECT_EQ(me.object("playSocialBtn").tint(), grey);
+    EXPECT_FALSE(me.tap("increasecoins"));
+    // The grey button takes the tap and does nothing with it.
+    ASSERT_TRUE(me.tap("playSocialBtn"));
     world.run(1);
-    EXPECT_FALSE(me.tap("playSocialBtn") || me.tap("increasecoins"));
+    EXPECT_FALSE(me.shows("SocialGameDialogue_Loading") || node("WaitingPlayers").exists());
     ASSERT_TRUE(press(me, "decreasecoins"));
+    world.step();
+    EXPECT_EQ(me.object("playSocialBtn").tint(), QColor(Qt::white));
     sim::askForSocialGame(world, me);
     ASSERT_TRUE(reachesTable(me, 40));
     EXPECT_EQ(gameOf(me).grade, 1);

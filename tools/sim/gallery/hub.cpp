@@ -66,7 +66,7 @@ void drawOlderRooms(const Gallery& gallery) {
     after(maker, "myRoomsButton", "my-rooms-empty");
     after(maker, "opensearchview", "search");
     after(maker, "player_" + ids[1], "player-card");
-    after(maker, "closeprofile", nullptr);
+    after(maker, "closeProfileDialogueBtn", nullptr);
     maker.type("searchfield", "زياد");
     after(maker, "searchusersbyname", "search-nobody");
     after(maker, "closesearchview", nullptr);

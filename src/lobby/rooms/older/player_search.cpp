@@ -20,9 +20,6 @@ PlayerSearch::PlayerSearch(Shell& shell)
     : shell_(shell),
       playersearchview_(shell.popups, "lobby/rooms/older/PlayerSearchView.qml",
                         [this](SceneObject& view) { setup(view); }),
-      card_(
-          shell.popups, "lobby/rooms/older/PlayerCard.qml",
-          [this](SceneObject& card) { card.child("closeprofile").onTap(scope_, [&card] { card.setActive(false); }); }),
       reading_(shell.device.clock()),
       scope_(shell.device.clock()) {}
 
@@ -85,8 +82,7 @@ void PlayerSearch::setUserAtSearchList(const cloud::Snapshot& records) {
 }
 
 void PlayerSearch::openprofile(const User& userdata) {
-    card_->setActive(true);
-    showPlayer(*card_, "userimage", userdata, len1);
+    shell_.openprofile.emit(userdata);
 }
 
 void PlayerSearch::showPlayer(SceneObject& view, const char* picture, const User& user, int nameLength) {

@@ -28,7 +28,6 @@ private:
 
     Shell& shell_;
     LazyView playersearchview_;
-    LazyView card_;
     std::optional<CellList> playersearchlist_;
     // Only the answer to the last search counts.
     Scope reading_;
