@@ -1,3 +1,5 @@
+#include <QLoggingCategory>
+
 #include "harness/hub_steps.h"
 #include "lobby/qlogin.h"
 #include "lobby/rooms/rooms_fixture.h"
@@ -78,6 +80,32 @@ TEST_F(PrivateRooms, AComputerRollsUntilTheGameIsAnnounced) {
     world.run(1.2);
     EXPECT_FALSE(rolls());
     EXPECT_TRUE(reachesTable(host));
+}
+
+TEST_F(PrivateRooms, ALinkThatCannotBeAskedForIsCalledOffAndOneThatIsRefusedFails) {
+    static QString lines;
+    const auto logOf = [&](const std::function<void()>& act) {
+        lines.clear();
+        QLoggingCategory::setFilterRules("qorva.rooms=true");
+        const auto before = qInstallMessageHandler([](QtMsgType, const auto&, const QString& line) { lines += line; });
+        act();
+        qInstallMessageHandler(before);
+        QLoggingCategory::setFilterRules("");
+        return lines.toStdString();
+    };
+    const auto share = [&] {
+        press(host, "shareCodeBtn");
+        world.run(30);
+    };
+    world.server().stop();
+    world.run(1);
+    EXPECT_THAT(logOf(share), HasSubstr("Short link creation canceled"));
+    world.server().start();
+    world.run(10);
+    // Only a room's code makes a link, so the server refuses one for a label that was tampered with.
+    host.object("privateRoomIdLbl").setText("not a code");
+    EXPECT_THAT(logOf(share), HasSubstr("Short link creation failed"));
+    EXPECT_TRUE(host.host().shares.empty());
 }
 
 TEST_F(PrivateRooms, ALinkThatStartsTheAppForTheFirstTimeWaitsForTheSignIn) {
