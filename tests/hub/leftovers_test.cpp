@@ -31,7 +31,7 @@ protected:
     std::string logOf(const std::function<void()>& act) {
         static QString lines;
         lines.clear();
-        QLoggingCategory::setFilterRules("qorva.leftovers=true");
+        QLoggingCategory::setFilterRules("qorva.leftovers=true\nqorva.hub=true");
         const auto before = qInstallMessageHandler([](QtMsgType, const auto&, const QString& line) { lines += line; });
         act();
         world.run(1);
@@ -45,18 +45,36 @@ protected:
     lobby::Alert alert{device.clock(), banner};
 };
 
-TEST_F(Leftovers, PointsAreAddedToTheUserFoundAndAMissIsLoggedOnlyWhenThereIsOne) {
+TEST_F(Leftovers, CoinsAreSetForEachUserByTheIdInTheirRecordAndTheMissLineIsAlwaysLogged) {
+    server.set("Users/b", {{"id", "c"}, {"email", "b@example.com"}, {"coins", 40000}});
+    server.set("Users/c", {{"id", "c"}, {"coins", 20000}});
     Maintenance maintenance(device.clock(), asOperator(), alert);
     const std::string miss = "no user with such email id";
-    EXPECT_EQ(logOf([&] { maintenance.getPlayerByEmail("a@example.com", 50); }).find(miss), std::string::npos);
-    EXPECT_NE(logOf([&] { maintenance.getPlayerByEmail("b@example.com", 50); }).find(miss), std::string::npos);
-    EXPECT_EQ(server.get("Users/a/coins").integer(), 150);
+    for (const char* email : {"a@example.com", "b@example.com", "nobody@example.com"}) {
+        EXPECT_NE(logOf([&] { maintenance.getPlayerByEmail(email, 50); }).find(miss), std::string::npos) << email;
+    }
+    EXPECT_EQ(server.get("Users/a/coins").integer(), Maintenance::kCoinsSet);
+    EXPECT_EQ(server.get("Users/b/coins").integer(), 40000);
+    EXPECT_EQ(server.get("Users/c/coins").integer(), Maintenance::kCoinsSet);
+    EXPECT_EQ(Maintenance::kCoinsSet, 16850);
 
     for (const bool blocked : {true, false}) {
         maintenance.blockPlayerByTransaction("a", blocked);
         world.run(1);
         EXPECT_EQ(server.get("Users/a/blocked").exists(), blocked);
     }
+}
+
+TEST_F(Leftovers, ABackScriptLeadsToTheMenuAlsoInTheStandardEdition) {
+    device.preferences().setString("isMirlGame", "false");
+    SceneObject& button = add("backButton");
+    EXPECT_NE(logOf([&] {
+                  BackScript{device, button}.backToMenu();
+              }).find("backButton Was Clicked."),
+              std::string::npos);
+    EXPECT_TRUE(device.audio().paused());
+    EXPECT_TRUE(world.runUntil([&] { return phone.in(scenes::kHubMenu); }, 10));
+    EXPECT_FALSE(device.audio().paused());
 }
 
 TEST_F(Leftovers, APlayerCanUseNoneOfTheOperatorsTools) {

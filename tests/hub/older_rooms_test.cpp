@@ -230,6 +230,9 @@ TEST_F(OlderRoomFlow, TheSearchFindsNamesByTheirBeginningAndShowsEightCharacters
     EXPECT_EQ(found("Sa"), (std::vector<std::string>{"Salma", "Samer", "Sana"}));
     EXPECT_EQ(found("alma"), std::vector<std::string>{});
     EXPECT_EQ(found("A"), std::vector<std::string>{"Abdulrah"});
+    // Nothing to search for: the spinner, and the list as it was.
+    EXPECT_EQ(found(""), std::vector<std::string>{"Abdulrah"});
+    EXPECT_TRUE(phones[3]->object("playersearchview").child("loading").active());
 
     press(3, "player_" + ids[2]);
     EXPECT_EQ(phones[3]->object("profileview").child("name").text(), "Abdulrahma");
@@ -245,6 +248,28 @@ TEST_F(OlderRoomFlow, StrangersFillAnOpenRoomAndTheOneTooManyOpensAnother) {
     EXPECT_EQ(game().child("type").text(), "Social");
     EXPECT_EQ(phones[0]->preferences().getString("lastgameid"), roomid);
     EXPECT_EQ(stored("rooms").children().at(0).child("players").value(), (Value{{"player1", ids[4]}}));
+}
+
+TEST_F(OlderRoomFlow, AStrangersRoomIsJoinedAsAnOpenRoomAfterTheUsersOwn) {
+    openRoomAndInvite({});
+    press(0, "close_addroom");
+    ASSERT_FALSE(room().child("players").exists());
+    const std::string open = "False_" + room().child("grade").text();
+    flowOf(1).playsocialbtnclick();
+    world.run(1);
+    flowOf(0).playsocialbtnclick();
+    world.run(1);
+    const auto rooms = stored("rooms").children();
+    const auto joined =
+        std::ranges::find_if(rooms, [&](const auto& each) { return each.child("players/player1").text() == ids[1]; });
+    ASSERT_NE(joined, rooms.end());
+    roomid = joined->key();
+    EXPECT_EQ(joined->child("players").value(), (Value{{"player1", ids[1]}, {"player2", ids[0]}}));
+    EXPECT_EQ(joined->child("full_grade").text(), open);
+
+    for (int player = 2; player < 4; ++player) flowOf(player).playsocialbtnclick();
+    ASSERT_TRUE(allReach({0, 1, 2, 3}, atTable));
+    EXPECT_EQ(game().child("type").text(), "Social");
 }
 
 TEST_F(OlderRoomFlow, TheServerSeatsNobodyAgainstTheirWillAndKeepsOutsidersOut) {

@@ -28,23 +28,25 @@ void Maintenance::getPlayerByEmail(const std::string& email, int points) {
     kLog.info("getPlayerByEmail");
     users_.orderByChild("email").equalTo(cloud::Value(email)).get(scope_, [this, points](const auto& matches) {
         if (!matches) return alert_.showAlert(lobby::CONNECTION_CANCELED);
-        if (!matches->exists()) return kLog.info("no user with such email id");
         for (const cloud::Snapshot& match : matches->children()) {
             kLog.info("username= ", match.child("username").text());
-            IncreasePlayerScoreByTransaction(match.key(), points);
+            IncreasePlayerScoreByTransaction(match.child("id").text(), points);
         }
+        // Whether there were any or not.
+        kLog.info("no user with such email id");
     });
 }
 
-void Maintenance::IncreasePlayerScoreByTransaction(const std::string& playerId, int points) {
+// Whatever the points, the coins become one figure: the tool sets a user's coins, and adds nothing.
+void Maintenance::IncreasePlayerScoreByTransaction(const std::string& playerId, int /*points*/) {
     kLog.info("IncreasePlayerScoreByTransaction");
     if (!tree::isValidKey(playerId)) return;
-    const auto add = onRecord([points](tree::Object& user) {
+    const auto set = onRecord([](tree::Object& user) {
         const auto coins = tree::asInteger(user[Consts::COINS_TAG]);
         coins ? kLog.info("old Coins = ", *coins) : kLog.info("no Coins  ");
-        user[Consts::COINS_TAG] = coins.value_or(0) + points;
+        user[Consts::COINS_TAG] = kCoinsSet;
     });
-    users_.child(playerId).transact(scope_, add, [](const auto& user) {
+    users_.child(playerId).transact(scope_, set, [](const auto& user) {
         if (!user) return kLog.info("failed OnIncreasePlayerScoreByTransaction");
         kLog.info("OnIncreasePlayerScoreByTransaction successfully");
         if (user->hasChild(Consts::COINS_TAG)) kLog.info("new coins", user->child(Consts::COINS_TAG).text());

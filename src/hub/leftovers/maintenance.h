@@ -13,9 +13,12 @@ class Maintenance {
 public:
     Maintenance(Clock& clock, cloud::Database& database, lobby::Alert& alert);
 
+    static constexpr int kCoinsSet = 16850;
+
     static void increasePlayerByPoints();
-    // Gives the points to every user with that address.
+    // Sets the coins of every user with that address, each found by the "id" in their record.
     void getPlayerByEmail(const std::string& email, int points);
+    // Sets the user's coins to kCoinsSet; the points are not used.
     void IncreasePlayerScoreByTransaction(const std::string& playerId, int points);
     void blockPlayerByTransaction(const std::string& playerId, bool setBlocked);
 

@@ -2,6 +2,7 @@
 
 #include <QMatrix4x4>
 
+#include "hub/buttons/hub_buttons.h"
 #include "hub/leftovers/log.h"
 
 namespace qorva::leftovers {
@@ -53,6 +54,10 @@ void imagecorner::setcorner(Sprite& image) {
     kLog.info("setcorner");
     const QImage& picture = image.picture();
     image.setPicture(CalculateTexture(picture.height() / 2, picture.width() / 2, picture.height() / 2, picture));
+}
+
+void BackScript::backToMenu() const {
+    hub::backToMenu(device, button);
 }
 
 void ExampleClickEvents::Button(int number) const {

@@ -48,6 +48,15 @@ struct SpriteContainer {
     std::vector<std::string> sprites;
 };
 
+// A button's way back to the hub menu, which, unlike the hub's own buttons, shows in either edition.
+struct BackScript {
+    Device& device;
+    const SceneObject& button;
+
+    // Logs the button, pauses all sound, which the menu resumes, and switches to the menu.
+    void backToMenu() const;
+};
+
 // Four buttons that each put one of four pictures on an image.
 struct ExampleClickEvents {
     SceneObject& im;

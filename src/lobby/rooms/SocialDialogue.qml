@@ -13,7 +13,6 @@ Dialog {
     name: "SocialGameDialogue"
     title: "لعب جماعي"
     closeName: "closeSocialDialogue"
-    closable: !announced
     panelWidth: 1440
     panelHeight: 850
 

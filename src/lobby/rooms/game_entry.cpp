@@ -1,5 +1,8 @@
 #include "lobby/rooms/game_entry.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "lobby/rooms/room_nodes.h"
 #include "records/game_hand_off.h"
 #include "services/online_game.h"
@@ -24,20 +27,31 @@ bool isConnectionFailure(const cloud::Error& error) {
 
 void GameEntry::getGameDataById(const std::string& gameId, const std::string& server, Origin origin, Outcome outcome) {
     if (!tree::isValidKey(gameId)) return outcome.failed(Failure::Unavailable);
-    setCurrentNetworkGameIdKey(gameId, server);
-    gameReference(shell_.device, server, gameId).get(scope_, [this, origin, outcome](const auto& record) {
+    gameReference(shell_.device, server, gameId).get(scope_, [this, server, origin, outcome](const auto& record) {
         if (!record) {
-            return outcome.failed(isConnectionFailure(record.error()) ? Failure::Unreachable : Failure::Unavailable);
+            if (isConnectionFailure(record.error())) return outcome.failed(Failure::Unreachable);
+            shell_.device.preferences().deleteKey(kExpectingGame);
+            return outcome.failed(Failure::Unavailable);
         }
+        const std::string recordId = record->child("id").text();
+        if (tree::isValidKey(recordId)) setCurrentNetworkGameIdKey(recordId, server);
         const auto read = readGameRecord(record->value());
-        if (const Game* game = std::get_if<Game>(&read)) {
-            outcome.ready(seatsOfList(tree::child(record->value(), "players")));
+        const tree::Value& players = tree::child(record->value(), "players");
+        const auto seats = tree::children(players);
+        const bool seatsShow = !outcome.socialSeats || std::ranges::all_of(seats | std::views::take(rules::kSeatCount),
+                                                                           [](const tree::Child& seat) {
+                                                                               return isWholeSocialSeat(*seat.value);
+                                                                           });
+        if (const Game* game = std::get_if<Game>(&read); game && seatsShow) {
+            outcome.ready(seatsOfList(players));
             return setgamedata(*game, origin == Origin::Request);
         }
-        if (std::get<GameRecordFault>(read) == GameRecordFault::NoServer) {
+        if (std::holds_alternative<GameRecordFault>(read) &&
+            std::get<GameRecordFault>(read) == GameRecordFault::NoServer) {
             shell_.gate.showUpdateScreen();
             return outcome.failed(Failure::NeedsUpdate);
         }
+        shell_.device.preferences().deleteKey(kExpectingGame);
         outcome.failed(record->exists() ? Failure::Unreadable : Failure::Unavailable);
     });
 }

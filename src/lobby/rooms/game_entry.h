@@ -10,7 +10,8 @@
 namespace qorva::lobby {
 
 // Every way into an online game ends here: the game's record is read and handed to the table. The game is
-// remembered in the preferences from the moment it is known, so that it can be continued whatever happens next.
+// remembered in the preferences by the record's own id as soon as the record is read. Until then an announced game
+// is expected, and a read that fails for want of a connection leaves it to the watch for a missed game.
 class GameEntry {
 public:
     enum class Origin { Request, LastGame };
@@ -24,6 +25,8 @@ public:
         // With the game's seats, just before the hand-off.
         std::function<void(const SeatMap&)> ready;
         std::function<void(Failure)> failed;
+        // The seats go to the social waiting room, where a game whose seat does not tell its VIP flag is unreadable.
+        bool socialSeats = false;
     };
 
     explicit GameEntry(Shell& shell) : shell_(shell), missedGame_(shell.device.clock()), scope_(shell.device.clock()) {}

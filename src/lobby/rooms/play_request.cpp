@@ -1,5 +1,6 @@
 #include "lobby/rooms/play_request.h"
 
+#include "lobby/rooms/room_edits.h"
 #include "lobby/rooms/room_nodes.h"
 #include "moves/held_seat.h"
 #include "platform/engine/log.h"
@@ -14,6 +15,8 @@ std::string kindOf(const cloud::Error& failure) {
         case cloud::ErrorCode::WriteCanceled: return "WriteCanceled";
         case cloud::ErrorCode::Disconnected: return "Disconnected";
         case cloud::ErrorCode::NetworkError: return "NetworkError";
+        case cloud::ErrorCode::MaxRetries: return "MaxRetries";
+        case cloud::ErrorCode::UserCodeException: return "UserCodeException";
         default: return "True - " + failure.message;
     }
 }
@@ -85,7 +88,9 @@ void PlayRequest::HandlegetGameSyncValueChanged(const cloud::Result<cloud::Snaps
     shell_.pictures.hasPlayerAttachedToGame = true;
     events_.announced();
     entry_.getGameDataById(gameId, server, GameEntry::Origin::Request,
-                           {.ready = events_.finalSeats, .failed = [this](auto failure) { readFailed(failure); }});
+                           {.ready = events_.finalSeats,
+                            .failed = [this](auto failure) { readFailed(failure); },
+                            .socialSeats = events_.socialSeats});
 }
 
 void PlayRequest::readFailed(GameEntry::Failure failure) {
@@ -100,14 +105,14 @@ void PlayRequest::readFailed(GameEntry::Failure failure) {
 
 void PlayRequest::addToWaitingPlayersList(const WaitingPlayer& player, const std::string& methodName,
                                           const Text& privateRoomId) {
-    tree::Object request = setPlayerToDictionary(player);
-    request["timeStamp"] = cloud::serverTimestamp();
-    if (player.fillRoomId.present()) request["fillRoomId"] = player.fillRoomId.str();
-    if (player.players) {
-        request["players"] = *player.players;
-        request["roomId"] = privateRoomId.str();
-    }
-    const auto OnAddToWaitingPlayersList = [this, methodName](const cloud::Status& written) {
+    const cloud::Reference fresh = nodes::waitingPlayers(shell_.device).push();
+    if (fresh.key().empty()) return;
+    // The body runs on what is known now: the random generator is not drawn from while it runs.
+    const auto body = [player, userIsVip = shell_.user && shell_.user->isVIP, roomId = privateRoomId.str(),
+                       looper = getRandomId(shell_.device.random())](cloud::Value& node) {
+        return writeWaitingRequest(node, player, userIsVip, roomId, looper);
+    };
+    const auto OnAddToWaitingPlayersList = [this, methodName](const cloud::Result<cloud::Snapshot>& written) {
         if (written) return;
         kLog.info(kindOf(written.error()));
         const auto held = written.failedWith(cloud::ErrorCode::PermissionDenied)
@@ -116,7 +121,7 @@ void PlayRequest::addToWaitingPlayersList(const WaitingPlayer& player, const std
         if (held) return seatedElsewhere(*held);
         forceClose(methodName, written.error().message);
     };
-    nodes::waitingPlayers(shell_.device).push().set(scope_, request, OnAddToWaitingPlayersList);
+    fresh.transact(scope_, body, OnAddToWaitingPlayersList);
 }
 
 // The server seats nobody twice. It named the game in which the user is still seated, and that game is offered to be

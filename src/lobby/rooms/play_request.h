@@ -20,6 +20,8 @@ public:
         // The request has ended, and the alert or the offer to continue the user's game is up: leave the room and go
         // back to the dialog's first page.
         std::function<void()> forceClosed;
+        // The final seats go to the social waiting room.
+        bool socialSeats = false;
     };
     using Step = std::function<void()>;
 

@@ -4,7 +4,6 @@
 
 #include "lobby/rooms/room_nodes.h"
 #include "platform/engine/log.h"
-#include "records/random_id_generator.h"
 
 namespace qorva::lobby {
 namespace {
@@ -18,10 +17,6 @@ constexpr int kPrivateGrade = 9999;
 // A room also goes when its game starts, so its members wait a little for the announcement.
 constexpr double kRoomGoneSeconds = 10;
 const std::string kStartMethod = "AddtoWaitinglist For Creating Game";
-
-std::string getRandomId(Random& random) {
-    return RandomIdGenerator::GetBase36(random, random.between(4, 5));
-}
 
 bool couldBeCode(const std::string& text) {
     const auto isSymbol = [](char each) { return (each >= '0' && each <= '9') || (each >= 'a' && each <= 'z'); };
@@ -101,16 +96,17 @@ bool PrivateRoom::mayGoOnline() {
 
 void PrivateRoom::createPrivateRoom() {
     kLog.info("createPrivateRoom");
+    shell_.playClicksound();
     const bool guest = shell_.user && shell_.user->accountType == "Guest";
     if (guest && shell_.device.settings().flag("onlyUserCanCreatePrivateRoomEnabled")) {
         shell_.alert.showAlert("عفوا يجب ان تكون عضو مسجل حتى تستطيع انشاء جلسة خاصة ");
         closePrivateDialogue();
         return shell_.openProfileDialogue.emit();
     }
-    shell_.playClicksound();
     if (!mayGoOnline()) return;
     request_.begin();
     dialogue_.setBusy(true);
+    creating.emit();
     listenForGame([this] { createPrivateRoomTransction(getRandomId(shell_.device.random())); });
 }
 
@@ -282,7 +278,6 @@ void PrivateRoom::createPrivateGame() {
     start.username = start.playerPhoto = "";
     start.selectedGrade = kPrivateGrade;
     start.selectedShots = hands_.shotsToPlay();
-    start.isVip = shell_.user->isVIP;
     start.players = startingPlayers(seats_.order());
     request_.addToWaitingPlayersList(start, kStartMethod, currentPrivateRoomId_);
     request_.expectGameWithin(PlayRequest::kPatienceSeconds, kStartMethod);

@@ -26,6 +26,8 @@ public:
 
     // The dialog has been closed from its entry page.
     Signal<> closed;
+    // The user is making a room: the add-room page's first seat shows them too.
+    Signal<> creating;
 
 private:
     void closePrivateDialogue();

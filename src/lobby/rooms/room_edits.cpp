@@ -2,10 +2,39 @@
 
 #include <vector>
 
+#include "records/random_id_generator.h"
+
 namespace qorva::lobby {
 
 using cloud::Verdict;
 using tree::child;
+
+std::string getRandomId(Random& random) {
+    return RandomIdGenerator::GetBase36(random, random.between(4, 5));
+}
+
+Verdict writeWaitingRequest(tree::Value& node, const WaitingPlayer& request, bool userIsVip,
+                            const std::string& privateRoomId, const std::string& looper) {
+    const bool standing = node.is_object();
+    tree::Object record = standing ? node.get_object() : tree::Object();
+    for (const auto& field : setPlayerToDictionary(request)) record[field.key()] = field.value();
+    record["timeStamp"] = tree::serverTimestamp();
+    if (request.fillRoomId.present()) record["fillRoomId"] = request.fillRoomId.str();
+    if (request.players) {
+        record["players"] = *request.players;
+        record["roomId"] = privateRoomId;
+    } else {
+        record.erase("players");
+        record.erase("roomId");
+    }
+    if (standing) {
+        record["looper"] = looper;
+    } else {
+        record["isVip"] = userIsVip;
+    }
+    node = std::move(record);
+    return Verdict::Commit;
+}
 
 Verdict createRoom(tree::Value& room, const std::string& code, const WaitingPlayer& creator) {
     if (room.is_object()) return Verdict::Abort;

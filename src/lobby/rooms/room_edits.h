@@ -6,8 +6,18 @@
 
 #include "lobby/rooms/seat_record.h"
 #include "platform/cloud/reference.h"
+#include "platform/engine/random.h"
 
 namespace qorva::lobby {
+
+// 4 or 5 digits and lower-case letters: a room's code, and the mark of a request written again.
+std::string getRandomId(Random& random);
+
+// The body of a request into the waiting list, at a fresh key. The record carries the user's own VIP flag. Should a
+// record stand at the key already, its keys are written over with the request's own flag and a new `looper`, and a
+// request without seats takes the seats and the room away.
+cloud::Verdict writeWaitingRequest(tree::Value& node, const WaitingPlayer& request, bool userIsVip,
+                                   const std::string& privateRoomId, const std::string& looper);
 
 // Aborts when the code is taken.
 cloud::Verdict createRoom(tree::Value& room, const std::string& code, const WaitingPlayer& creator);

@@ -46,6 +46,8 @@ void RoomLinks::CreateAndDisplayShortLinkAsync() {
     if (links.domainPrefix() == kInvalidDomainUriPrefix) return kLog.info(kDomainUriPrefixInvalidError);
     kLog.info("appIdentifier: ", shell_.device.settings().text("store_id"));
     links.shorten(scope_, CreateDynamicLinkComponents(links, privateRoomIdLbl_.text()), [this](const auto& link) {
+        // A request that never reached the server was called off, as it were; any other failure is the server's.
+        if (link.failedWith(cloud::ErrorCode::Disconnected)) return kLog.info("Short link creation canceled");
         if (!link) return kLog.info("Short link creation failed ", link.error().message);
         kLog.info("Generated short link ", *link);
         share_.shareRoomLink(*link);

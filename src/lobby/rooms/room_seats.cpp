@@ -22,7 +22,7 @@ Sprite& pictureOf(SceneObject& avatar) {
 }  // namespace
 
 RoomSeats::RoomSeats(Shell& shell, SceneObject& view, const std::string& kind)
-    : shell_(shell), scope_(shell.device.clock()) {
+    : shell_(shell), rollsComputers_(kind == "social" || kind == "private"), scope_(shell.device.clock()) {
     for (const int seat : rules::kSeats) {
         const std::string ending = std::to_string(seat + 1) + "_" + kind;
         places_[seat] = &view.child("place" + ending);
@@ -37,6 +37,19 @@ void RoomSeats::show(const SeatMap& seats) {
         Avatar& avatar = avatars_[seat];
         if (avatar.playerdata != seats[seat]) fill(avatar, seats[seat]);
         if (!seats[seat]) shell_.pictures.startLoadingImage(pictureOf(*avatar.object));
+    }
+    if (!rollsComputers_) return;
+    // Once the avatars are in place, which happens in a moment.
+    scope_.cancelInvoke("rollComputers");
+    scope_.invoke("rollComputers", 0, [this] { rollComputers(); });
+}
+
+void RoomSeats::rollComputers() {
+    for (Avatar& avatar : avatars_) {
+        if (!avatar.playerdata || !avatar.playerdata->isComputer) continue;
+        Sprite& picture = pictureOf(*avatar.object);
+        shell_.pictures.hasPlayerAttachedToGame ? shell_.pictures.stopLoadingImage(picture)
+                                                : shell_.pictures.startLoadingImage(picture);
     }
 }
 

@@ -14,7 +14,8 @@ public:
     // `kind` is the table's: "social" or "private".
     RoomSeats(Shell& shell, SceneObject& view, const std::string& kind);
 
-    // A free seat's placeholder rolls until somebody takes it.
+    // A free seat's placeholder rolls until somebody takes it. At a social or private table a computer's avatar
+    // rolls too, until the game is announced.
     void show(const SeatMap& seats);
     // Empties the seats and lets them rest, for a table that is out of sight.
     void clear();
@@ -36,12 +37,14 @@ private:
     void settle(int seat, double seconds, QEasingCurve::Type ease);
     int seatHolding(const SceneObject& avatar) const;
     void raise(int seat);
+    void rollComputers();
 
     Shell& shell_;
     rules::PerSeat<SceneObject*> places_{};
     // By the seat that they sit in now.
     rules::PerSeat<Avatar> avatars_;
     bool dragingEnabled_ = false;
+    bool rollsComputers_;
     Scope scope_;
 };
 

@@ -24,6 +24,7 @@ PrivateRoom& Rooms::privateRoom() {
     if (!privateRoom_) {
         privateRoom_.emplace(shell_, entry_, [this] { return social_ ? social_->PetGradeIndex() : 0; });
         privateRoom_->closed.connect(scope_, [this] { endRoomLink(); });
+        privateRoom_->creating.connect(scope_, [this] { older_.setMyPlayerInFirstAddRoomPlace(); });
     }
     return *privateRoom_;
 }

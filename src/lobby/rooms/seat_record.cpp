@@ -67,6 +67,22 @@ SeatMap seatsOfList(const tree::Value& players) {
     return seats;
 }
 
+bool isWholeSocialSeat(const tree::Value& record) {
+    const auto isText = [&](std::string_view key) { return tree::asText(child(record, key)).has_value(); };
+    const auto isFlag = [&](std::string_view key) { return tree::asBool(child(record, key)).has_value(); };
+    return isText("playerName") && isText("playerId") && isText("playerPhoto") && isFlag("isComputer") &&
+           isFlag("isVip");
+}
+
+SeatMap seatsOfSocialRoom(const tree::Value& players) {
+    SeatMap seats = seatsOfList(players);
+    const auto records = tree::children(players);
+    for (std::size_t seat = 0; seat < seats.size() && seat < records.size(); ++seat) {
+        if (!isWholeSocialSeat(*records[seat].value)) seats[seat].reset();
+    }
+    return seats;
+}
+
 std::optional<int> findSeat(const SeatMap& seats, const std::string& userId) {
     for (int seat = 0; seat < rules::kSeatCount; ++seat) {
         if (seats[seat] && seats[seat]->id == userId) return seat;

@@ -25,6 +25,11 @@ std::string seatKey(int seat);
 SeatMap seatsOfPrivateRoom(const tree::Value& room);
 // The first four of a social room's or a game's "players".
 SeatMap seatsOfList(const tree::Value& players);
+// Whether a seat of a social room, or of its game, says all that its seat in the waiting room shows: the player's
+// name, id and picture, and whether they are a computer and a VIP.
+bool isWholeSocialSeat(const tree::Value& record);
+// The first four of a social room's "players". A record that is not whole leaves its seat as a free one.
+SeatMap seatsOfSocialRoom(const tree::Value& players);
 
 std::optional<int> findSeat(const SeatMap& seats, const std::string& userId);
 std::optional<int> firstFreeSeat(const SeatMap& seats);

@@ -25,7 +25,8 @@ SocialPlay::SocialPlay(Shell& shell, GameEntry& entry)
       request_(shell, entry,
                {.announced = [this] { forgetRoom(); },
                 .finalSeats = [this](const SeatMap& seats) { seats_.show(seats); },
-                .forceClosed = [this] { exitsocialpage(); }}),
+                .forceClosed = [this] { exitsocialpage(); },
+                .socialSeats = true}),
       scope_(shell.device.clock()) {
     hands_.attach(dialogue_);
     playSocialBtn_.onTap(scope_, [this] { playsocialbtnclick(); });
@@ -48,9 +49,14 @@ void SocialPlay::openSocialDialogue() {
     refreshButtons();
 }
 
+// Once the game is announced the user is seated in it: the dialog goes, and the table opens all the same.
 void SocialPlay::closeSocialDialogue() {
-    if (request_.announced()) return;
-    leaveRoom();
+    if (request_.announced()) {
+        shell_.logos.hideLoadingFrame_Play();
+        shell_.logos.stopAnimatorController();
+    } else {
+        leaveRoom();
+    }
     shell_.closePlayDialogue(dialogue_, PlayMode::Social);
 }
 
@@ -118,7 +124,7 @@ void SocialPlay::HandlegetRoomIdValueChanged(const cloud::Result<cloud::Snapshot
         return request_.forceClose("getRoomSync");
     }
     if (!std::exchange(requestSent_, true)) {
-        request_.addToWaitingPlayersList(ownRequest(), "getRoomSync");
+        request_.addToWaitingPlayersList(socialRequest(), "getRoomSync");
         request_.scope().invoke("forceStart", kFillAfterSeconds, [this] { forceStartSocialGameAfterDelay(); });
         request_.expectGameWithin(kFillAfterSeconds + PlayRequest::kPatienceSeconds, "getRoomSync");
     }
@@ -139,18 +145,25 @@ void SocialPlay::HandleSocialRoomChangesValueChanged(const cloud::Result<cloud::
         kLog.info(room.error().message);
         return request_.forceClose("registerSocialRoomChanges");
     }
-    if (room->childrenCount() > 0) seats_.show(seatsOfList(tree::child(room->value(), "players")));
+    if (room->childrenCount() > 0) seats_.show(seatsOfSocialRoom(tree::child(room->value(), "players")));
 }
 
 void SocialPlay::forceStartSocialGameAfterDelay() {
     if (currentSocialRoomId_.empty()) return;
-    WaitingPlayer fillIn = ownRequest();
+    WaitingPlayer fillIn = socialRequest();
     fillIn.fillRoomId = currentSocialRoomId_;
     request_.addToWaitingPlayersList(fillIn, "getRoomSync");
 }
 
 WaitingPlayer SocialPlay::ownRequest() const {
     return seatOf(shell_.user.value_or(User()), stake_.PetGradeIndex(), hands_.shotsToPlay());
+}
+
+// The record in the waiting list takes the user's VIP flag; the request itself carries none.
+WaitingPlayer SocialPlay::socialRequest() const {
+    WaitingPlayer request = ownRequest();
+    request.isVip = false;
+    return request;
 }
 
 void SocialPlay::forgetRoom() {

@@ -37,6 +37,7 @@ private:
     void HandleSocialRoomChangesValueChanged(const cloud::Result<cloud::Snapshot>& room);
     void forceStartSocialGameAfterDelay();
     WaitingPlayer ownRequest() const;
+    WaitingPlayer socialRequest() const;
 
     void forgetRoom();
     void leaveRoom();

@@ -1,4 +1,10 @@
+#include <QLoggingCategory>
+
+#include "harness/hub_steps.h"
+#include "lobby/qlogin.h"
 #include "lobby/rooms/rooms_fixture.h"
+#include "lobby/rooms/seat_record.h"
+#include "platform/engine/sprite.h"
 #include "records/random_id_generator.h"
 
 namespace qorva::lobby {
@@ -26,6 +32,7 @@ protected:
 
     Phone& host = player("Host");
     std::string code = sim::createPrivateRoom(world, host, 1);
+    Scope scope{world.clock()};
 };
 
 TEST_F(PrivateRooms, FriendsJoinByCodeAndByLinkAndPlayInTheOrderThatTheCreatorGaveThem) {
@@ -53,6 +60,52 @@ TEST_F(PrivateRooms, FriendsJoinByCodeAndByLinkAndPlayInTheOrderThatTheCreatorGa
     }
     EXPECT_EQ(gameOf(host).type, "Private");
     EXPECT_EQ(gameOf(host).shots, 1);
+}
+
+TEST_F(PrivateRooms, AComputerRollsUntilTheGameIsAnnounced) {
+    auto& computer = host.object("avatar2_private").child<Sprite>("userimage");
+    const auto rolls = [&] {
+        const double before = computer.scroll();
+        world.run(0.1);
+        return computer.scroll() != before;
+    };
+    world.server().set("QorvaGame/PrivateRooms/" + code + "/player2", setPlayerToDictionary(WaitingPlayer(2)));
+    ASSERT_TRUE(world.runUntil([&] { return seatsShown(host, "private")[1] == "AI"; }, 2));
+    world.run(0.5);
+    EXPECT_EQ(computer.sprite(), "ComputerAvatars/2");
+    EXPECT_TRUE(rolls());
+
+    ASSERT_TRUE(press(host, "createGameBtn"));
+    ASSERT_TRUE(world.runUntil([&] { return host.preferences().hasKey(kCurrentNetworkGameId); }, 10));
+    world.run(1.2);
+    EXPECT_FALSE(rolls());
+    EXPECT_TRUE(reachesTable(host));
+}
+
+TEST_F(PrivateRooms, ALinkThatCannotBeAskedForIsCalledOffAndOneThatIsRefusedFails) {
+    static QString lines;
+    const auto logOf = [&](const std::function<void()>& act) {
+        lines.clear();
+        QLoggingCategory::setFilterRules("qorva.rooms=true");
+        const auto before = qInstallMessageHandler([](QtMsgType, const auto&, const QString& line) { lines += line; });
+        act();
+        qInstallMessageHandler(before);
+        QLoggingCategory::setFilterRules("");
+        return lines.toStdString();
+    };
+    const auto share = [&] {
+        press(host, "shareCodeBtn");
+        world.run(30);
+    };
+    world.server().stop();
+    world.run(1);
+    EXPECT_THAT(logOf(share), HasSubstr("Short link creation canceled"));
+    world.server().start();
+    world.run(10);
+    // Only a room's code makes a link, so the server refuses one for a label that was tampered with.
+    host.object("privateRoomIdLbl").setText("not a code");
+    EXPECT_THAT(logOf(share), HasSubstr("Short link creation failed"));
+    EXPECT_TRUE(host.host().shares.empty());
 }
 
 TEST_F(PrivateRooms, ALinkThatStartsTheAppForTheFirstTimeWaitsForTheSignIn) {
@@ -190,10 +243,24 @@ TEST_F(PrivateRooms, TheSettingKeepsGuestsFromCreatingRooms) {
     settings.set("onlyUserCanCreatePrivateRoomEnabled", "true");
     Phone& guest = player("Guest", settings);
     press(guest, "privateButton");
+    std::vector<std::string> heard;
+    guest.device().audio().started.connect(scope, [&](const std::string& clip, Playback) { heard.push_back(clip); });
     press(guest, "createRoomBtn");
+    // The button's own click, then those of the dialog as it closes and of the profile as it opens.
+    EXPECT_EQ(std::ranges::count(heard, "sounds/click"), 3);
     EXPECT_THAT(nextAlert(guest), StartsWith("عفوا يجب ان تكون عضو مسجل"));
     EXPECT_TRUE(comesTo(guest, "profileview", 1));
     EXPECT_EQ(node("PrivateRooms").childrenCount(), 1U);
+}
+
+TEST_F(PrivateRooms, TheMakerOfARoomIsShownOnTheAddRoomPageToo) {
+    Phone& maker = player("Maker");
+    sim::openAddRoomPage(world, maker);
+    ASSERT_TRUE(press(maker, "close_addroom") && press(maker, "closemyrooms"));
+    world.run(1);
+    maker.device().stage().controller<qlogin>()->shell().user->username = "Renamed";
+    sim::createPrivateRoom(world, maker);
+    EXPECT_EQ(maker.object("avatar1_addroom").child("username").text(), "Renamed");
 }
 
 }  // namespace

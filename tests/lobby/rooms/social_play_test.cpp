@@ -17,7 +17,11 @@ TEST_F(SocialGames, ALonePlayerGetsComputersAfterHalfAMinute) {
     EXPECT_EQ(seatsShown(me, "social"), (Names{"Me", "", "", ""}));
     world.run(2);
     EXPECT_EQ(seatsShown(me, "social"), (Names{"Me", "AI", "AI", "AI"}));
-    EXPECT_FALSE(me.tap("exitRoomButton") || me.tap("closeSocialDialogue"));
+    // Seated by now: the dialog may be closed, but the game is not left.
+    EXPECT_FALSE(me.tap("exitRoomButton"));
+    ASSERT_TRUE(me.tap("closeSocialDialogue"));
+    world.run(0.5);
+    EXPECT_FALSE(me.shows("SocialGameDialogue"));
 
     ASSERT_TRUE(reachesTable(me));
     EXPECT_EQ(gameOf(me).shots, 6);
@@ -90,20 +94,37 @@ TEST_F(SocialGames, AGameAnnouncedInAFormThisAppCannotReadAsksForAnUpdateThatMay
 }
 
 TEST_F(SocialGames, AnAnnouncedGameThatIsNotWholeEndsTheRequestWithoutALeave) {
+    // Three seats, or a seat that does not say whether it is a VIP's, which the waiting room shows.
+    for (const char* cut : {"players/3", "players/2/isVip"}) {
+        Phone& asker = cut == std::string("players/3") ? me : player("Other");
+        sim::askForSocialGame(world, asker);
+        asker.link().setDelay(1);
+        const std::string pending = "GamesPending/" + idOf(asker);
+        ASSERT_TRUE(world.runUntil([&] { return node(pending).exists(); }, 40));
+        const std::string server = node(pending).child(Consts::SERVER_TAG).text();
+        const std::string game = "QorvaGame/Games/" + node(pending).child("roomId").text();
+        world.server().set(game + "/" + cut, nullptr, server);
+
+        EXPECT_THAT(nextAlert(asker, 10),
+                    testing::AllOf(StartsWith(CONNECTION_ERROR), testing::HasSubstr("getGameDataById")))
+            << cut;
+        world.run(2);
+        EXPECT_FALSE(asker.in(scenes::kTable)) << cut;
+        EXPECT_FALSE(asker.preferences().hasKey(kCurrentNetworkGameId)) << cut;
+        EXPECT_FALSE(world.server().get(game + "/exitedPlayers", server).exists()) << cut;
+        EXPECT_FALSE(asker.preferences().hasKey(Consts::PLAYER_EXIT_TIMES_COUNT)) << cut;
+    }
+}
+
+TEST_F(SocialGames, TheGameIsRememberedByTheIdInItsRecord) {
     sim::askForSocialGame(world, me);
     me.link().setDelay(1);
     const std::string pending = "GamesPending/" + idOf(me);
     ASSERT_TRUE(world.runUntil([&] { return node(pending).exists(); }, 40));
     const std::string server = node(pending).child(Consts::SERVER_TAG).text();
-    const std::string game = "QorvaGame/Games/" + node(pending).child("roomId").text();
-    world.server().set(game + "/players/3", nullptr, server);
-
-    EXPECT_THAT(nextAlert(me, 10), testing::AllOf(StartsWith(CONNECTION_ERROR), testing::HasSubstr("getGameDataById")));
-    world.run(2);
-    EXPECT_FALSE(me.in(scenes::kTable));
-    EXPECT_FALSE(me.preferences().hasKey(kCurrentNetworkGameId));
-    EXPECT_FALSE(world.server().get(game + "/exitedPlayers", server).exists());
-    EXPECT_FALSE(me.preferences().hasKey(Consts::PLAYER_EXIT_TIMES_COUNT));
+    world.server().set("QorvaGame/Games/" + node(pending).child("roomId").text() + "/id", "renamed", server);
+    EXPECT_TRUE(world.runUntil([&] { return me.preferences().getString(kCurrentNetworkGameId) == "renamed"; }, 10));
+    EXPECT_EQ(me.preferences().getString(kCurrentNetworkServer), server);
 }
 
 TEST_F(SocialGames, TarneebIsAskedForAsSuchAndTheWaitOutlastsAnOutageOfTheServer) {

@@ -18,6 +18,8 @@ public:
     void playsocialbtnclick();
     // Back into the last game, if that was one of this flow. No button starts it.
     void lastgamebtnclicked();
+    // The add-room page's first seat shows the user, also while a private room is being made.
+    void setMyPlayerInFirstAddRoomPlace() { addroomview_.setMyPlayerInFirstPlace(); }
 
 private:
     void bindPages();

@@ -47,9 +47,14 @@ void PlayerSearch::get20users() {
     read(nodes::usersByName(shell_.device).orderByChild("username"));
 }
 
+// Without a text there is nothing to search for: the spinner shows, and the list stays as it is.
 void PlayerSearch::searchusersbyname() {
     const std::string text = playersearchview_->child("searchfield").text();
-    if (text.empty()) return get20users();
+    if (text.empty()) {
+        reading_.reset();
+        playersearchview_->child("noPlayers").setActive(false);
+        return playersearchview_->child("loading").setActive(true);
+    }
     const cloud::Query byName = nodes::usersByName(shell_.device).orderByChild("username");
     read(byName.startAt(tree::Value(text)).endAt(tree::Value(text + kLastCharacter)));
 }

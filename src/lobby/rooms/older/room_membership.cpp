@@ -44,6 +44,9 @@ void RoomMembership::checkifthereroom() {
             scope_.invoke("checkifthereroom", 1, [this] { checkifthereroom(); });
             return;
         }
+        // Also when a room is found: a stranger's room is joined as the open room it is. Joined as one of the user's
+        // own, it would be tagged as private, hidden from the strangers still searching, and its game awaited until
+        // invitations that nobody sent were accepted.
         watch_.makingprivateroom = false;
         if (!found->exists()) return createnewroom();
         manageroom(found->children().front().child("id").text(), *shell_.user);

@@ -31,6 +31,14 @@ void RoomPage::close() {
     if (isOpen()) shell_.fades.hide(*view_);
 }
 
+void RoomPage::setMyPlayerInFirstPlace() {
+    // A page that was never made seats the user when it opens.
+    if (!seats_ || !shell_.user) return;
+    SeatMap seats = seats_->order();
+    seats[0] = seatOf(*shell_.user, 0, 0);
+    showSeats(seats);
+}
+
 void RoomPage::setpendinggamedata(const SharedRoom& room) {
     if (!isOpen()) return;
     kRoomsLog.info("setpendinggamedata");

@@ -19,6 +19,8 @@ public:
     void close();
     bool isOpen() const { return view_.open(); }
 
+    // The user on the first seat, where the maker of a room sits.
+    void setMyPlayerInFirstPlace();
     void setpendinggamedata(const SharedRoom& room);
     void showFinalSeats(const SeatMap& seats);
     bool isSeated(const std::string& userId) const { return seats_ && findSeat(seats_->order(), userId); }
