@@ -135,7 +135,7 @@ TEST_F(TamperedApp, EveryForgeryIsRefusedAndEveryHonestMoveLands) {
                           "an award or a seek that the tricks do not show");
             // Before the game's end a leave lands, with a count of 1 to 3; the component then puts in the server's.
             EXPECT_EQ(write(3, wire::set(nodes::kGames / game / "exitedPlayers" / ids[3], -7)),
-                      "permission-denied: refused by the referee: a leave counts 1 to 3");
+                      "permission-denied: refused by the referee: a leave counts 1 to 3, as a number");
             EXPECT_EQ(write(3, wire::set(nodes::kGames / game / "exitedPlayers" / ids[3], 1)), "ok");
             EXPECT_EQ(operatorRead(nodes::kGames / game / "exitedPlayers" / ids[3]), 1);
         }
