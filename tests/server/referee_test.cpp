@@ -265,7 +265,7 @@ TEST_F(TamperedApp, AMovedOffsetDoesNotStartTheDaysLeavesAgain) {
     EXPECT_EQ(tree::asText(child(refused, "error")), "permission-denied");
     EXPECT_NE(tree::asText(child(refused, "message")).value_or("").find("banned"), std::string::npos);
 
-    // Everybody goes, and the game charges the latest leave: the third of the day.
+    // Everybody goes, and the game charges the highest count that its leaves reached: the third of the day.
     for (const rules::Seat seat : {1, 2, 3}) {
         EXPECT_EQ(write(seat, wire::set(nodes::kGames / game / "exitedPlayers" / play->players()[seat], 1)), "ok");
     }

@@ -391,7 +391,7 @@ TEST(LeavesThroughLobbyAndServer, WhatTheDeviceWarnsOfIsWhatTheServerChargesOrTh
              EXPECT_EQ(rig.user(first).child("exits/count").integer(), 2);
              rig.warningAtTable(other);
              rig.confirmLeave(other);
-             // The game charges its latest leave.
+             // The game charges the higher count of its two leaves, the latest.
              return std::vector{rig.settled(first, *game, before, warned)};
          },
          {paid(80)}},
