@@ -72,8 +72,8 @@ int Leaves::remainingBanSeconds(std::int64_t now) const {
 }
 
 int utcOffsetOf(const tree::Value& user) {
-    const std::int64_t minutes = tree::asInteger(child(user, Leaves::kOffset)).value_or(0);
-    return std::abs(minutes) <= Leaves::kMostOffsetMinutes ? static_cast<int>(minutes) : 0;
+    const std::int64_t minutes = tree::asInteger(child(user, Leaves::kOffset)).value_or(Leaves::kServersOffsetMinutes);
+    return std::abs(minutes) <= Leaves::kMostOffsetMinutes ? static_cast<int>(minutes) : Leaves::kServersOffsetMinutes;
 }
 
 int DayDiff(LocalDate d1, LocalDate d2) {

@@ -21,6 +21,8 @@ struct Leaves {
     static constexpr std::string_view kOffset = "utcOffset";
     static constexpr std::string_view kOffsetSince = "utcOffsetSince";
     static constexpr int kMostOffsetMinutes = 14 * 60;
+    // The day of a record without an offset, on the device and the server alike: UTC's, which the server keeps.
+    static constexpr int kServersOffsetMinutes = 0;
     static constexpr std::int64_t kOffsetChangesEveryMs = 86'400'000;
 
     static constexpr int kToBan = 3;
@@ -53,7 +55,7 @@ struct Leaves {
     bool operator==(const Leaves&) const = default;
 };
 
-// The offset of a user's record, 0 when it has none or one out of bounds.
+// The offset of a user's record; the server's when it has none or one out of bounds.
 int utcOffsetOf(const tree::Value& user);
 
 // Roughly the days between two local dates, in either order: a month counts 30 days and a year 365, so that the

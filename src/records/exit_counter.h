@@ -1,7 +1,8 @@
 // The device's view of the player's leaves from online games. The server counts them in the user's record and keeps
 // the ban they bring; the device keeps a copy of that count, taken from the record whenever it reads it, and warns
 // of what the next leave costs by the same rule (moves/leaves.h) and on the same day, the one of the offset from UTC
-// that the record holds. So the warning is the charge. An ExitCounter is made wherever needed.
+// that the record holds, or the server's when it holds none. So the warning is the charge. An ExitCounter is made
+// wherever needed.
 #pragma once
 
 #include <QDate>
@@ -48,7 +49,9 @@ private:
     static Copy copyOf(const tree::Value& record);
     Copy copy() const;
     void keep(const Copy& copy);
-    int utcOffset(const Copy& copy) const { return copy.utcOffset.value_or(clock_.utcOffsetMinutes()); }
+    // A record without an offset counts its day by the server's, whatever the device's own is, so that the warning
+    // and the charge agree near midnight.
+    static int utcOffset(const Copy& copy) { return copy.utcOffset.value_or(moves::Leaves::kServersOffsetMinutes); }
 
     Preferences& preferences_;
     const Clock& clock_;

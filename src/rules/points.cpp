@@ -32,7 +32,7 @@ PerSeat<std::optional<int>> settlePoints(const GameResult& result) {
     for (const Seat index : kSeats) {
         const SeatResult& seat = result.seats[index];
         if (seat.exits) {
-            points[index] = result.isPrivate ? 0 : -exitPenalty(*seat.exits);
+            points[index] = -exitPenalty(*seat.exits);
         } else if (!seat.isComputer) {
             const int earned = pointsForPlay(seat, result);
             points[index] = !singlePoint ? earned : earned >= 1 ? 1 : -1;

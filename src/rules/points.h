@@ -6,10 +6,9 @@
 
 // What an online game is worth to each seat once it is over. Every device and the server work it out alike.
 //
-// A winner gets the seat's points, doubled for a seek, and a loser pays a share of them. Who left a game with
-// strangers pays for leaving, whatever the result; leaving a private game, where no warning tells a figure, costs
-// nothing (the leave still counts toward the day's). A private game against three computers is worth a single point
-// either way.
+// A winner gets the seat's points, doubled for a seek, and a loser pays a share of them. Who left pays for leaving,
+// whatever the result: 40 for each leave of the day's count, 120 at most, in a private game too, where the warning
+// hides the figure. A private game against three computers is worth a single point either way to those who stayed.
 namespace qorva::rules {
 
 inline constexpr int kSeekIncreaseScoreFactor = 2;

@@ -106,6 +106,29 @@ TEST_F(ExitCounterTest, AChangeOfOffsetAppliesFromTheNextDaysCountNotToTheOneRun
     EXPECT_EQ(leave(), 1);
 }
 
+// A record without an offset counts its day by the server's, also on a device whose own day is another: on both sides
+// of the device's midnight, and of the server's, the warning is what the server charges.
+TEST_F(ExitCounterTest, ARecordWithoutAnOffsetCountsByTheServersDayOnTheDeviceToo) {
+    struct Case {
+        int deviceOffset;
+        QTime first, second;  // UTC, on 29 April or, when earlier, the 30th
+        int charged;
+    };
+    for (const Case& c : {Case{180, {20, 30}, {21, 30}, 2}, Case{-300, {23, 30}, {0, 30}, 1}}) {
+        SCOPED_TRACE(c.deviceOffset);
+        clock.setUtcOffsetMinutes(c.deviceOffset);
+        const tree::Value record = tree::Object{{"id", "u"}};
+        setTime({2027, 4, 29}, c.first);
+        const moves::Leaves first = moves::Leaves().counted(clock.unixMillis(), moves::utcOffsetOf(record));
+        exits.follow(tree::Object{{moves::Leaves::kInUser, first.stored()}});
+        setTime(c.second < c.first ? QDate(2027, 4, 30) : QDate(2027, 4, 29), c.second);
+        const int server = first.counted(clock.unixMillis(), moves::utcOffsetOf(record)).count;
+        EXPECT_EQ(server, c.charged);
+        EXPECT_EQ(exits.setPlayerExitTimes(), server);
+        EXPECT_THAT(*exits.exitWarning(), HasSubstr(server == 2 ? "٨٠" : "٤٠"));
+    }
+}
+
 TEST_F(ExitCounterTest, AnAccountNewToTheDeviceWarnsFromItsRecordAndWithoutOneFromNothing) {
     setTime({2027, 3, 10});
     EXPECT_THAT(*exits.exitWarning(), HasSubstr("٤٠"));

@@ -23,8 +23,8 @@ TEST(Points, FollowTheResultAndChargeLeavers) {
         {{{leaver(0), leaver(1), leaver(2), leaver(9)}, true, 0.5}, {-40, -40, -80, -120}},
         {{{kWinner, kComputer, kComputer, kComputer}, false, 0.5}, {15, kNone, kNone, kNone}},
         {{{kWinner, kLoser, kComputer, kComputer}, false, 0.5, true}, {15, -7, kNone, kNone}},
-        // Leaving a private game costs nothing.
-        {{{kWinner, leaver(2), leaver(1), kComputer}, false, 0.5, true}, {1, 0, 0, kNone}},
+        // Leaving a private game costs as much; who stayed against three computers gets a single point.
+        {{{kWinner, leaver(2), leaver(1), kComputer}, false, 0.5, true}, {1, -80, -40, kNone}},
         {{{kLoser, kComputer, kComputer, kComputer}, false, 0, true}, {-1, kNone, kNone, kNone}},
     };
     for (const auto& [result, points] : cases) EXPECT_EQ(settlePoints(result), points);

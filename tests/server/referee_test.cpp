@@ -135,7 +135,7 @@ TEST_F(TamperedApp, EveryForgeryIsRefusedAndEveryHonestMoveLands) {
                           "an award or a seek that the tricks do not show");
             // Before the game's end a leave lands, with a count of 1 to 3; the component then puts in the server's.
             EXPECT_EQ(write(3, wire::set(nodes::kGames / game / "exitedPlayers" / ids[3], -7)),
-                      "permission-denied: refused by the referee: a leave counts 1 to 3");
+                      "permission-denied: refused by the referee: a leave counts 1 to 3, as a number");
             EXPECT_EQ(write(3, wire::set(nodes::kGames / game / "exitedPlayers" / ids[3], 1)), "ok");
             EXPECT_EQ(operatorRead(nodes::kGames / game / "exitedPlayers" / ids[3]), 1);
         }
@@ -265,7 +265,7 @@ TEST_F(TamperedApp, AMovedOffsetDoesNotStartTheDaysLeavesAgain) {
     EXPECT_EQ(tree::asText(child(refused, "error")), "permission-denied");
     EXPECT_NE(tree::asText(child(refused, "message")).value_or("").find("banned"), std::string::npos);
 
-    // Everybody goes, and the game charges the latest leave: the third of the day.
+    // Everybody goes, and the game charges the highest count that its leaves reached: the third of the day.
     for (const rules::Seat seat : {1, 2, 3}) {
         EXPECT_EQ(write(seat, wire::set(nodes::kGames / game / "exitedPlayers" / play->players()[seat], 1)), "ok");
     }

@@ -34,8 +34,11 @@ using tree::Value;
 
 class TamperedApp : public testing::Test {
 protected:
+    // What the server is started with.
+    virtual std::vector<std::string> serverOptions() const { return load::withoutRateLimits(); }
+
     void SetUp() override {
-        server.emplace(folder.path(), load::withoutRateLimits());
+        server.emplace(folder.path(), serverOptions());
         const server::InstanceAddress lobby = server->address();
         std::deque<load::Applicant> four;
         for (const Guest& guest : load::Client(io, lobby).makeGuests(4)) four.emplace_back(io, lobby, guest).ask(1);

@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include "lobby/account/figures.h"
+#include "moves/user_texts.h"
 #include "platform/cloud/cloud.h"
 #include "records/consts.h"
 #include "records/q_serializer.h"
@@ -56,7 +57,13 @@ void takeIdentity(User& user, const cloud::Identity& identity) {
             user.username = "Apple User";
             break;
     }
-    if (!identity.displayName.empty()) user.username = identity.displayName;
+    // The record takes a name only as long as the name field does.
+    if (!identity.displayName.empty()) user.username = moves::cutName(identity.displayName);
+}
+
+// A provider's picture that is longer than a record takes is no picture.
+std::string pictureOf(const cloud::Identity& identity) {
+    return identity.photoUrl.size() <= moves::UserTexts::kMostPhotoBytes ? identity.photoUrl : "";
 }
 
 }  // namespace
@@ -81,7 +88,7 @@ User getuserdata(User user, const cloud::Account& account, Edition edition, cons
     const bool facebook = user.accountType == "Facebook";
     const auto facebookPicture = [&](int pixels) { return getFBImageLinkFromId(settings, user.facebookid, pixels); };
     if (edition == Edition::Hub) {
-        user.photo = facebook ? facebookPicture(200) : account.isGuest() ? "" : account.identities.back().photoUrl;
+        user.photo = facebook ? facebookPicture(200) : account.isGuest() ? "" : pictureOf(account.identities.back());
         user.bigPhoto = facebook ? facebookPicture(500) : "";
     } else if (user.photo.empty()) {
         user.photo = user.bigPhoto = facebook ? facebookPicture(200) : "1";

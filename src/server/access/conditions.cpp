@@ -69,10 +69,9 @@ bool marksPresence(const Value& seats, const Change& change) {
 }
 
 // Not after the award: the devices and the server must all find the same leavers there, whenever they look. The
-// referee puts in the server's count.
+// referee judges the number and puts in the server's count.
 bool recordsOwnExit(const Asking& asking, const Change& change) {
-    return changedKeys(change.before, change.after) == std::vector{asking.uid} &&
-           tree::asInteger(child(change.after, asking.uid)) && !isOver(asking);
+    return changedKeys(change.before, change.after) == std::vector{asking.uid} && !isOver(asking);
 }
 
 bool sendsMessage(const Asking& asking, const Change& change) {

@@ -4,12 +4,16 @@
 
 namespace qorva::server {
 
-Component::Component(Instances& instances, Environment environment)
-    : context_{instances, instances.defaultInstance(), std::move(environment)},
+Component::Component(Instances& instances, Environment environment, ComponentSettings settings)
+    : context_{.instances = instances,
+               .database = instances.defaultInstance(),
+               .environment = std::move(environment),
+               .settings = settings},
       maintenance_(context_.database.listen(nodes::kMaintenance, [this](const tree::Value& active) {
           context_.inMaintenance = active == true;
           games_.tick();
       })) {
+    context_.startedAt = context_.now();
     publishPeriodStarts();
 }
 

@@ -15,7 +15,7 @@ namespace qorva::server {
 class Component {
 public:
     // `instances` must end right after the component, before it delivers anything more.
-    Component(Instances& instances, Environment environment);
+    Component(Instances& instances, Environment environment, ComponentSettings settings = {});
     Component(const Component&) = delete;
 
     // About once a second.

@@ -70,8 +70,8 @@ tree::Object creditedFigures(const tree::Value& user, Credit credit, PeriodStart
     const auto figure = [&](std::string_view key, std::int64_t absent = 0) {
         return bounded(tree::asInteger(tree::child(user, key)).value_or(absent));
     };
-    const std::int64_t wins = bounded(figure("wins") + (credit.won ? 1 : 0));
-    const std::int64_t loses = bounded(figure("loses") + (credit.won ? 0 : 1));
+    const std::int64_t wins = bounded(figure("wins") + (credit.won && !credit.left ? 1 : 0));
+    const std::int64_t loses = bounded(figure("loses") + (credit.won || credit.left ? 0 : 1));
     const Level level = levelFor(wins * kExperienceForWin + loses * kExperienceForLoss);
     return {{"coins", bounded(figure("coins", kStartingCoins) + credit.points)},
             {"coins_weekly", periodValue(tree::child(user, "coins_weekly"), periods.week, credit.points)},

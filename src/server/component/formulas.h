@@ -26,10 +26,11 @@ struct PeriodStarts {
     friend bool operator==(const PeriodStarts&, const PeriodStarts&) = default;
 };
 
-// What one game did for one person. Leaving is a loss.
+// What one game did for one person. A leave is neither a win nor a loss, so it earns no experience.
 struct Credit {
     int points = 0;
     bool won = false;
+    bool left = false;
 };
 
 // The figures that the server keeps in the record `user`, as they stand after the game.

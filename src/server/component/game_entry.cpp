@@ -38,6 +38,7 @@ GameEntry GameEntry::read(const tree::Value& stored) {
                     .since = integerAt(stored, "since"),
                     .server = textAt(stored, "server"),
                     .interrupted = tree::child(stored, "interrupted") == true,
+                    .stoodStill = tree::child(stored, "stoodStill") == true,
                     .record = tree::child(stored, "record"),
                     .socialRoom = textAt(stored, "socialRoom")};
     for (const State state : {State::Opening, State::Settled}) {
@@ -58,6 +59,7 @@ tree::Value GameEntry::stored() const {
                        {"seats", std::move(seats)},
                        {"record", record}};
     if (interrupted) entry["interrupted"] = true;
+    if (stoodStill) entry["stoodStill"] = true;
     storeLeaveNumbers(entry, "leavesCounted", leavesCounted);
     storeLeaveNumbers(entry, "leavesAnswered", leavesAnswered);
     if (!socialRoom.empty()) entry["socialRoom"] = socialRoom;
@@ -71,7 +73,8 @@ GameEntry GameEntry::become(State next, std::int64_t now) const {
             .people = people,
             .leavesCounted = leavesCounted,
             .leavesAnswered = leavesAnswered,
-            .interrupted = interrupted};
+            .interrupted = interrupted,
+            .stoodStill = stoodStill};
 }
 
 }  // namespace qorva::server

@@ -22,15 +22,18 @@ struct GameEntry {
     std::int64_t since = 0;  // In this state.
     std::string server;
     std::vector<std::string> people;
-    // Those whose leave from this game was seen, each with the count in their record that the leave is charged by: 0
-    // for a leave that counts nothing (maintenance had come, or the user has no record), and in an entry from before
-    // counts were kept here; then the game's own entry is charged.
+    // Those whose leave from this game was seen, each with the highest count in their record that a leave of theirs
+    // from it reached, which the game charges: 0 for a leave that counts nothing (maintenance had come, or the user
+    // has no record), and in an entry from before counts were kept here; then the game's own entry is charged.
     std::map<std::string, int> leavesCounted;
     // For each of them, the number that the device wrote with the leave that was counted last. A later leave from
-    // this game writes the entry again; a number that is neither this one nor the count is such a leave.
+    // this game writes the entry again; a number that is neither this one nor the charge may be such a leave.
     std::map<std::string, int> leavesAnswered;
     // Maintenance was on while it ran, which makes every device leave; so nobody pays for leaving.
     bool interrupted = false;
+    // Nothing moved in it while its people were away, which made it their leave. Nobody is at its table to see the
+    // result, so it is cleared away as soon as it is settled.
+    bool stoodStill = false;
     // While opening.
     tree::Value record;
     std::string socialRoom;

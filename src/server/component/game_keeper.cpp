@@ -1,6 +1,7 @@
 #include "server/component/game_keeper.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "moves/leaves.h"
 #include "server/component/nodes.h"
@@ -14,8 +15,6 @@ using State = GameEntry::State;
 using tree::child;
 using tree::Value;
 
-// A game in which nothing moved from one look to the next is abandoned. Only time in which the server ran counts.
-constexpr std::int64_t kLookEvery = 15 * kMinute;
 // For a player whose link was down at the end to come back to the result.
 constexpr std::int64_t kKeepSettled = 10 * kMinute;
 
@@ -51,7 +50,7 @@ void GameKeeper::advance() {
     if (entry_.state == State::Opening) return storeRecord();
     if (entry_.state == State::Playing && context_.inMaintenance && !entry_.interrupted) return markInterrupted();
     if (entry_.state == State::Playing && (hasNews_ || now >= nextLook_)) return look();
-    if (entry_.state == State::Settled && now >= entry_.since + kKeepSettled) return clear();
+    if (entry_.state == State::Settled && (entry_.stoodStill || now >= entry_.since + kKeepSettled)) return clear();
     inStep_ = false;
 }
 
@@ -100,18 +99,22 @@ void GameKeeper::moveElsewhere() {
 
 // Only the nodes that can end a game, so that moves cost the component nothing: the award, the leaves, and the
 // record's id, which goes only with the record. They are also reported after the instance was out of reach, which
-// must not count as time without a move.
+// must not count as time without a move; a value reported again unchanged tells when the instance came back.
 void GameKeeper::watch() {
-    nextLook_ = context_.now() + kLookEvery;
+    nextLook_ = context_.now() + context_.settings.lookEvery;
     const std::pair<tree::Path, bool> nodes[] = {
         {nodes::kCurrentAction / "earnedcoinslist", false}, {tree::Path("exitedPlayers"), false}, {"id", true}};
     for (const auto& [node, newsWhenGone] : nodes) {
-        listening_.push_back(home_->listen(nodes::kGames / id_ / node, [this, newsWhenGone](const Value& value) {
-            movesAtLastLook_.reset();
-            if (value.is_null() != newsWhenGone) return;
-            hasNews_ = true;
-            advance();
-        }));
+        auto reported = std::make_shared<std::optional<Value>>();
+        listening_.push_back(
+            home_->listen(nodes::kGames / id_ / node, [this, newsWhenGone, reported](const Value& value) {
+                movesAtLastLook_.reset();
+                if (*reported == value) reachedAgainAt_ = context_.now();
+                *reported = value;
+                if (value.is_null() != newsWhenGone) return;
+                hasNews_ = true;
+                advance();
+            }));
     }
 }
 
@@ -143,10 +146,21 @@ void GameKeeper::judge(const Value& game) {
     if (!credits && !tree::at(game, nodes::kCurrentAction / "earnedcoinslist").is_null()) {
         log(LogLevel::Warning, "game " + id_ + " shows an award that is not one team's; it is not credited");
     }
-    if (!credits && isAbandoned(game)) credits = leaverCharges(game);
+    const bool leavingIsFree = entry_.interrupted || context_.inMaintenance;
+    // Nothing moves for so long only while no device is at the table, since each plays the seats whose time is up:
+    // those who had not left were all away, and have left it now.
+    if (!credits && (entry_.stoodStill || isAbandoned(game))) {
+        std::vector<std::string> away;
+        for (const std::string& uid : entry_.people) {
+            if (!hasLeft(game, uid) && !entry_.leavesCounted.contains(uid)) away.push_back(uid);
+        }
+        if (!away.empty() && !leavingIsFree && !stoodStillWhileServerWasDown(game)) {
+            return countLeaves(away, Value(), true);
+        }
+        credits = leaverCharges(game);
+    }
     if (!credits) return endStep()({});
 
-    const bool leavingIsFree = entry_.interrupted || context_.inMaintenance;
     std::erase_if(*credits, [&](const auto& credit) {
         return std::ranges::count(entry_.people, credit.first) == 0 || (leavingIsFree && hasLeft(game, credit.first));
     });
@@ -154,43 +168,69 @@ void GameKeeper::judge(const Value& game) {
 }
 
 // Each leave counts, a later one from the same game too, which the device writes over its entry: the entry then
-// shows a number other than the one that the last count answered and the count that was written in its place.
+// shows a number other than the one that the last count answered and the charge that was written in its place.
 bool GameKeeper::isNewLeave(const std::string& uid, std::int64_t shown) const {
     const auto counted = entry_.leavesCounted.find(uid);
     if (counted == entry_.leavesCounted.end()) return true;
+    // A leave that counted nothing was the server's doing, and so is any later one from that game.
+    if (counted->second == 0) return false;
     const auto answered = entry_.leavesAnswered.find(uid);
     // An entry from before the devices' numbers were kept took one leave from a game.
     if (answered == entry_.leavesAnswered.end()) return false;
     return shown != counted->second && shown != answered->second;
 }
 
+// The game's last move came before the server, or the game's instance, was last back: its people could not move, and
+// whoever did not come back after is not charged for that.
+bool GameKeeper::stoodStillWhileServerWasDown(const Value& game) const {
+    const std::int64_t lastMove = std::max(integerAt(tree::at(game, nodes::kCurrentAction), "timestamp"), entry_.since);
+    return lastMove < std::max(context_.startedAt, reachedAgainAt_);
+}
+
 // As soon as a leave is seen, by the count in the user's record at that moment: the leave costs what the device read
 // there before it warned, and the next one, from whatever game, counts on from it. A leave that the player did not
-// choose, because maintenance came upon the game, neither costs nor counts.
-void GameKeeper::countLeaves(const std::vector<std::string>& uids, const Value& shown) {
+// choose, because maintenance came upon the game, neither costs nor counts. The same leave written again with another
+// number counts nothing: a later leave from the game counts only with the number that the record gives the next
+// leave, which is what an app that came back to the game warns of. And the game charges the highest count that its
+// leaves reached, so no leave lowers it. `standingStill` counts those who were away from a game that stood still.
+void GameKeeper::countLeaves(const std::vector<std::string>& uids, const Value& shown, bool standingStill) {
     std::vector<tree::Path> users;
     for (const std::string& uid : uids) users.push_back(nodes::kUsers / uid);
-    readAll(context_.database, users, then<const Reading*>([this, uids, shown](const Reading* reading) {
+    readAll(context_.database, users, then<const Reading*>([this, uids, shown, standingStill](const Reading* reading) {
                 if (!reading) return endStep()({.error = tree::wire::Error::Unavailable});
                 GameEntry counted = entry_;
+                counted.stoodStill = counted.stoodStill || standingStill;
                 Decision decision = replaceEntry(counted.stored());
                 for (const std::string& uid : uids) {
                     const tree::Path path = nodes::kUsers / uid;
                     const Value& user = reading->at(path);
-                    counted.leavesCounted[uid] = 0;
-                    counted.leavesAnswered[uid] =
+                    const int written =
                         static_cast<int>(std::clamp<std::int64_t>(integerAt(shown, uid), 0, moves::Leaves::kToBan));
+                    const auto charged = entry_.leavesCounted.find(uid);
+                    const bool again = charged != entry_.leavesCounted.end();
+                    // Answered either way, so that whatever is not counted now is not judged again.
+                    counted.leavesAnswered[uid] = written;
+                    if (!again) counted.leavesCounted[uid] = 0;
                     if (!user.is_object() || entry_.interrupted || context_.inMaintenance) continue;
                     const Value& before = child(user, moves::Leaves::kInUser);
                     const moves::Leaves after =
                         moves::Leaves::read(before).counted(context_.now(), moves::utcOffsetOf(user));
+                    if (again && written != after.count) {
+                        log(LogLevel::Warning, "game " + id_ + ": " + uid + " wrote the leave again with " +
+                                                   std::to_string(written) + ", where a later leave would be " +
+                                                   std::to_string(after.count) + "; it is no new leave");
+                        continue;
+                    }
                     decision.expect(path / moves::Leaves::kInUser, before);
                     decision.expect(path / moves::Leaves::kOffset, child(user, moves::Leaves::kOffset));
                     decision.set(path / moves::Leaves::kInUser, after.stored());
-                    counted.leavesCounted[uid] = after.count;
-                    if (integerAt(shown, uid) != after.count) {
+                    counted.leavesCounted[uid] = again ? std::max(charged->second, after.count) : after.count;
+                    if (standingStill) {
+                        log(LogLevel::Info, "game " + id_ + " stood still while " + uid + " was away: leave " +
+                                                std::to_string(after.count));
+                    } else if (!again && written != after.count) {
                         log(LogLevel::Warning, "game " + id_ + ": " + uid + " was warned of leave " +
-                                                   std::to_string(integerAt(shown, uid)) + " and is charged leave " +
+                                                   std::to_string(written) + " and is charged leave " +
                                                    std::to_string(after.count));
                     }
                 }
@@ -207,7 +247,7 @@ bool GameKeeper::isAbandoned(const Value& game) {
     const std::int64_t moves = integerAt(tree::at(game, nodes::kCurrentAction), "actionId");
     if (movesAtLastLook_ == moves) return true;
     movesAtLastLook_ = moves;
-    nextLook_ = context_.now() + kLookEvery;
+    nextLook_ = context_.now() + context_.settings.lookEvery;
     return false;
 }
 

@@ -36,8 +36,9 @@ private:
     void look();
     void judge(const tree::Value& game);
     bool isNewLeave(const std::string& uid, std::int64_t shown) const;
-    void countLeaves(const std::vector<std::string>& uids, const tree::Value& shown);
+    void countLeaves(const std::vector<std::string>& uids, const tree::Value& shown, bool standingStill = false);
     bool isAbandoned(const tree::Value& game);
+    bool stoodStillWhileServerWasDown(const tree::Value& game) const;
     void settle(const Credits& credits);
     void clear();
 
@@ -61,6 +62,8 @@ private:
     bool hasNews_ = false;
     std::int64_t nextLook_ = 0;
     std::optional<std::int64_t> movesAtLastLook_;
+    // When the game's instance was last reached again after it was out of reach.
+    std::int64_t reachedAgainAt_ = 0;
     std::vector<PrivilegedClient::Listening> listening_;
 };
 

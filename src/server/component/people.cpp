@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "moves/user_texts.h"
 #include "server/component/decision.h"
 #include "server/component/nodes.h"
 
@@ -13,7 +14,6 @@ using tree::child;
 using tree::Value;
 
 constexpr std::size_t kMaxNameBytes = 120;
-constexpr std::size_t kMaxPhotoBytes = 1024;
 
 GameSeat seatOf(const std::string& uid, const Value& user) {
     return {.playerId = uid,
@@ -61,7 +61,7 @@ std::string shownName(const Value& user) {
 
 std::string shownPhoto(const Value& user) {
     const std::string photo = textAt(user, "photo");
-    return photo.empty() || photo.size() > kMaxPhotoBytes ? "1" : photo;
+    return photo.empty() || photo.size() > moves::UserTexts::kMostPhotoBytes ? "1" : photo;
 }
 
 }  // namespace qorva::server

@@ -65,17 +65,16 @@ std::optional<Credits> finalCredits(const Value& game) {
     const auto points = rules::settlePoints(result);
     for (const rules::Seat index : rules::kSeats) {
         const rules::SeatResult& seat = result.seats[index];
-        if (points[index]) credits[ids[index]] = {*points[index], seat.won && !seat.exits};
+        if (points[index]) credits[ids[index]] = {*points[index], seat.won && !seat.exits, seat.exits.has_value()};
     }
     return credits;
 }
 
-// A private game's leave costs nothing, as its warning tells no figure.
+// A private game's leave costs the same, though its warning hides the figure.
 Credits leaverCharges(const Value& game) {
     Credits credits;
-    const bool isPrivate = textAt(game, "type") == "Private";
     for (const std::string& uid : peopleOf(game)) {
-        if (hasLeft(game, uid)) credits[uid] = {isPrivate ? 0 : -rules::exitPenalty(exitsOf(game, uid))};
+        if (hasLeft(game, uid)) credits[uid] = {.points = -rules::exitPenalty(exitsOf(game, uid)), .left = true};
     }
     return credits;
 }

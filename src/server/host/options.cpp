@@ -148,6 +148,13 @@ std::variant<ServerOptions, OperatorCommand, int> parseCommandLine(int argc, cha
     app.allow_config_extras(false);
     app.add_flag("--verbose", verbose, "Log every connection's end");
     app.add_flag("--no-matchmaking", options.withoutComponent, "Be only the database: seat and credit nobody");
+    app.add_option_function<double>(
+           "--game-look-seconds",
+           [&options](double seconds) { options.component.lookEvery = static_cast<std::int64_t>(seconds * 1000); },
+           "How far apart a running game is looked at: one in which nothing moved from one look to the next is the "
+           "leave of its people who were away")
+        ->default_str("900")
+        ->check(CLI::Range(0.1, 86400.0));
     app.add_option("--threads", options.threads, "Threads that serve the instances; 0 is one for each processor")
         ->check(CLI::Range(0, 1024));
     app.add_option("--link-domain", options.linkDomain, "The apps' link_domain: short links are made only to it")

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "server/component/context.h"
 #include "server/core/settings.h"
 #include "server/host/network.h"
 #include "server/log.h"
@@ -26,6 +27,7 @@ struct ServerOptions {
     std::vector<Provider> providers = knownProviders();
     std::string linkDomain = std::string(kDefaultLinkDomain);
     bool withoutComponent = false;
+    ComponentSettings component;
     std::size_t threads = 0;  // Lanes, each with a core of its own; 0 is one for each processor.
     LogLevel logLevel = LogLevel::Info;
 };

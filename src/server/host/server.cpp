@@ -56,7 +56,7 @@ public:
         }
         if (home_.core.hosts(std::string(tree::wire::kDefaultInstance))) {
             appServices_.emplace(home_.core, options.providers, downloader_.fetcher(), options.linkDomain);
-            if (!options.withoutComponent) component_.emplace(instances_, home_.core.environment());
+            if (!options.withoutComponent) component_.emplace(instances_, home_.core.environment(), options.component);
             const auto remotes = options.remoteInstances | std::views::keys;
             signOutNews_.emplace(home_, instances_, std::vector<std::string>(remotes.begin(), remotes.end()));
         }

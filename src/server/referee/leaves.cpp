@@ -36,11 +36,12 @@ std::optional<moves::HeldSeat> heldSeat(const Asking& asking) {
 
 }  // namespace
 
-// Each leave lands with the number that the device warned of, a later one from the same game over the earlier; the
-// component counts it and puts the server's count in its place.
+// Each leave lands with the number that the device warned of, a whole number, a later one from the same game over the
+// earlier; the component counts it and puts the game's charge in its place.
 void Referee::takeLeave(const Asking& asking, const Change& change) {
-    const auto shown = tree::asInteger(child(change.after, asking.uid));
-    if (!shown || *shown < 1 || *shown > Leaves::kToBan) throw refused(asking, "a leave counts 1 to 3");
+    const Value& written = child(change.after, asking.uid);
+    const auto shown = written.is_number() ? tree::asInteger(written) : std::nullopt;
+    if (!shown || *shown < 1 || *shown > Leaves::kToBan) throw refused(asking, "a leave counts 1 to 3, as a number");
 }
 
 // The day of the count is the player's own, so the offset may change only once a day: else a player could move

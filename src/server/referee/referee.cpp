@@ -133,6 +133,7 @@ rules::Deck gathered(std::string_view taken, std::span<const rules::Card> lying)
 std::vector<Referee::Effect> Referee::judge(const Asking& asking, const Change& change, RecordChange& lands,
                                             std::int64_t now) {
     if (asking.node[0] == "Users") {
+        judgeUserTexts(asking, change);
         judgeOffset(asking, change, lands, now);
     } else if (asking.node[1] == "WaitingPlayers") {
         judgeRequest(asking, change, now);

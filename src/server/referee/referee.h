@@ -43,6 +43,8 @@ private:
     static void takeLeave(const Asking& asking, const Change& change);
     static void judgeOffset(const Asking& asking, const Change& change, RecordChange& lands, std::int64_t now);
     static void judgeRequest(const Asking& asking, const Change& change, std::int64_t now);
+    // user_record.cpp
+    static void judgeUserTexts(const Asking& asking, const Change& change);
 
     Vault& vault_;
     std::function<std::uint64_t()> random_;

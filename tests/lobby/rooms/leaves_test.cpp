@@ -15,6 +15,7 @@
 #include "records/exit_counter.h"
 #include "records/game_hand_off.h"
 #include "records/q_serializer.h"
+#include "services/online_game.h"
 
 namespace qorva::lobby {
 namespace {
@@ -203,6 +204,11 @@ TEST(LeavesThroughLobbyAndServer, WhatTheDeviceWarnsOfIsWhatTheServerChargesOrTh
              for (int leave = 0; leave < 3; ++leave) seen.push_back(rig.leaveOnce(me));
              rig.world.run(3 * 60);
              seen.push_back(rig.leaveOnce(me));
+             // A leave earns no experience: neither a win nor a loss.
+             for (const char* figure : {"wins", "loses", "levelPercent"}) {
+                 EXPECT_EQ(rig.user(me).child(figure).integer().value_or(0), 0) << figure;
+             }
+             EXPECT_EQ(rig.user(me).child("level").integer().value_or(1), 1);
              return seen;
          },
          {paid(40), paid(80), paid(120), paid(40)}},
@@ -385,31 +391,66 @@ TEST(LeavesThroughLobbyAndServer, WhatTheDeviceWarnsOfIsWhatTheServerChargesOrTh
              EXPECT_EQ(rig.user(first).child("exits/count").integer(), 2);
              rig.warningAtTable(other);
              rig.confirmLeave(other);
-             // The game charges its latest leave.
+             // The game charges the higher count of its two leaves, the latest.
              return std::vector{rig.settled(first, *game, before, warned)};
          },
          {paid(80)}},
 
-        {"a private game's leave, then a social one",
+        {"a private game's leaves, then a social one",
          [](Rig& rig) {
              Phone& me = rig.guest("Me");
-             const std::int64_t before = rig.coins(me);
-             sim::createPrivateRoom(rig.world, me, 1);
-             sim::press(rig.world, me, "createGameBtn");
-             if (!rig.world.runUntil([&] { return me.in(scenes::kTable); }, 20)) return std::vector{kRefused};
-             rig.world.run(1);
-             const auto game = qSerializer::Load<Game>(me.preferences(), qSerializer::kGameToPlay);
-             if (!game) return std::vector{kRefused};
-             EXPECT_EQ(game->type, "Private");
-             const auto warned = rig.warningAtTable(me);
-             rig.confirmLeave(me);
-             std::vector<Outcome> seen{rig.settled(me, *game, before, warned)};
-             // It counts toward the day.
-             EXPECT_EQ(rig.user(me).child("exits/count").integer(), 1);
+             std::vector<Outcome> seen;
+             for (int games = 0; games < 2; ++games) {
+                 const std::int64_t before = rig.coins(me);
+                 sim::createPrivateRoom(rig.world, me, 1);
+                 sim::press(rig.world, me, "createGameBtn");
+                 if (!rig.world.runUntil([&] { return me.in(scenes::kTable); }, 20)) return std::vector{kRefused};
+                 rig.world.run(1);
+                 const auto game = qSerializer::Load<Game>(me.preferences(), qSerializer::kGameToPlay);
+                 if (!game) return std::vector{kRefused};
+                 EXPECT_EQ(game->type, "Private");
+                 const auto warned = rig.warningAtTable(me);
+                 rig.confirmLeave(me);
+                 seen.push_back(rig.settled(me, *game, before, warned));
+             }
+             // They count toward the day, and cost as any other leave, though no figure is shown.
+             EXPECT_EQ(rig.user(me).child("exits/count").integer(), 2);
              seen.push_back(rig.leaveOnce(me));
              return seen;
          },
-         {{.exited = 1}, paid(80)}},
+         {{.charged = 40, .exited = 1}, {.charged = 80, .exited = 2}, paid(120)}},
+
+        {"a leave written twice after a ban",
+         [](Rig& rig) {
+             Phone& me = rig.guest("Me");
+             std::vector<Outcome> seen{rig.leaveOnce(me), rig.leaveOnce(me)};
+             // Somebody else stays at the table, so that the game goes on after the third leave.
+             Phone& other = rig.guest("Other");
+             const std::int64_t before = rig.coins(me);
+             sim::askForSocialGame(rig.world, other);
+             const auto game = rig.seat(me);
+             if (!game || !rig.world.runUntil([&] { return other.in(scenes::kTable); }, 5)) {
+                 return std::vector{kRefused};
+             }
+             const auto warned = rig.warningAtTable(me);
+             rig.confirmLeave(me);
+             rig.world.run(2);
+             const tree::Value banned = rig.user(me).child("exits").value();
+             EXPECT_TRUE(rig.user(me).child("exits/banEnds").exists());
+             // The same leave written again, with a lower number, as a tampered app would.
+             Scope scope(me.device().clock());
+             gameReference(me.device(), game->server.str(), game->id.str())
+                 .child(Consts::EXITEDPLAYERS_TAG)
+                 .child(Rig::idOf(me))
+                 .set(scope, cloud::Value(2));
+             rig.world.run(2);
+             EXPECT_EQ(rig.user(me).child("exits").value(), banned) << "no leave is counted again";
+             rig.warningAtTable(other);
+             rig.confirmLeave(other);
+             seen.push_back(rig.settled(me, *game, before, warned));
+             return seen;
+         },
+         {paid(40), paid(80), paid(120)}},
 
         {"a slow record read before the confirm, from a copy that is behind the record",
          [](Rig& rig) {
@@ -478,9 +519,10 @@ TEST(LeavesThroughLobbyAndServer, WhatTheDeviceWarnsOfIsWhatTheServerChargesOrTh
         SCOPED_TRACE(row.name);
         const auto rig = std::make_unique<Rig>();
         const std::vector<Outcome> seen = row.play(*rig);
+        // Where a figure is shown, it is the charge; a private game's leave shows none.
         for (const Outcome& outcome : seen) {
-            if (!outcome.refused) {
-                EXPECT_EQ(outcome.warned.value_or(0), outcome.charged) << outcome;
+            if (outcome.warned) {
+                EXPECT_EQ(*outcome.warned, outcome.charged) << outcome;
             }
         }
         EXPECT_EQ(seen, row.expected);

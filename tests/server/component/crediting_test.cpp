@@ -1,6 +1,8 @@
 // From a running game to the accounts, and to nothing left behind.
 #include "server/component/venue.h"
 
+#include "moves/leaves.h"
+
 namespace qorva::server {
 namespace {
 
@@ -69,28 +71,49 @@ TEST_F(Crediting, ChargesLeaversWhenNobodyStayedEachLeaveOfTheDayMoreButNeverBel
     EXPECT_EQ(tree::at(record(third), "exitedPlayers/a"), 1) << "a new day counts anew";
 }
 
-// A player who comes back to a game and leaves it again has left twice: each leave counts, and the game charges the
-// latest count. A number that the count already answered is no new leave.
-TEST_F(Crediting, CountsALaterLeaveFromTheSameGameAgainAndChargesTheLatestCount) {
+// A player who comes back to a game and leaves it again has left twice: each leave counts, with the number that the
+// record gives the next leave, which is what the app warns of. Any other number is the same leave written again and
+// counts nothing. The game charges the highest count that its leaves reached, and a leave earns no experience.
+TEST_F(Crediting, CountsALaterLeaveFromTheSameGameAgainAndChargesTheHighestCount) {
+    const auto count = [&] { return read(nodes::kUsers / "a" / "exits" / "count"); };
+    const auto shown = [&] { return tree::at(record(game), "exitedPlayers/a"); };
     leave("a", game, 1);
     flush();
-    EXPECT_EQ(read(nodes::kUsers / "a" / "exits" / "count"), 1);
-    for (const int written : {3, 1}) {
+    EXPECT_EQ(count(), 1);
+    leave("a", game, 3);
+    flush();
+    EXPECT_EQ(count(), 1) << "the next leave would be the second";
+    EXPECT_EQ(shown(), 1);
+    for (const int written : {2, 3}) {
         leave("a", game, written);
         flush();
     }
-    EXPECT_EQ(read(nodes::kUsers / "a" / "exits" / "count"), 3);
-    EXPECT_EQ(tree::at(record(game), "exitedPlayers/a"), 3);
-    EXPECT_NE(read(nodes::kUsers / "a" / "exits" / "banEnds"), nullptr);
-    leave("a", game, 3);
+    EXPECT_EQ(count(), 3);
+    EXPECT_EQ(shown(), 3);
+    const Value banned = read(nodes::kUsers / "a" / "exits");
+    EXPECT_NE(child(banned, "banEnds"), nullptr);
+
+    // After the ban, the same leave written again with 2 changes nothing; a later one, which counts 1 now, counts
+    // but lowers nothing that the game charges.
+    leave("a", game, 2);
     flush();
-    EXPECT_EQ(read(nodes::kUsers / "a" / "exits" / "count"), 3);
+    EXPECT_EQ(read(nodes::kUsers / "a" / "exits"), banned);
+    EXPECT_EQ(shown(), 3);
+    leave("a", game, 1);
+    flush();
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(child(read(nodes::kUsers / "a" / "exits"), "banEnds"), child(banned, "banEnds"));
+    EXPECT_EQ(shown(), 3);
 
     finish("b", game, {"b", "d"});
     EXPECT_THAT(coins(), ElementsAre(0, 120, 90, 120));
+    EXPECT_THAT(coins("loses"), ElementsAre(0, 0, 1, 0));
+    EXPECT_THAT(coins("level"), ElementsAre(1, 1, 1, 1));
+    EXPECT_THAT(coins("levelPercent"), ElementsAre(0, 60, 20, 60));
 }
 
-TEST_F(Crediting, ChargesNoPointsForLeavingAPrivateGameButCountsTheLeave) {
+// Leaving a private game costs 40 for each leave of the count, as any other game, though its warning hides the figure.
+TEST_F(Crediting, ChargesAPrivateGamesLeaveAsAnyOther) {
     const std::string code = "code";
     arrive({"p", "q", "r", "s"});
     for (const char* uid : {"p", "q", "r", "s"}) enterPrivate(uid, code);
@@ -104,7 +127,8 @@ TEST_F(Crediting, ChargesNoPointsForLeavingAPrivateGameButCountsTheLeave) {
     finish("p", played, {"p", "r"});
     flush();
     EXPECT_EQ(read(nodes::kUsers / "q" / "exits" / "count"), 2);
-    EXPECT_THAT(std::vector({figure("p"), figure("q"), figure("r"), figure("s")}), ElementsAre(130, 100, 130, 85));
+    EXPECT_THAT(std::vector({figure("p"), figure("q"), figure("r"), figure("s")}), ElementsAre(130, 20, 130, 85));
+    EXPECT_EQ(figure("q", "loses"), 0);
 }
 
 TEST_F(Crediting, ChargesNobodyForLeavingAGameThatMaintenanceEnded) {
@@ -134,6 +158,47 @@ TEST_F(Crediting, GivesUpOnAGameOnlyWhenNothingMovesWhileTheServerRuns) {
     pass(35 * kMinute);
     EXPECT_THAT(coins(), ElementsAre(60, 100, 100, 100));
     EXPECT_EQ(leftovers(), "");
+}
+
+// A game that nothing moves in while the server runs is the leave of those who were away from it: they are charged
+// and counted as leaving it then, and the game goes at once, as nobody is at its table. Until then each is seated in
+// it, and a request of theirs is refused.
+TEST_F(Crediting, ChargesThoseAwayFromAGameThatStoodStillAsLeavers) {
+    leave("a", game, 1);
+    set(nodes::kUsers / "b" / "exits", moves::Leaves{.count = 1, .windowStart = rig.now, .windowOffset = 0}.stored());
+    pass(20 * kMinute);
+    EXPECT_THAT(coins(), ElementsAre(100, 100, 100, 100));
+    EXPECT_EQ(read(nodes::kUsers / "c" / "exits"), nullptr);
+    EXPECT_EQ(read(nodes::kRunningGames / game / "state"), "playing");
+
+    pass(11 * kMinute);
+    EXPECT_THAT(coins(), ElementsAre(60, 20, 60, 60));
+    EXPECT_THAT(coins("loses"), ElementsAre(0, 0, 0, 0));
+    for (const char* uid : {"c", "d"}) EXPECT_EQ(read(nodes::kUsers / uid / "exits" / "count"), 1) << uid;
+    EXPECT_EQ(read(nodes::kUsers / "b" / "exits" / "count"), 2);
+    EXPECT_EQ(leftovers(), "");
+}
+
+// A game that maintenance came upon, or whose last move came before the server was down, stood still through no
+// one's choice: whoever had not left is charged nothing.
+TEST_F(Crediting, ChargesNobodyAwayFromAGameThatStoodStillForTheServer) {
+    rig.now += 60 * kMinute;
+    restart();
+    pass(40 * kMinute);
+    EXPECT_THAT(coins(), ElementsAre(100, 100, 100, 100));
+    EXPECT_EQ(read(nodes::kUsers / "a" / "exits"), nullptr);
+    EXPECT_EQ(read(nodes::kRunningGames / game), nullptr);
+
+    const std::string other = socialGame({"e", "f", "g", "h"});
+    set(nodes::kMaintenance, true);
+    pass(2 * kSecond);
+    set(nodes::kMaintenance, false);
+    pass(40 * kMinute);
+    for (const char* uid : {"e", "f", "g", "h"}) {
+        EXPECT_EQ(figure(uid), 100) << uid;
+        EXPECT_EQ(read(nodes::kUsers / uid / "exits"), nullptr) << uid;
+    }
+    EXPECT_EQ(read(nodes::kRunningGames / other), nullptr);
 }
 
 TEST_F(Crediting, BelievesNeitherAForgedAwardNorAScoringRecord) {
@@ -233,6 +298,11 @@ TEST(Formulas, MoveTheFiguresOfAnAccount) {
         {R"({"wins": 19, "grade": 3})", {20, true}, R"({"grade": 4, "level": 5, "levelPercent": 40})"},
         {R"({"wins": 500})", {20, true}, R"({"grade": 11})"},
         {R"({"grade": 8, "coins": "30"})", {-40}, R"({"grade": 8, "coins": 0})"},
+        // A leave costs its coins and earns no experience: neither a win nor a loss.
+        {R"({"wins": 1, "loses": 1, "coins": 500})",
+         {.points = -120, .left = true},
+         R"({"coins": 380, "wins": 1, "loses": 1, "level": 1, "levelPercent": 80})"},
+        {R"({"wins": 1})", {.points = -40, .won = true, .left = true}, R"({"wins": 1, "loses": 0})"},
         {R"({"coins": 9000000000, "coins_weekly": 7999990, "coins_monthly": 2000500})",
          {20, true},
          R"({"coins": 2000000000, "coins_weekly": 7999999, "coins_monthly": 3000020})"},

@@ -68,7 +68,8 @@ TEST_P(AtEveryCommit, AFaultSeatsNobodyTwiceAndNeitherLosesNorDoublesACoin) {
                                                   {"lone", 60}, {"host", 85}, {"friend", 130}};
         for (const auto& [uid, coins] : expected) {
             EXPECT_EQ(venue.figure(uid), coins) << uid;
-            EXPECT_EQ(venue.figure(uid, "wins") + venue.figure(uid, "loses"), 1) << uid;
+            // A leave is neither a win nor a loss.
+            EXPECT_EQ(venue.figure(uid, "wins") + venue.figure(uid, "loses"), uid == "lone" ? 0 : 1) << uid;
         }
     }
 }

@@ -248,7 +248,7 @@ TEST_F(OlderFlow, SeatsADevicesGameFromTheUserRecordsAndDealsIt) {
               json(R"({"e": "name of e", "f": "name of f", "g": "name of g", "h": "name of h"})"));
 
     // A first leave counts what the server counts from the user's record, whatever the game's creator had written;
-    // in a private room's game it costs no points.
+    // in a private room's game it costs what it costs in any other.
     leave("f", "forged");
     pass(kSecond);
     EXPECT_EQ(tree::at(record("forged"), "exitedPlayers/f"), 1);
@@ -256,7 +256,7 @@ TEST_F(OlderFlow, SeatsADevicesGameFromTheUserRecordsAndDealsIt) {
     finish("a", "r", {"a", "c"});
     finish("e", "forged", {"e", "g"});
     pass(11 * kMinute);
-    EXPECT_EQ(figure("f"), 100);
+    EXPECT_EQ(figure("f"), 100 - 40);
     EXPECT_EQ(figure("b"), 100 - 15);
     EXPECT_EQ(figure("a"), 130);
 }

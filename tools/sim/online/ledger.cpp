@@ -35,9 +35,11 @@ boost::json::object Ledger::checkCredited() const {
     for (const auto& [seat, before] : before_) {
         const int points = pointsOf(seat, award);
         const auto credited = [points](std::int64_t coins) { return std::max<std::int64_t>(0, coins + points); };
-        const int won = award.winners[seat] && !exitsOf(seat) ? 1 : 0;
+        // A leave is neither a win nor a loss.
+        const bool left = exitsOf(seat).has_value();
+        const int won = award.winners[seat] && !left ? 1 : 0;
         check(seat, {credited(before.coins), credited(before.weekly), credited(before.monthly), before.wins + won,
-                     before.losses + 1 - won});
+                     before.losses + (left ? 0 : 1 - won)});
         record[party_.ids[seat]] = points;
     }
     return record;
@@ -45,8 +47,8 @@ boost::json::object Ledger::checkCredited() const {
 
 int Ledger::pointsOf(rules::Seat seat, const table::Award& award) const {
     const bool isPrivate = party_.get("type").text() == "Private";
-    // Leaving a private game costs nothing.
-    if (const auto exits = exitsOf(seat)) return isPrivate ? 0 : -40 * static_cast<int>(*exits);
+    // Leaving costs 40 for each leave of the count, in a private game too.
+    if (const auto exits = exitsOf(seat)) return -40 * static_cast<int>(*exits);
     const auto stayed = std::ranges::count_if(before_, [this](const auto& each) { return !exitsOf(each.first); });
     const bool won = award.winners[seat];
     if (stayed == 1 && isPrivate) return won ? 1 : -1;
