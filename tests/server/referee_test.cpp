@@ -486,6 +486,84 @@ TEST_F(TamperedApp, APresentPersonsTurnsStayTheirs) {
     load::runUntil(io, [&] { return figures() != figuresBefore; });
 }
 
+// A seat's time runs out while its flag still reads true, its away word lost on the way, and another device plays for
+// it. From then on the server counts it away, until it says it is present: that word changes nothing stored, and
+// still ends the takeover, also when it comes after a restart. A tampered app then tries on each of the seat's later
+// turns, over the whole game and across another restart, to give it a second, to play for it at once and to mark it
+// away, while the seat keeps saying it is present.
+TEST_F(TamperedApp, APresentWordEndsATakeoverAlsoWhenTheFlagReadTrue) {
+    const auto& ids = play->players();
+    const std::string early =
+        "permission-denied: refused by the referee: the computer's move before the seat's time is up";
+    const std::string noTakeover =
+        "permission-denied: refused by the referee: another seat marked away that nobody moved for";
+    for (const rules::Seat seat : rules::kSeats) ASSERT_EQ(markPresent(seat, seat, true), "ok");
+
+    Value before = node();
+    std::optional<rules::Seat> victim;
+    bool takenOver = false;
+    int victimsTurns = 0;
+    int shortTurnsLanded = 0;
+    int restarts = 0;
+    while (child(before, "earnedcoinslist").is_null()) {
+        const load::HonestPlay::Turn turn = play->due(before);
+        rules::Seat seat = turn.seat.value_or(static_cast<rules::Seat>(random() % rules::kSeatCount));
+        // A seat may give its own turn a second: the victim writes no move of no seat.
+        if (!turn.seat && seat == victim) seat = rules::seatAfter(seat);
+        const Value honest = play->move(before, seat, random);
+        if (turn.seat && !victim) victim = seat;
+        if (!turn.seat || seat != *victim) {
+            // The seat before the victim gives it a second: that lands only while the takeover stands.
+            Value resolved = honest;
+            tree::resolveTimestamps(resolved, 0);
+            const bool victimNext = victim && play->due(resolved).seat == victim;
+            ASSERT_EQ(move(seat, before, victimNext ? with(honest, "duration", moves::kAwayTurnTime) : honest), "ok");
+            before = node();
+            if (victimNext) {
+                EXPECT_EQ(child(before, "duration"),
+                          takenOver ? moves::kAwayTurnTime : moves::PlayerPlaySocialTimeOnline);
+                shortTurnsLanded += takenOver ? 1 : 0;
+            }
+            continue;
+        }
+
+        const rules::Seat writer = rules::seatAfter(*victim);
+        if (victimsTurns++ == 0) {
+            // Half a second before the seat's whole time is up, as another device's ring ends, its computer move lands.
+            EXPECT_EQ(move(writer, before, asComputer(before, writer)), early);
+            waitPast(before, tree::asInteger(child(before, "duration")).value_or(0) * 1000 - 500);
+            ASSERT_EQ(move(writer, before, asComputer(before, writer)), "ok");
+            before = node();
+            ASSERT_EQ(child(presence(), ids[*victim]), true) << "the away word was lost";
+            takenOver = true;
+            restartServer();
+            ++restarts;
+            continue;
+        }
+        if (takenOver) {
+            // The second landed; now the seat says it is here, with the flag as it was.
+            ASSERT_EQ(child(presence(), ids[*victim]), true);
+            ASSERT_EQ(markPresent(*victim, *victim, true), "ok");
+            takenOver = false;
+        }
+        EXPECT_EQ(move(writer, before, asComputer(before, writer)), early) << "turn " << victimsTurns;
+        EXPECT_EQ(markPresent(writer, *victim, false), noTakeover) << "turn " << victimsTurns;
+        ASSERT_EQ(markPresent(*victim, *victim, true), "ok");
+        if (victimsTurns == 6) {
+            restartServer();
+            ++restarts;
+            EXPECT_EQ(move(writer, before, asComputer(before, writer)), early) << "after the restart";
+        }
+        ASSERT_EQ(move(*victim, before, honest), "ok");
+        before = node();
+    }
+    EXPECT_EQ(shortTurnsLanded, 1) << "the takeover stood across the restart, until the seat's word";
+    EXPECT_GT(victimsTurns, 6);
+    EXPECT_EQ(restarts, 2);
+    EXPECT_EQ(child(presence(), ids[*victim]), true);
+    load::runUntil(io, [&] { return figures() != figuresBefore; });
+}
+
 // The older room flow over real sockets: a member's device creates the game of a full room. A chosen deal and opener
 // and seats of its own making are refused; the game is seated from the user records and dealt by the server.
 TEST(TamperedOlderRoom, AChosenDealAndForgedSeatsAreRefusedAndTheServerDeals) {

@@ -25,7 +25,6 @@
 #include "tree/json_text.h"
 #include "tree/push_keys.h"
 
-
 namespace qorva::server {
 
 namespace wire = tree::wire;
@@ -55,6 +54,15 @@ protected:
             }
         }
         figuresBefore = figures();
+    }
+
+    // Stops the server and starts it again on its data and port; the seats' devices connect again.
+    void restartServer() {
+        const std::string port = server->address().port;
+        seats.clear();
+        server.reset();
+        server.emplace(folder.path(), load::withoutRateLimits({"--port", port}));
+        for (const std::string& token : tokens) seats.emplace_back(io, server->address(instance), token);
     }
 
     Value operatorRead(const tree::Path& path) {
