@@ -67,10 +67,6 @@ TEST_F(TamperedApp, EveryForgeryIsRefusedAndEveryHonestMoveLands) {
                         }
                     }
                 });
-            // Even a short turn keeps most of itself: the margin before its end never makes the wait nothing.
-            expectRefused(writer, before, rolled, "the computer's move before the seat's time is up");
-            const std::int64_t shortTurn = std::int64_t{moves::kAwayTurnTime} * 1000;
-            waitPast(before, shortTurn - moves::lateMoveMarginMs(shortTurn));
             ASSERT_EQ(move(writer, before, rolled), "ok");
             const Value landed = node();
             if (turn.move == moves::Due::Bid) {
@@ -416,7 +412,7 @@ TEST_F(TamperedApp, APresentPersonsTurnsStayTheirs) {
     EXPECT_EQ(move(other, before, asComputer(before, other)), early);
     for (const rules::Seat seat : rules::kSeats) ASSERT_EQ(markPresent(seat, seat, true), "ok");
 
-    // One honest takeover: a seat that shows itself away gets a second, and then the computer plays for it.
+    // One honest takeover: a seat that shows itself away gets a second, and the computer plays for it at once.
     std::optional<rules::Seat> victim;
     bool raced = false;
     int computerMoves = 0;
@@ -446,7 +442,6 @@ TEST_F(TamperedApp, APresentPersonsTurnsStayTheirs) {
             ASSERT_EQ(move(writer, before, with(honest, "duration", moves::kAwayTurnTime)), "ok");
             before = node();
             ASSERT_EQ(child(before, "duration"), moves::kAwayTurnTime);
-            waitPast(before, shortTurn - moves::lateMoveMarginMs(shortTurn));
             ASSERT_EQ(move(writer, before, asComputer(before, writer)), "ok");
             before = node();
             victim = target;
@@ -561,6 +556,55 @@ TEST_F(TamperedApp, APresentWordEndsATakeoverAlsoWhenTheFlagReadTrue) {
     EXPECT_GT(victimsTurns, 6);
     EXPECT_EQ(restarts, 2);
     EXPECT_EQ(child(presence(), ids[*victim]), true);
+    load::runUntil(io, [&] { return figures() != figuresBefore; });
+}
+
+// A device that keeps to the app's timing is never refused: the computer's move for a seat that is away or has left,
+// at once; a present seat's computer move, its own or another's, half a second before the seat's whole time is up by
+// the server's clock; and 1 s turns for the seats that get them. (A computer's seat: the older flow's games below.)
+TEST_F(TamperedApp, ADeviceOnTheAppsTimingIsNeverRefused) {
+    const auto& ids = play->players();
+    for (const rules::Seat seat : rules::kSeats) ASSERT_EQ(markPresent(seat, seat, true), "ok");
+    const rules::Seat away = 1;
+    const rules::Seat gone = 2;
+    ASSERT_EQ(markPresent(away, away, false), "ok");
+    ASSERT_EQ(write(gone, wire::set(nodes::kGames / game / "exitedPlayers" / ids[gone], 1)), "ok");
+    const auto isPresent = [&](rules::Seat seat) { return seat != away && seat != gone; };
+
+    Value before = node();
+    int atOnce = 0;
+    bool ownTimeOut = false;
+    bool othersTimeOut = false;
+    while (child(before, "earnedcoinslist").is_null()) {
+        const load::HonestPlay::Turn turn = play->due(before);
+        rules::Seat seat = turn.seat.value_or(static_cast<rules::Seat>(random() % rules::kSeatCount));
+        while (!turn.seat && !isPresent(seat)) seat = rules::seatAfter(seat);
+        Value after;
+        rules::Seat writer = seat;
+        if (!isPresent(seat)) {
+            writer = rules::seatAfter(seat);
+            while (!isPresent(writer)) writer = rules::seatAfter(writer);
+            after = asComputer(before, writer);
+            ++atOnce;
+        } else if (turn.seat && (!ownTimeOut || !othersTimeOut)) {
+            writer = ownTimeOut ? rules::seatAfter(seat) : seat;
+            while (!isPresent(writer)) writer = rules::seatAfter(writer);
+            (writer == seat ? ownTimeOut : othersTimeOut) = true;
+            waitPast(before, tree::asInteger(child(before, "duration")).value_or(0) * 1000 - 500);
+            after = asComputer(before, writer);
+        } else {
+            after = play->move(before, seat, random);
+        }
+        Value resolved = after;
+        tree::resolveTimestamps(resolved, 0);
+        if (const auto next = play->due(resolved).seat; next && !isPresent(*next)) {
+            after = with(after, "duration", moves::kAwayTurnTime);
+        }
+        ASSERT_EQ(move(writer, before, after), "ok") << tree::serialise(before);
+        before = node();
+    }
+    EXPECT_TRUE(ownTimeOut && othersTimeOut);
+    EXPECT_GT(atOnce, 20);
     load::runUntil(io, [&] { return figures() != figuresBefore; });
 }
 
@@ -735,7 +779,7 @@ protected:
     }
 
     // Each move from the device of its seat; a computer's seat is moved by the next member's device with the computer
-    // mark, from the moment that the referee allows it.
+    // mark, at once.
     void playToAward(const tree::Path& game) {
         const Value record = stored(game);
         const load::HonestPlay play = load::HonestPlay::of(record);
@@ -744,7 +788,6 @@ protected:
         std::mt19937 random(5);
         Value before = stored(game / nodes::kCurrentAction);
         int moves = 0;
-        int waits = 0;
         auto lastPing = std::chrono::steady_clock::now();
         while (child(before, "earnedcoinslist").is_null()) {
             // The members who only look on say something now and then, as an app does, or the server ends their link.
@@ -784,14 +827,8 @@ protected:
             }
             const Value answer =
                 as(play.players()[writer]).ask(wire::compareAndSet(game / nodes::kCurrentAction, before, after));
-            if (wire::errorOf(answer) && writer != seat && ++waits < 200) {
-                // That second may have to pass first, as honest devices wait for it.
-                std::this_thread::sleep_for(std::chrono::milliseconds(25));
-            } else {
-                ASSERT_TRUE(answer.is_object() && !wire::errorOf(answer)) << tree::serialise(answer);
-                ++moves;
-                waits = 0;
-            }
+            ASSERT_TRUE(answer.is_object() && !wire::errorOf(answer)) << tree::serialise(answer);
+            ++moves;
             before = stored(game / nodes::kCurrentAction);
             ASSERT_LT(moves, 1000);
         }
