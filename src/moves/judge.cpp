@@ -164,7 +164,7 @@ private:
 
     // The writer's own seat may move as it likes on its turn; any other seat only as the computer. The computer plays
     // at once for a seat that is the computer's, has left or is away, and otherwise only once the seat's full turn is
-    // nearly up, for the writer's own seat too. Which it is is read from the seat as it is now.
+    // nearly up, for the writer's own seat too. The seat's facts are read as they are now.
     void bySeat(Seat seat, bool computer) const {
         require(getText(written_.get_object(), "player") == ids_[seat], "a move out of turn");
         require(seat == 0 || computer, "a move for another seat that is not the computer's");

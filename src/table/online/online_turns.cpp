@@ -103,8 +103,9 @@ void OnlineTurns::setturn(Seat seat) {
 void OnlineTurns::runTurn(Seat seat) {
     servedShort_ = !presence_.present()[seat];
     const double left = secondsLeft(*node_);
-    // The server lets the computer's move land at once for a seat that is away, and half a second before a present
-    // seat's time is up by its clock: the ring ends that much before the countdown.
+    // The ring ends half a second before the countdown, and at once after a card toward a seat that is away: the
+    // server takes the computer's move at once for a seat that is away, and a second before a present seat's whole
+    // turn is up.
     const bool afterCardToAway =
         servedShort_ && node_->kind == ActionKind::PlayCard && node_->duration <= kAwayTurnTime;
     const double ring = afterCardToAway ? PlayerPlaySocialTimeOffline : left;
