@@ -162,14 +162,15 @@ public:
 private:
     Call allowed(Call call) const { return node_.hand.auction.allows(call) ? call : kPass; }
 
-    // The writer's own seat may move as it likes on its turn; any other seat only as the computer; and the computer
-    // only late, for the writer's own seat too. How late is read from the seat as it is now.
+    // The writer's own seat may move as it likes on its turn; any other seat only as the computer. The computer plays
+    // at once for a seat that is the computer's, has left or is away, and otherwise only once the seat's full turn is
+    // nearly up, for the writer's own seat too. The seat's facts are read as they are now.
     void bySeat(Seat seat, bool computer) const {
         require(getText(written_.get_object(), "player") == ids_[seat], "a move out of turn");
         require(seat == 0 || computer, "a move for another seat that is not the computer's");
-        if (!computer) return;
-        const std::int64_t turnMs = std::int64_t{node_.turnTime(seen_[seat].mayHaveShortTurn())} * 1000;
-        const std::int64_t due = node_.timestamp + turnMs - lateMoveMarginMs(turnMs);
+        if (!computer || seen_[seat].mayHaveShortTurn()) return;
+        const std::int64_t turnMs = std::int64_t{node_.turnTime(false)} * 1000;
+        const std::int64_t due = node_.timestamp + turnMs - kLateMoveMarginMs;
         require(bench_.now >= due, seat == 0 ? "the computer's move before the writer's own time is up"
                                              : "the computer's move before the seat's time is up");
     }

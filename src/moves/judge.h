@@ -14,10 +14,12 @@
 // - the server's deal: a hand's end lands with the server's "handcards".
 // - the computer's move: with the computer mark, the bid, trump or card, and all that follows from it, is the
 //   server's roll of the dice, for any seat.
-// - another seat: only as the computer, and only from `lateMoveMarginMs` before that seat's time is up by the
-//   server's clock. Its time is the game's full turn time unless, as the move is judged, the seat may have a short
-//   turn (`SeatFacts`): a short turn that landed before the seat wrote itself present opens nothing.
-// - the computer's mark on the writer's own seat: from the same margin before that seat's own time is up.
+// - another seat: only as the computer. At once for a seat that, as the move is judged, is a computer's, has left or
+//   is away (`SeatFacts`); for any other seat only from `kLateMoveMarginMs` before its full turn is up by the
+//   server's clock, whatever turn time the last move gave it: a short turn that landed before the seat wrote itself
+//   present opens nothing.
+// - the computer's mark on the writer's own seat: likewise, at once when that seat is away, else from the same margin
+//   before its full turn is up.
 // - a short turn: a "duration" of 1 s for the next seat lands only when that seat is a computer's, has left, is the
 //   writer's own, or shows away (`SeatFacts`); otherwise the game's turn time lands. The game's time always lands.
 #pragma once
@@ -47,18 +49,14 @@ struct GameTerms {
 // From the record's "players" and "selectedShots", read as the devices read them.
 GameTerms gameTermsOf(const tree::Value& players, const tree::Value& selectedShots);
 
-// How long before a seat's time is up by the server's clock another device's computer move for it may land: a device's
-// ring ends half a second early, and its estimate of the server's clock is off by up to half its quickest round trip.
-// A device whose estimate is off by more is refused, and writes the move again as it re-reads the node each second.
+// How long before a present seat's full turn is up by the server's clock another device's computer move for it may
+// land: a device's ring ends half a second early, and its estimate of the server's clock is off by up to half its
+// quickest round trip. A device whose estimate is off by more is refused, and writes the move again as it re-reads
+// the node each second.
 inline constexpr std::int64_t kLateMoveMarginMs = 1000;
 
-// The margin for a turn of `turnMs`: never so much that the wait comes to nothing, so a short turn keeps three
-// quarters of itself.
-inline constexpr std::int64_t lateMoveMarginMs(std::int64_t turnMs) {
-    return turnMs / 4 < kLateMoveMarginMs ? turnMs / 4 : kLateMoveMarginMs;
-}
-
-// What the server saw itself of a seat, each a door that a short turn may pass.
+// What the server saw itself of a seat, each a door: the computer may play for it at once, and it may be given a
+// short turn.
 struct SeatFacts {
     bool computer = false;  // Filled by the computer from the game's start.
     bool left = false;      // Its person has left: it is the computer's now.

@@ -153,56 +153,60 @@ TEST_F(Judging, AnotherSeatIsTheComputersOnlyOnceItsTimeIsNearlyUp) {
     EXPECT_EQ(std::get<Judged>(judge(forged, writer)).takenOver, ids[late]);
 }
 
-// How long a seat's computer move waits is read from the seat as the move is judged: a short turn that landed while
-// the seat was away gives it nothing once it is present again, and the margin never eats a whole short turn.
-TEST_F(Judging, TheComputersMoveWaitsForTheSeatsTimeAsItIsNow) {
+// Whether a seat's computer move waits is read from the seat as the move is judged: the computer plays at once for a
+// seat that is away, a computer's or gone, whatever turn time landed for it, and a short turn that landed while the
+// seat was away gives it nothing once it is present again.
+TEST_F(Judging, TheComputerPlaysAtOnceForASeatThatIsAwayAndOnlyLateForAPresentOne) {
     playUntil(Due::Bid);
     const Seat speaker = turn();
     const Seat late = rules::seatAfter(speaker);
-    rules::PerSeat<bool> lateAway{true, true, true, true};
-    lateAway[late] = false;
-    seen[late].away = true;
-    land(written(
-             speaker, [&](const Actions& actions, const GameNode&) { return actions.bid(rules::kPass, false); },
-             lateAway),
-         speaker);
-    ASSERT_EQ(read().duration, kAwayTurnTime);
     const Seat writer = rules::seatAfter(late);
     const auto forLate = [&](Seat by) {
         return written(by, [&](const Actions& actions, const GameNode&) { return actions.bid(rules::kPass, true); });
     };
-    const std::int64_t landedAt = read().timestamp;
-
     struct Case {
         const char* name;
         SeatFacts facts;
         Seat by;
-        std::int64_t from;  // After the node's time.
+        std::int64_t from;  // After the node's time; 0 is at once.
     };
     const std::int64_t full = std::int64_t{PlayerPlaySocialTimeOnline} * 1000;
-    const std::int64_t shortTurn = std::int64_t{kAwayTurnTime} * 1000;
     const std::vector<Case> cases{
-        {"still away", {.away = true}, writer, shortTurn - shortTurn / 4},
-        {"a computer seat", {.computer = true}, writer, shortTurn - shortTurn / 4},
-        {"gone", {.left = true}, writer, shortTurn - shortTurn / 4},
+        {"still away", {.away = true}, writer, 0},
+        {"a computer seat", {.computer = true}, writer, 0},
+        {"gone", {.left = true}, writer, 0},
         {"present again", {}, writer, full - kLateMoveMarginMs},
         {"its own mark, present again", {}, late, full - kLateMoveMarginMs},
-        {"its own mark, away", {.away = true}, late, shortTurn - shortTurn / 4},
+        {"its own mark, away", {.away = true}, late, 0},
     };
-    for (const Case& each : cases) {
-        seen[late] = each.facts;
-        const Value wrote = forLate(each.by);
-        now = landedAt + each.from - 1;
-        EXPECT_TRUE(lands(wrote, each.by).is_string()) << each.name;
-        now += 1;
-        EXPECT_TRUE(lands(wrote, each.by).is_object()) << each.name;
+    const Value before = node;
+    for (const bool landedShort : {true, false}) {
+        node = before;
+        rules::PerSeat<bool> online{true, true, true, true};
+        online[late] = !landedShort;
+        seen[late].away = landedShort;
+        land(written(
+                 speaker, [&](const Actions& actions, const GameNode&) { return actions.bid(rules::kPass, false); },
+                 online),
+             speaker);
+        ASSERT_EQ(read().duration, landedShort ? kAwayTurnTime : PlayerPlaySocialTimeOnline);
+        const std::int64_t landedAt = read().timestamp;
+        const std::string landed = landedShort ? "; 1 s landed" : "; the game's time landed";
+        for (const Case& each : cases) {
+            seen[late] = each.facts;
+            const Value wrote = forLate(each.by);
+            if (each.from > 0) {
+                now = landedAt + each.from - 1;
+                EXPECT_TRUE(lands(wrote, each.by).is_string()) << each.name << landed;
+            }
+            now = landedAt + each.from;
+            EXPECT_TRUE(lands(wrote, each.by).is_object()) << each.name << landed;
+        }
+        seen[late] = {};
+        now = landedAt + full - kLateMoveMarginMs - 1;
+        EXPECT_EQ(lands(forLate(late), late), "the computer's move before the writer's own time is up") << landed;
+        EXPECT_EQ(lands(forLate(writer), writer), "the computer's move before the seat's time is up") << landed;
     }
-    seen[late] = {};
-    now = landedAt;
-    EXPECT_EQ(lands(forLate(late), late), "the computer's move before the writer's own time is up");
-    EXPECT_EQ(lands(forLate(writer), writer), "the computer's move before the seat's time is up");
-    EXPECT_GT(lateMoveMarginMs(shortTurn), 0);
-    EXPECT_LT(lateMoveMarginMs(shortTurn), shortTurn / 2);
 }
 
 TEST_F(Judging, TheComputersTrumpAndCardAreTheServersRoll) {

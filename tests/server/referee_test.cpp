@@ -67,10 +67,6 @@ TEST_F(TamperedApp, EveryForgeryIsRefusedAndEveryHonestMoveLands) {
                         }
                     }
                 });
-            // Even a short turn keeps most of itself: the margin before its end never makes the wait nothing.
-            expectRefused(writer, before, rolled, "the computer's move before the seat's time is up");
-            const std::int64_t shortTurn = std::int64_t{moves::kAwayTurnTime} * 1000;
-            waitPast(before, shortTurn - moves::lateMoveMarginMs(shortTurn));
             ASSERT_EQ(move(writer, before, rolled), "ok");
             const Value landed = node();
             if (turn.move == moves::Due::Bid) {
@@ -416,7 +412,7 @@ TEST_F(TamperedApp, APresentPersonsTurnsStayTheirs) {
     EXPECT_EQ(move(other, before, asComputer(before, other)), early);
     for (const rules::Seat seat : rules::kSeats) ASSERT_EQ(markPresent(seat, seat, true), "ok");
 
-    // One honest takeover: a seat that shows itself away gets a second, and then the computer plays for it.
+    // One honest takeover: a seat that shows itself away gets a second, and the computer plays for it at once.
     std::optional<rules::Seat> victim;
     bool raced = false;
     int computerMoves = 0;
@@ -446,7 +442,6 @@ TEST_F(TamperedApp, APresentPersonsTurnsStayTheirs) {
             ASSERT_EQ(move(writer, before, with(honest, "duration", moves::kAwayTurnTime)), "ok");
             before = node();
             ASSERT_EQ(child(before, "duration"), moves::kAwayTurnTime);
-            waitPast(before, shortTurn - moves::lateMoveMarginMs(shortTurn));
             ASSERT_EQ(move(writer, before, asComputer(before, writer)), "ok");
             before = node();
             victim = target;
@@ -483,6 +478,133 @@ TEST_F(TamperedApp, APresentPersonsTurnsStayTheirs) {
     EXPECT_TRUE(raced);
     EXPECT_EQ(computerMoves, 1) << "only the one takeover was the computer's";
     for (const std::string& uid : ids) EXPECT_EQ(child(presence(), uid), true) << uid;
+    load::runUntil(io, [&] { return figures() != figuresBefore; });
+}
+
+// A seat's time runs out while its flag still reads true, its away word lost on the way, and another device plays for
+// it. From then on the server counts it away, until it says it is present: that word changes nothing stored, and
+// still ends the takeover, also when it comes after a restart. A tampered app then tries on each of the seat's later
+// turns, over the whole game and across another restart, to give it a second, to play for it at once and to mark it
+// away, while the seat keeps saying it is present.
+TEST_F(TamperedApp, APresentWordEndsATakeoverAlsoWhenTheFlagReadTrue) {
+    const auto& ids = play->players();
+    const std::string early =
+        "permission-denied: refused by the referee: the computer's move before the seat's time is up";
+    const std::string noTakeover =
+        "permission-denied: refused by the referee: another seat marked away that nobody moved for";
+    for (const rules::Seat seat : rules::kSeats) ASSERT_EQ(markPresent(seat, seat, true), "ok");
+
+    Value before = node();
+    std::optional<rules::Seat> victim;
+    bool takenOver = false;
+    int victimsTurns = 0;
+    int shortTurnsLanded = 0;
+    int restarts = 0;
+    while (child(before, "earnedcoinslist").is_null()) {
+        const load::HonestPlay::Turn turn = play->due(before);
+        rules::Seat seat = turn.seat.value_or(static_cast<rules::Seat>(random() % rules::kSeatCount));
+        // A seat may give its own turn a second: the victim writes no move of no seat.
+        if (!turn.seat && seat == victim) seat = rules::seatAfter(seat);
+        const Value honest = play->move(before, seat, random);
+        if (turn.seat && !victim) victim = seat;
+        if (!turn.seat || seat != *victim) {
+            // The seat before the victim gives it a second: that lands only while the takeover stands.
+            Value resolved = honest;
+            tree::resolveTimestamps(resolved, 0);
+            const bool victimNext = victim && play->due(resolved).seat == victim;
+            ASSERT_EQ(move(seat, before, victimNext ? with(honest, "duration", moves::kAwayTurnTime) : honest), "ok");
+            before = node();
+            if (victimNext) {
+                EXPECT_EQ(child(before, "duration"),
+                          takenOver ? moves::kAwayTurnTime : moves::PlayerPlaySocialTimeOnline);
+                shortTurnsLanded += takenOver ? 1 : 0;
+            }
+            continue;
+        }
+
+        const rules::Seat writer = rules::seatAfter(*victim);
+        if (victimsTurns++ == 0) {
+            // Half a second before the seat's whole time is up, as another device's ring ends, its computer move lands.
+            EXPECT_EQ(move(writer, before, asComputer(before, writer)), early);
+            waitPast(before, tree::asInteger(child(before, "duration")).value_or(0) * 1000 - 500);
+            ASSERT_EQ(move(writer, before, asComputer(before, writer)), "ok");
+            before = node();
+            ASSERT_EQ(child(presence(), ids[*victim]), true) << "the away word was lost";
+            takenOver = true;
+            restartServer();
+            ++restarts;
+            continue;
+        }
+        if (takenOver) {
+            // The second landed; now the seat says it is here, with the flag as it was.
+            ASSERT_EQ(child(presence(), ids[*victim]), true);
+            ASSERT_EQ(markPresent(*victim, *victim, true), "ok");
+            takenOver = false;
+        }
+        EXPECT_EQ(move(writer, before, asComputer(before, writer)), early) << "turn " << victimsTurns;
+        EXPECT_EQ(markPresent(writer, *victim, false), noTakeover) << "turn " << victimsTurns;
+        ASSERT_EQ(markPresent(*victim, *victim, true), "ok");
+        if (victimsTurns == 6) {
+            restartServer();
+            ++restarts;
+            EXPECT_EQ(move(writer, before, asComputer(before, writer)), early) << "after the restart";
+        }
+        ASSERT_EQ(move(*victim, before, honest), "ok");
+        before = node();
+    }
+    EXPECT_EQ(shortTurnsLanded, 1) << "the takeover stood across the restart, until the seat's word";
+    EXPECT_GT(victimsTurns, 6);
+    EXPECT_EQ(restarts, 2);
+    EXPECT_EQ(child(presence(), ids[*victim]), true);
+    load::runUntil(io, [&] { return figures() != figuresBefore; });
+}
+
+// A device that keeps to the app's timing is never refused: the computer's move for a seat that is away or has left,
+// at once; a present seat's computer move, its own or another's, half a second before the seat's whole time is up by
+// the server's clock; and 1 s turns for the seats that get them. (A computer's seat: the older flow's games below.)
+TEST_F(TamperedApp, ADeviceOnTheAppsTimingIsNeverRefused) {
+    const auto& ids = play->players();
+    for (const rules::Seat seat : rules::kSeats) ASSERT_EQ(markPresent(seat, seat, true), "ok");
+    const rules::Seat away = 1;
+    const rules::Seat gone = 2;
+    ASSERT_EQ(markPresent(away, away, false), "ok");
+    ASSERT_EQ(write(gone, wire::set(nodes::kGames / game / "exitedPlayers" / ids[gone], 1)), "ok");
+    const auto isPresent = [&](rules::Seat seat) { return seat != away && seat != gone; };
+
+    Value before = node();
+    int atOnce = 0;
+    bool ownTimeOut = false;
+    bool othersTimeOut = false;
+    while (child(before, "earnedcoinslist").is_null()) {
+        const load::HonestPlay::Turn turn = play->due(before);
+        rules::Seat seat = turn.seat.value_or(static_cast<rules::Seat>(random() % rules::kSeatCount));
+        while (!turn.seat && !isPresent(seat)) seat = rules::seatAfter(seat);
+        Value after;
+        rules::Seat writer = seat;
+        if (!isPresent(seat)) {
+            writer = rules::seatAfter(seat);
+            while (!isPresent(writer)) writer = rules::seatAfter(writer);
+            after = asComputer(before, writer);
+            ++atOnce;
+        } else if (turn.seat && (!ownTimeOut || !othersTimeOut)) {
+            writer = ownTimeOut ? rules::seatAfter(seat) : seat;
+            while (!isPresent(writer)) writer = rules::seatAfter(writer);
+            (writer == seat ? ownTimeOut : othersTimeOut) = true;
+            waitPast(before, tree::asInteger(child(before, "duration")).value_or(0) * 1000 - 500);
+            after = asComputer(before, writer);
+        } else {
+            after = play->move(before, seat, random);
+        }
+        Value resolved = after;
+        tree::resolveTimestamps(resolved, 0);
+        if (const auto next = play->due(resolved).seat; next && !isPresent(*next)) {
+            after = with(after, "duration", moves::kAwayTurnTime);
+        }
+        ASSERT_EQ(move(writer, before, after), "ok") << tree::serialise(before);
+        before = node();
+    }
+    EXPECT_TRUE(ownTimeOut && othersTimeOut);
+    EXPECT_GT(atOnce, 20);
     load::runUntil(io, [&] { return figures() != figuresBefore; });
 }
 
@@ -657,7 +779,7 @@ protected:
     }
 
     // Each move from the device of its seat; a computer's seat is moved by the next member's device with the computer
-    // mark, from the moment that the referee allows it.
+    // mark, at once.
     void playToAward(const tree::Path& game) {
         const Value record = stored(game);
         const load::HonestPlay play = load::HonestPlay::of(record);
@@ -666,7 +788,6 @@ protected:
         std::mt19937 random(5);
         Value before = stored(game / nodes::kCurrentAction);
         int moves = 0;
-        int waits = 0;
         auto lastPing = std::chrono::steady_clock::now();
         while (child(before, "earnedcoinslist").is_null()) {
             // The members who only look on say something now and then, as an app does, or the server ends their link.
@@ -706,14 +827,8 @@ protected:
             }
             const Value answer =
                 as(play.players()[writer]).ask(wire::compareAndSet(game / nodes::kCurrentAction, before, after));
-            if (wire::errorOf(answer) && writer != seat && ++waits < 200) {
-                // That second may have to pass first, as honest devices wait for it.
-                std::this_thread::sleep_for(std::chrono::milliseconds(25));
-            } else {
-                ASSERT_TRUE(answer.is_object() && !wire::errorOf(answer)) << tree::serialise(answer);
-                ++moves;
-                waits = 0;
-            }
+            ASSERT_TRUE(answer.is_object() && !wire::errorOf(answer)) << tree::serialise(answer);
+            ++moves;
             before = stored(game / nodes::kCurrentAction);
             ASSERT_LT(moves, 1000);
         }

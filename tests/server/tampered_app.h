@@ -59,6 +59,15 @@ protected:
         figuresBefore = figures();
     }
 
+    // Stops the server and starts it again on its data and port; the seats' devices connect again.
+    void restartServer() {
+        const std::string port = server->address().port;
+        seats.clear();
+        server.reset();
+        server.emplace(folder.path(), load::withoutRateLimits({"--port", port}));
+        for (const std::string& token : tokens) seats.emplace_back(io, server->address(instance), token);
+    }
+
     Value operatorRead(const tree::Path& path) {
         load::Client admin(io, server->address(instance), server->operatorToken());
         return child(admin.demand(wire::get(path)), "value");

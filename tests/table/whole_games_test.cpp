@@ -61,6 +61,9 @@ TEST(OnlineSimulator, PassesTheSeedsThatOnceFailed) {
              "--faults --hands 5 --humans 3 --seed 3582",              // the same, taken over twice
              "--hands 1 --humans 3 --seed 323",                        // a computer's move refused for a seat just back
              "--variant tarneeb --hands total --humans 4 --seed 200",  // a short turn made whole by a word of presence
+             "--faults --seed 46",                                     // a present word that found its flag true
+             "--faults --hands 5 --humans 2 --seed 918333845",         // the same
+             "--faults --hands total --humans 4 --seed 918933514",     // the same
          }) {
         EXPECT_THAT(simulate("online " + game).front().toStdString(), HasSubstr("results")) << game.toStdString();
     }

@@ -128,6 +128,15 @@ std::vector<Referee::Effect> Access::referee(Referee& referee, RecordChange& cha
     return referee.judge(asked, {below, *before, *written}, change, now);
 }
 
+std::vector<Referee::Effect> Access::hear(Referee& referee, const RecordChange& said) const {
+    if (who_.privileged) return {};
+    const Rule* rule = ruleFor(said.path);
+    if (!rule || !rule->refereed || !rule->mayWrite) return {};
+    const Asking asked = asking(*rule, said.path);
+    if (!rule->mayRead(asked)) return {};
+    return referee.hear(asked, {said.path.after(rule->pattern.size()), *said.before, *said.after});
+}
+
 bool Access::isGuess(const Path& path) const {
     const Rule* rule = ruleFor(path);
     return !who_.uid.empty() && rule && rule->isGuess && rule->isGuess(asking(*rule, path));

@@ -27,6 +27,8 @@ public:
     bool mayChange(const RecordChange& change) const;
     // Has the game's referee judge a change that mayChange let through; it may amend what lands.
     std::vector<Referee::Effect> referee(Referee& referee, RecordChange& change, std::int64_t now) const;
+    // Has the game's referee hear a write that leaves a record as it stands, from a user who may read it.
+    std::vector<Referee::Effect> hear(Referee& referee, const RecordChange& said) const;
 
     bool isGuess(const tree::Path& path) const;
 

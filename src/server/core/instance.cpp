@@ -95,11 +95,12 @@ void Instance::write(const Call& call, WriteRequest request, std::int64_t now) {
 }
 
 void Instance::apply(const Session& session, WriteRequest request, std::int64_t now) {
-    std::vector<RecordChange> changes = tree_.plan(std::move(request.edits));
+    std::vector<RecordChange> unchanged;
+    std::vector<RecordChange> changes = tree_.plan(std::move(request.edits), &unchanged);
     limitParts(session, changes.size(), limits_);
     std::vector<Referee::Effect> refereed;
+    const Access access(tree_, session.identity);
     for (RecordChange& change : changes) {
-        const Access access(tree_, session.identity);
         if (!access.mayChange(change)) throw denied(change.path);
         // Before the referee, which would otherwise judge a move of any size.
         if (change.text.size() > limits_.recordBytes && !session.identity.privileged) {
@@ -107,6 +108,9 @@ void Instance::apply(const Session& session, WriteRequest request, std::int64_t 
         }
         std::ranges::move(access.referee(referee_, change, now), std::back_inserter(refereed));
     }
+    // A word counts when it is said, also when it changes nothing stored.
+    for (const RecordChange& said : unchanged)
+        std::ranges::move(access.hear(referee_, said), std::back_inserter(refereed));
     if (!session.identity.privileged) countGrowth(session, changes, now);
     if (request.number) receipts_.issue(*request.number, now);
     for (const Referee::Effect& effect : refereed) effect();

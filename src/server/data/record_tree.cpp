@@ -104,7 +104,7 @@ const Index* RecordTree::indexFor(const Path& collection, const tree::Query& que
     return found == indexes_.end() ? nullptr : &*found;
 }
 
-std::vector<RecordChange> RecordTree::plan(std::vector<Edit> edits) const {
+std::vector<RecordChange> RecordTree::plan(std::vector<Edit> edits, std::vector<RecordChange>* unchanged) const {
     Draft draft;
     for (Edit& edit : edits) draftEdit(draft, std::move(edit));
 
@@ -113,7 +113,13 @@ std::vector<RecordChange> RecordTree::plan(std::vector<Edit> edits) const {
     for (auto& [path, value] : draft) {
         std::string text = tree::serialise(value);
         const SharedRecord old = record(path.text());
-        if (old ? old->text == text : value.is_null()) continue;
+        if (old ? old->text == text : value.is_null()) {
+            if (unchanged && old) {
+                const SharedValue same = share(std::move(value));
+                unchanged->push_back({path, same, same, std::move(text)});
+            }
+            continue;
+        }
         changes.push_back({path, readRecord(path, unlimited), share(std::move(value)), std::move(text)});
     }
     return changes;

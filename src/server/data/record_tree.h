@@ -70,8 +70,9 @@ public:
     std::uint64_t work() const { return work_; }
     void addWork(std::size_t bytes) const { work_ += bytes; }
 
-    // The records that the edits, none within another, would change; parents before children.
-    std::vector<RecordChange> plan(std::vector<Edit> edits) const;
+    // The records that the edits, none within another, would change; parents before children. Those that the edits
+    // write as they stand go into `unchanged`, when it is given.
+    std::vector<RecordChange> plan(std::vector<Edit> edits, std::vector<RecordChange>* unchanged = nullptr) const;
 
     SharedRecord record(std::string_view path) const;
     // Puts `record` (or nothing) at `path` and gives back what was there.

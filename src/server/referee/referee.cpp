@@ -171,9 +171,24 @@ std::vector<Referee::Effect> Referee::judgePresence(const Asking& asking, const 
         if (*flag.value == true) throw refused(asking, "another seat marked present");
         if (child(*seats, flag.key) != true) throw refused(asking, "another seat marked away that nobody moved for");
     }
-    if (child(after, asking.uid) != true || child(*seats, asking.uid).is_null()) return {};
+    return endTakeover(asking, change);
+}
+
+std::vector<Referee::Effect> Referee::hear(const Asking& asking, const Change& said) {
+    if (said.below != "onlinestatus") return {};
+    if (asking.tree.exists(asking.node / "actions/current action/earnedcoinslist")) return {};
+    return endTakeover(asking, said);
+}
+
+// The seat's own word, whatever the flag read before: it is at the table and awake, so one takeover licenses nothing
+// after it.
+std::vector<Referee::Effect> Referee::endTakeover(const Asking& asking, const Change& change) {
+    const Path takenOver = takenOverOf(asking.node);
+    if (child(child(change.after, "players"), asking.uid) != true) return {};
+    if (child(*vault_.read(takenOver), asking.uid).is_null()) return {};
     return {[this, takenOver, uid = asking.uid] {
         Value seats = vault_.get(takenOver);
+        if (!seats.is_object()) return;
         seats.as_object().erase(uid);
         vault_.set(takenOver, seats.as_object().empty() ? Value() : std::move(seats));
     }};

@@ -28,12 +28,17 @@ public:
     // offset from UTC changed, an older room's game's type, the name of a chat message's writer. Throws a Refusal that
     // names the rule broken.
     std::vector<Effect> judge(const Asking& asking, const Change& change, RecordChange& lands, std::int64_t now);
+    // Hears a write that leaves a record as it stands. Only a seat's word of presence means something then: a present
+    // word ends a takeover of the writer's seat whether or not its flag read true already.
+    std::vector<Effect> hear(const Asking& asking, const Change& said);
     // What it kept for a game goes with the game.
     std::vector<Effect> forget(const RecordChange& change);
 
 private:
     std::vector<Effect> judgeMove(const Asking& asking, const Change& change, RecordChange& lands, std::int64_t now);
     std::vector<Effect> judgePresence(const Asking& asking, const Change& change);
+    // Ends the takeover of the writer's seat when the presence map that it wrote shows it present.
+    std::vector<Effect> endTakeover(const Asking& asking, const Change& change);
     static Refusal refused(const Asking& asking, const std::string& rule);
     // Puts the server's value in the place of what was written.
     static void replace(RecordChange& lands, tree::Value value);

@@ -115,17 +115,12 @@ void OnlineGame::startGameAfterDeLay() {
 
 void OnlineGame::apply(const GameNode& node) {
     emergency_.stopEmergencyRoutines();
-    // This device made another seat's move, as the computer: that seat's time ran out, so it is marked away until
-    // its own device says otherwise. Only the writer marks it, so that the seat's answer cannot cross another
-    // device's mark. A move of no seat names a seat too (a trick's winner, say), but takes nobody's turn.
-    const bool tookOver = isSeatsMove(node.kind) && node.player && *node.player != kLocalSeat &&
-                          node.writter == ids_[kLocalSeat] && !node.award;
-    if (tookOver && replay_.node() != node) presence_.setPLayerOnline(*node.player, false);
-    // Another device moved for this seat: the server counts it away until it writes itself present, whatever the map
-    // shows. An awake player says so at once.
-    const bool takenOver =
-        isSeatsMove(node.kind) && node.player == kLocalSeat && node.writter != ids_[kLocalSeat] && !node.award;
-    if (takenOver && replay_.node() != node) presence_.setPLayerOnline(kLocalSeat, true);
+    // Another device made a seat's move, as the computer: every device marks that seat away, and the server counts
+    // it away until it writes itself present, whatever the map shows. Its own device, when its player is awake, says
+    // so at once; a mark that comes after that word is refused. A move of no seat names a seat too (a trick's
+    // winner, say), but takes nobody's turn.
+    const bool takenOver = isSeatsMove(node.kind) && node.player && node.writter != ids_[*node.player] && !node.award;
+    if (takenOver && replay_.node() != node) presence_.setPLayerOnline(*node.player, *node.player == kLocalSeat);
 
     const double ready = replay_.show(node);
     if (node.due() != Due::Start) onlineViews_.hideWaitingView();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "moves/judge.h"
 #include "rules/deal.h"
 #include "table/deal_log.h"
 #include "table/online/log.h"
@@ -13,6 +12,8 @@ namespace {
 
 // What a turn gets that is already over when its node is read.
 constexpr double kOverdueTurn = 0.1;
+// The ring of a seat that is away after a card was played toward it: its computer card follows at once.
+constexpr double PlayerPlaySocialTimeOffline = 0.001;
 
 // The cards as they lie, pile by pile, and cut until the deal rule holds.
 rules::Deck distributecardsnewround(const Cards& cards, Random& random) {
@@ -102,11 +103,14 @@ void OnlineTurns::setturn(Seat seat) {
 void OnlineTurns::runTurn(Seat seat) {
     servedShort_ = !presence_.present()[seat];
     const double left = secondsLeft(*node_);
-    // The ring ends early, but not before the server lets the computer's move land: within half of its margin.
-    const std::int64_t turnMs = std::int64_t{node_->turnTime(servedShort_)} * 1000;
-    const double early = std::min(delayprogressfill, static_cast<double>(moves::lateMoveMarginMs(turnMs)) / 2000);
-    views_.rings.run(seat,
-                     {.seconds = std::max(0.0, left - early), .onTimeout = [this] { turns_.decideByComputer(); }});
+    // The ring ends half a second before the countdown, and at once after a card toward a seat that is away: the
+    // server takes the computer's move at once for a seat that is away, and a second before a present seat's whole
+    // turn is up.
+    const bool afterCardToAway =
+        servedShort_ && node_->kind == ActionKind::PlayCard && node_->duration <= kAwayTurnTime;
+    const double ring = afterCardToAway ? PlayerPlaySocialTimeOffline : left;
+    views_.rings.run(
+        seat, {.seconds = std::max(0.0, ring - delayprogressfill), .onTimeout = [this] { turns_.decideByComputer(); }});
     countdown_.stop();
     runCountdown(seat, left);
 }

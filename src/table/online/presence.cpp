@@ -49,9 +49,10 @@ void Presence::setPLayerOnline(Seat seat, bool isOnline) {
 PerSeat<bool> Presence::present() const {
     PerSeat<bool> seats{};
     for (const Seat seat : kSeats) {
-        // Another device marks this seat away when it made the seat's move, and for a moment the mark stands. This
-        // device knows better.
-        const bool awake = seat == kLocalSeat ? !views_.sleep.shown() : player(seat).online;
+        // Another device marks this seat away when it made the seat's move, and for a moment the mark stands: this
+        // device knows better while its player is awake. Asleep, the seat is away once the map says so: the server
+        // judges by the map, and the sleep view's word of it may not have been said, or not have landed yet.
+        const bool awake = seat == kLocalSeat ? !views_.sleep.shown() || player(seat).online : player(seat).online;
         seats[seat] = awake && !player(seat).isComputer;
     }
     return seats;
@@ -66,8 +67,8 @@ void Presence::changeOnlineSystem(const cloud::Snapshot& players) {
         player(seat).online = players.child(ids_[seat]).isTrue();
         views_.seats.getactiveplayersicon(seat).setInteractable(player(seat).online);
     }
-    const bool awake = !views_.sleep.shown();
-    if (player(kLocalSeat).online != awake) setPLayerOnline(kLocalSeat, awake);
+    // The map says again only that the player is here: away is written as the sleep view comes up, and nowhere else.
+    if (!player(kLocalSeat).online) setPLayerOnline(kLocalSeat, true);
     changed.emit();
 }
 

@@ -282,6 +282,82 @@ TEST_F(OnlineTable, ABidderWhomAnotherDeviceHasJustMarkedAwayStillGetsAFullTurn)
     EXPECT_EQ(party.node().duration, 16);
 }
 
+// After a card toward a seat that is away, a computer's here, the ring lasts a thousandth of a second, and the server
+// takes the computer's card at once.
+TEST_F(OnlineTable, TheComputersCardFollowsACardTowardAnAwaySeatAtOnce) {
+    gather(1);
+    openAtOwnLead();
+    ASSERT_TRUE(phone().tap(playableCard().name()));
+    ASSERT_TRUE(world.runUntil([&] { return party.node().hand.trick.plays.size() == 1; }, 2));
+    const GameNode own = party.node();
+    ASSERT_EQ(own.duration, 1);
+    ASSERT_TRUE(world.runUntil([&] { return party.node().hand.trick.plays.size() == 2; }, 2));
+    EXPECT_LT(party.node().timestamp - own.timestamp, 300);
+    EXPECT_TRUE(world.server().refusedWrites().byRule().empty());
+}
+
+// A whole turn: the player's countdown brings up the sleep overlay, which writes them away, with a second left; the
+// ring ends half a second later, and the computer's move for them lands then.
+TEST_F(OnlineTable, AWholeTurnsSleepViewComesBeforeItsRingEndsHalfASecondEarly) {
+    gather(1);
+    openAtOwnLead();
+    const GameNode lead = party.node();
+    const auto runTo = [&](double seconds) {
+        world.run((static_cast<double>(lead.timestamp - world.clock().unixMillis()) + seconds * 1000) / 1000);
+    };
+    const auto ownFlag = [&] { return party.get("onlinestatus/players/" + party.ids[0]).value(); };
+    runTo(13.9);
+    EXPECT_FALSE(phone().shows("sleepobj"));
+    EXPECT_EQ(ownFlag(), true);
+    runTo(14.2);
+    EXPECT_TRUE(phone().shows("sleepobj"));
+    EXPECT_EQ(ownFlag(), false);
+    runTo(15.4);
+    EXPECT_EQ(party.node().step, lead.step);
+    runTo(15.7);
+    EXPECT_EQ(party.node().step, lead.step + 1);
+    EXPECT_TRUE(party.get(OnlineParty::kCurrentAction).hasChild("computer"));
+    EXPECT_TRUE(world.server().refusedWrites().byRule().empty());
+}
+
+// The map shows the player present while the overlay is up: the table leaves it so. Away is written as the overlay
+// comes up, and nowhere else.
+TEST_F(OnlineTable, AnAsleepPlayerShownPresentIsLeftSo) {
+    gather(1);
+    openAtOwnLead();
+    const std::string own = "onlinestatus/players/" + party.ids[0];
+    ASSERT_TRUE(world.runUntil([&] { return phone().shows("sleepobj") && party.get(own).value() == false; }, 16));
+    party.set(own, true);
+    world.run(1);
+    EXPECT_EQ(party.get(own).value(), true);
+    EXPECT_TRUE(phone().shows("sleepobj"));
+}
+
+// Seat 0's link is cut at its lead, and another device plays its card when its time is up. Every device that shows it
+// present marks it away, not only the writer. Back, and awake again, the seat writes itself present.
+TEST_F(OnlineTable, EveryDeviceMarksASeatAwayThatAnotherDeviceMovedFor) {
+    gather(3);
+    openAtOwnLead();
+    const std::string flag = "onlinestatus/players/" + party.ids[0];
+    ASSERT_EQ(party.get(flag).value(), true);
+    const int step = party.node().step;
+    phone(0).link().cut();
+    phone(2).link().setDelay(0.3);
+    ASSERT_TRUE(world.runUntil([&] { return party.node().step > step; }, 17));
+    ASSERT_EQ(party.node().writter, party.ids[1]);
+    // The writer's mark is lost with its link; the third device's is not.
+    phone(1).link().cut();
+    EXPECT_TRUE(world.runUntil([&] { return party.get(flag).value() == false; }, 2));
+
+    phone(0).link().restore();
+    phone(1).link().restore();
+    ASSERT_TRUE(world.runUntil([&] { return inStep(phone(0)); }, 5));
+    ASSERT_TRUE(phone(0).tap("sleepobj"));
+    EXPECT_TRUE(world.runUntil([&] { return party.get(flag).value() == true; }, 5));
+    world.run(2);
+    EXPECT_EQ(party.get(flag).value(), true);
+}
+
 // Seat 0 leads, and its player's device writes itself present just as a second lands for them: the server had them
 // away. The links' delays decide who hears what first.
 class AReturningLead : public OnlineTable {

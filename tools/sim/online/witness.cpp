@@ -81,7 +81,7 @@ void Witness::checkComputersTurn(const table::GameNode& before, bool computer) c
     const rules::Seat seat = *node_.player;
     if (std::ranges::count(people_, seat, &Participant::seat) == 0) return;
     const std::int64_t full = std::int64_t{before.turnTime(false)} * 1000;
-    if (node_.timestamp - before.timestamp >= full - moves::lateMoveMarginMs(full)) return;
+    if (node_.timestamp - before.timestamp >= full - moves::kLateMoveMarginMs) return;
     const std::optional<double>& settled = settledAt_[seat];
     require(!settled || world_.now() < *settled, "a person who is awake got a turn of one second");
 }
