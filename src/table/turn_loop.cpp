@@ -73,10 +73,10 @@ void TurnLoop::decideByComputer() {
     const Seat seat = *currenturn_;
     if (hand_.stage() == Stage::Bidding) {
         const rules::BidChoice choice = rules::chooseorderforplayer(hand_, seat);
-        if (choice.preferredTrump) preferredTrump_[seat] = choice.preferredTrump;
+        trumpWishes_.note(seat, choice);
         decide(choice.call, true);
     } else if (hand_.stage() == Stage::TrumpChoice) {
-        decide(rules::chooseTrump(hand_, preferredTrump_[seat]), true);
+        decide(trumpWishes_.trumpFor(hand_), true);
     } else if (!hand_.hands[seat].empty()) {
         decide(rules::choosecardforplayer(hand_, seat, device_.random()), true);
     }

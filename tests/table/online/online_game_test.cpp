@@ -256,6 +256,45 @@ TEST_F(OnlineTable, TheTurnRunsOnTheServersClock) {
     EXPECT_FALSE(phone(1).object("online4").interactable());
 }
 
+// Nobody presses anything, so the computer makes every bid and names every trump at a time-out. The trump that the
+// device proposes, and the one that the server puts in, is what the computer's bids at the bidder's seat left it
+// wishing for, in that hand or an earlier one.
+TEST_F(OnlineTable, TheComputersTrumpAtATimeOutIsTheWishItsBidsLeftAtTheSeat) {
+    gather(1, {.rules = {GameName::QORVA, 5}});
+    openTables();
+    Scope scope(world.clock());
+    rules::TrumpWishes wishes;
+    int proposed = 0;
+    qorvaplay& table = sim::tableOf(phone());
+    table.turns().decided.connect(scope, [&](const Move& move) {
+        if (const auto* suit = std::get_if<Suit>(&move.choice)) {
+            EXPECT_EQ(*suit, wishes.trumpFor(table.state().hand));
+            ++proposed;
+        }
+    });
+    GameNode before = party.node();
+    int named = 0;
+    ASSERT_TRUE(world.runUntil(
+        [&] {
+            const GameNode now = party.node();
+            if (now.step == before.step) return false;
+            EXPECT_EQ(now.step, before.step + 1) << "a move was missed";
+            const bool computer = party.get(OnlineParty::kCurrentAction + "/computer").exists();
+            if (now.kind == ActionKind::PlayOrder && computer) {
+                wishes.note(*before.hand.turn(), rules::chooseorderforplayer(before.hand, *before.hand.turn()));
+            }
+            if (now.kind == ActionKind::Cutter) {
+                EXPECT_TRUE(computer);
+                EXPECT_EQ(now.hand.trump, wishes.trumpFor(before.hand)) << "hand " << now.shot;
+                ++named;
+            }
+            before = now;
+            return named == 3;
+        },
+        900));
+    EXPECT_GE(proposed, 3);
+}
+
 TEST_F(OnlineTable, ASleeperGetsShortTurnsUntilTheyWake) {
     gather(2);
     openAtOwnLead();
