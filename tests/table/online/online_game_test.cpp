@@ -152,6 +152,64 @@ TEST_F(OnlineTable, ShowsTheNodeWhicheverMovesItMissed) {
     }
 }
 
+// A device that opens the table on a trick that it never saw played sees each card played from its seat's hand onto
+// its place, in the trick's order, as though it had; a complete trick is then collected.
+TEST_F(OnlineTable, CardsOfATrickThatTheDeviceNeverSawAreSeenPlayed) {
+    for (const int cards : {2, 4}) {
+        SCOPED_TRACE(cards);
+        sim::World here;
+        sim::Phone& device = here.addPhone();
+        const OnlineParty game = OnlineParty::create(here, {&device}, {});
+        {
+            StoredGame stored(game.get(OnlineParty::kCurrentAction).value(), game.ids, {});
+            stored.now = here.clock().unixMillis();
+            stored.playUntil(Due::Card);
+            for (int card = 0; card < cards; ++card) stored.write(stored.dueMove());
+            game.set(OnlineParty::kCurrentAction, stored.node);
+        }
+        const rules::Trick trick = game.node().hand.trick;
+        ASSERT_EQ(trick.size(), cards);
+        game.openTable(device);
+        ASSERT_TRUE(here.runUntil([&] { return sim::shownNode(device) != nullptr; }));
+
+        PerSeat<Vec2> from{};
+        for (const rules::Play& play : trick.plays) {
+            SceneObject& card = device.object(play.card.name());
+            const SceneObject& spot = device.object("tablecardpos" + seatNumber(play.seat));
+            EXPECT_EQ(card.tag(), cards == 4 ? "tablecardsdead" : "tablecards") << play.card.name();
+            EXPECT_GT(card.tweens().count(), 0) << play.card.name();
+            EXPECT_GT((card.worldPosition() - spot.worldPosition()).length(), 1) << play.card.name();
+            from[play.seat] = card.worldPosition();
+        }
+        // Each card leaves from the side of the table where its seat sits: below, right, above, left.
+        Vec2 middle;
+        for (const Seat seat : kSeats)
+            middle = middle + device.object("tablecardpos" + seatNumber(seat)).worldPosition() * 0.25;
+        constexpr PerSeat<Vec2> kSides{Vec2{0, -1}, Vec2{1, 0}, Vec2{0, 1}, Vec2{-1, 0}};
+        for (const rules::Play& play : trick.plays) {
+            const Vec2 way = from[play.seat] - middle;
+            const Vec2 side = kSides[play.seat];
+            EXPECT_GT(way.x * side.x + way.y * side.y, 0.5 * way.length()) << play.card.name();
+        }
+        here.run(0.45);
+        for (const rules::Play& play : trick.plays) {
+            const SceneObject& card = device.object(play.card.name());
+            const SceneObject& spot = device.object("tablecardpos" + seatNumber(play.seat));
+            if (cards == 2) {
+                EXPECT_LT((card.worldPosition() - spot.worldPosition()).length(), 0.01) << play.card.name();
+            }
+        }
+        if (cards == 4) {
+            ASSERT_TRUE(here.runUntil([&] { return game.node().due() != Due::TrickEnd; }, 3));
+            here.run(2);
+            const Seat winner = trick.winner(game.node().hand.trump.value()).seat;
+            for (const rules::Play& play : trick.plays) {
+                EXPECT_EQ(device.object(play.card.name()).tag(), "killedcards" + seatNumber(winner));
+            }
+        }
+    }
+}
+
 TEST_F(OnlineTable, ACardWaitsInTheHandUntilItsMoveHasLanded) {
     gather(2);
     openAtOwnLead();
