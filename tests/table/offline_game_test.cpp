@@ -164,6 +164,46 @@ TEST_F(OfflineGameTest, AComputerNamesTheTrumpThatItsBidsLeftItWishingFor) {
     EXPECT_EQ(hand().trump, Suit::Diamonds);
 }
 
+// What the computer's card choice tells the log: a hand's opening lead without a trump, and a ruff.
+TEST_F(OfflineGameTest, TheComputersCardTellsTheLogOfALeadWithoutATrumpAndOfARuff) {
+    rules::Hands hands{};
+    const std::array<const char*, 4> held{
+        "sk sq s9 s8 h6 h7 h8 c10 cj cq c7 c8 c9", "h2 h3 h4 h5 d2 d3 d4 d5 c2 c3 c4 c5 c6",
+        "sa sj s10 s7 h9 h10 hj d9 d10 dj d6 d7 d8", "s2 s3 s4 s5 s6 hq hk ha dq dk da ck ca"};
+    for (const Seat seat : kSeats) {
+        std::istringstream in{held[seat]};
+        for (std::string name; in >> name;) hands[seat].add(rules::parseCard(name).value());
+    }
+    const auto wonBy = [&hands](Seat bidder, Suit trump) {
+        auto position = rules::HandState::dealt(GameName::QORVA, hands, bidder);
+        for (const Call call : {Call(7), rules::kPass, rules::kPass, rules::kPass})
+            position.call(*position.turn(), call);
+        position.nameTrump(trump);
+        return position;
+    };
+    // Seat 1 holds no spade, and plays last to a trick of spades with clubs as trump.
+    const rules::HandState lead = wonBy(1, Suit::Spades);
+    rules::HandState ruff = wonBy(2, Suit::Clubs);
+    for (const auto& [seat, card] : {std::pair<Seat, const char*>{2, "sa"}, {3, "s2"}, {0, "s8"}}) {
+        ASSERT_TRUE(ruff.playable(seat).contains(rules::parseCard(card).value())) << card;
+        ruff.play(seat, rules::parseCard(card).value());
+    }
+
+    const LogLines log("qorva.table");
+    sitDownTo(lead);
+    timeToNextMove();
+    EXPECT_EQ(std::get<Card>(moves.at(0).choice), hands[1].lowest());
+    EXPECT_THAT(log.startingWith("CARDDD"),
+                ElementsAre("CARDDDDDDDDDDDDDDDDDD NULLLLLLLLLLLLLLLLLLLLLLLLLLLLL NULLLLLLLLLLLLLLLLLLLLLLLLLLLLL"));
+    EXPECT_THAT(log.startingWith("returned"), IsEmpty());
+
+    playFrom(ruff);
+    timeToNextMove();
+    EXPECT_EQ(std::get<Card>(moves.at(0).choice).name(), "c2");
+    EXPECT_THAT(log.startingWith("returned"), ElementsAre("returned cardcase1"));
+    EXPECT_THAT(log.startingWith("CARDDD"), SizeIs(1));
+}
+
 TEST_F(OfflineGameTest, ATrickIsCollectedCountedAndLedByItsWinner) {
     sitDownTo(wonAuction(8, Suit::Spades));
     const LogLines log("qorva.table");

@@ -3,6 +3,7 @@
 #include "records/consts.h"
 #include "records/exit_counter.h"
 #include "records/game_hand_off.h"
+#include "support/log_lines.h"
 #include "table/online/online_table.h"
 
 namespace qorva::table {
@@ -208,6 +209,18 @@ TEST_F(OnlineTable, CardsOfATrickThatTheDeviceNeverSawAreSeenPlayed) {
             }
         }
     }
+}
+
+// The log tells what the transaction found as it stored a hand's end.
+TEST_F(OnlineTable, TheWriterLogsWhatTheTransactionTellsOfAHandsEnd) {
+    gather(1);
+    advance([](StoredGame& game) { game.playUntil(Due::HandEnd); });
+    const LogLines log("qorva.online");
+    openTables();
+    ASSERT_TRUE(world.runUntil([&] { return party.node().due() != Due::HandEnd; }, 5));
+    world.run(0.5);
+    EXPECT_THAT(log.startingWith("writenewround"), testing::ElementsAre("writenewround"));
+    EXPECT_THAT(log.startingWith("success: newround/"), testing::SizeIs(1));
 }
 
 TEST_F(OnlineTable, ACardWaitsInTheHandUntilItsMoveHasLanded) {
