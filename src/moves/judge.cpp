@@ -96,10 +96,13 @@ public:
                 require(due == Due::Bid, "a bid when none is due");
                 const Seat seat = *node_.hand.turn();
                 bySeat(seat, computer);
-                const BidChoice computers = chooseorderforplayer(node_.hand, seat);
-                const Call call = computer ? computers.call : allowed(readCall(getText(written, "order")));
-                if (computer) judged.trumpWish = computers.preferredTrump;
-                judged.move = actions.bid(call, computer);
+                if (computer) {
+                    const BidChoice bid = chooseorderforplayer(node_.hand, seat);
+                    judged.trumpWish = bid.preferredTrump;
+                    judged.move = actions.bid(bid.call, computer);
+                    break;
+                }
+                judged.move = actions.bid(allowed(readCall(getText(written, "order"))), computer);
                 break;
             }
             case ActionKind::SelectCutter:

@@ -44,8 +44,6 @@ struct TrumpWishes {
     }
     // The trump that the computer names for the hand's bidder.
     Suit trumpFor(const HandState& state) const { return chooseTrump(state, bySeat[state.contract->bidder]); }
-
-    bool operator==(const TrumpWishes&) const = default;
 };
 
 }  // namespace qorva::rules

@@ -1,5 +1,8 @@
 #include "table/online/move_writer.h"
 
+#include <string_view>
+#include <vector>
+
 #include "table/online/log.h"
 
 namespace qorva::table {
