@@ -88,10 +88,15 @@ void DesktopHost::share(const Share& share) {
         setClipboardText(share.text);
     } else {
         const QImage picture(QString::fromStdString(share.picture));
-        if (picture.isNull()) return;
+        if (picture.isNull()) {
+            if (share.done) share.done(ShareResult::NotShared, "");
+            return;
+        }
         QGuiApplication::clipboard()->setImage(picture);
     }
     sharedToClipboard.emit(share);
+    // The desktop has no sheet: the share is on the clipboard, and no app was chosen.
+    if (share.done) share.done(ShareResult::Shared, "");
 }
 
 bool DesktopHost::openUrl(const std::string& url) {

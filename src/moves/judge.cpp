@@ -96,9 +96,13 @@ public:
                 require(due == Due::Bid, "a bid when none is due");
                 const Seat seat = *node_.hand.turn();
                 bySeat(seat, computer);
-                const Call call = computer ? chooseorderforplayer(node_.hand, seat).call
-                                           : allowed(readCall(getText(written, "order")));
-                judged.move = actions.bid(call, computer);
+                if (computer) {
+                    const BidChoice bid = chooseorderforplayer(node_.hand, seat);
+                    judged.trumpWish = bid.preferredTrump;
+                    judged.move = actions.bid(bid.call, computer);
+                    break;
+                }
+                judged.move = actions.bid(allowed(readCall(getText(written, "order"))), computer);
                 break;
             }
             case ActionKind::SelectCutter:
@@ -112,7 +116,7 @@ public:
                 const Seat seat = node_.hand.contract->bidder;
                 bySeat(seat, computer);
                 if (computer) {
-                    judged.move = actions.trump(computersTrump(seat), computer);
+                    judged.move = actions.trump(computersTrump(), computer);
                     break;
                 }
                 require(node_.hand.trumpChoice().mayName(*suit), "a trump that the trump rule forbids");
@@ -175,10 +179,8 @@ private:
                                              : "the computer's move before the seat's time is up");
     }
 
-    // The bidder's trump as the computer names it, from the suit that its hand would have it wish for.
-    Suit computersTrump(Seat bidder) const {
-        return chooseTrump(node_.hand, handleorderMultiplearray(node_.hand.hands[bidder]).longSuit);
-    }
+    // The bidder's trump as the computer names it, from what the server's computer came to wish for at the seat.
+    Suit computersTrump() const { return TrumpWishes{fromSeat(bench_.trumpWishes, writerSeat_)}.trumpFor(node_.hand); }
 
     std::vector<Card> trickCards() const {
         std::vector<Card> cards;

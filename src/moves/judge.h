@@ -26,6 +26,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <variant>
@@ -84,6 +85,8 @@ struct Judged {
     bool asWritten = false;
     // The id of a seat that another device moved for as the computer: it may be marked away now.
     std::string takenOver;
+    // What the computer's bid for the move's seat found to wish for as trump, which the server keeps for the game.
+    std::optional<rules::Suit> trumpWish;
 };
 
 // Names the rule that a write breaks.
@@ -100,6 +103,8 @@ struct Bench {
     const Attendance& seen;
     const Dealer& dealer;
     const rules::Dice& dice;
+    // What the server's computer has come to wish for as each seat's trump in this game, in the game's seat order.
+    rules::PerSeat<std::optional<rules::Suit>> trumpWishes{};
 };
 
 std::variant<Judged, Refused> judgeMove(const tree::Value& stored, const tree::Value& written, const Bench& bench);

@@ -18,14 +18,21 @@ constexpr int kLastTrick = kHandSize - 1;
 // One attempt to store one move.
 class Transaction {
 public:
-    Transaction(json::object& node, const Action& action, const Writer& writer)
-        : node_(node), action_(action), writer_(writer), type_(action.type.str()), kind_(actionKind(type_)) {}
+    Transaction(json::object& node, const Action& action, const Writer& writer, const Remarks& remarks)
+        : node_(node),
+          action_(action),
+          writer_(writer),
+          remarks_(remarks),
+          type_(action.type.str()),
+          kind_(actionKind(type_)) {}
 
     std::optional<std::string> run() {
         node_["actionId"] = node_.contains("actionId") ? number("actionId") + 1 : 0;
         node_["writter"] = writer_.ids[0];
         const auto next = findSeat(writer_.ids, action_.turn.str());
-        node_["duration"] = !next || writer_.online[*next] ? PlayerPlaySocialTimeOnline : kAwayTurnTime;
+        node_["duration"] = (!next || writer_.online[*next]) && !writer_.speedTestPlayingMode
+                                ? PlayerPlaySocialTimeOnline
+                                : kAwayTurnTime;
         node_["timestamp"] = tree::serverTimestamp();
 
         // An award removes "gamestarted" too, but that is no invitation to start again.
@@ -145,6 +152,7 @@ private:
     }
 
     void endHand() {
+        remark("writenewround");
         const bool playedOut = number("round") == kLastTrick;
         const bool thrownIn = type_ == "newround" && !node_.contains("orderselected");
         if (playedOut) score();
@@ -178,7 +186,10 @@ private:
             coins[writer_.ids[seat]] = (seeked ? kSeekIncreaseScoreFactor : 1) *
                                        getEarnedPoints(writer_.selectedGrade[seat], writer_.rules.TOTALSHOTS);
         }
-        if (seeked) coins["seeked"] = true;
+        if (seeked) {
+            coins["seeked"] = true;
+            remark(end.winner == 1 ? "seeeeeeeeeeeeeked" : "seeeeeeeeeeeeeeeked");
+        }
     }
 
     void deal() {
@@ -190,6 +201,10 @@ private:
         node_["duration"] = writer_.online[opener] ? PlayerPlaySocialTimeOnline + kFirstBidExtraTime : kAwayTurnTime;
         node_["waitinground"] = 0;
         node_["round"] = 0;
+    }
+
+    void remark(std::string_view words) const {
+        if (remarks_) remarks_(words);
     }
 
     int number(std::string_view key) const { return getIntValue(node_, key); }
@@ -211,20 +226,22 @@ private:
     json::object& node_;
     const Action& action_;
     const Writer& writer_;
+    const Remarks& remarks_;
     std::string type_;
     ActionKind kind_;
 };
 
 }  // namespace
 
-std::optional<std::string> applyMove(json::value& node, const Action& action, const Writer& writer) {
+std::optional<std::string> applyMove(json::value& node, const Action& action, const Writer& writer,
+                                     const Remarks& remarks) {
     // Usually a first attempt without the node at hand: an empty map writes nothing and brings the stored value.
     if (!node.is_object()) {
         node.emplace_object();
         return std::nullopt;
     }
     try {
-        return Transaction(node.get_object(), action, writer).run();
+        return Transaction(node.get_object(), action, writer, remarks).run();
     } catch (const UnreadableNode& fault) {
         return std::string("w abort unreadable node: ") + fault.what();
     }

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <boost/json/value.hpp>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "moves/action.h"
 #include "moves/node_fields.h"
@@ -21,11 +23,18 @@ struct Writer {
     rules::PerSeat<bool> online{};
     rules::PerSeat<std::string> selectedGrade;
     rules::GameRules rules;
+    // A developer's switch: every move gives the next seat the short turn. The server lets that land only where it
+    // would let any device give it.
+    bool speedTestPlayingMode = false;
 };
+
+// Hears what the transaction has to tell the developer log, in its own words, as it goes.
+using Remarks = std::function<void(std::string_view)>;
 
 // Applies the move to the node, or answers with the reason to abort; the node is then of no further use.
 // `action.step` is the step that the writer last read, plus one.
-std::optional<std::string> applyMove(boost::json::value& node, const Action& action, const Writer& writer);
+std::optional<std::string> applyMove(boost::json::value& node, const Action& action, const Writer& writer,
+                                     const Remarks& remarks = {});
 
 // The coins of a winning seat: its level with a 2 written behind it, times the game's number of hands.
 std::int64_t getEarnedPoints(const std::string& selectedGrade, int shots);

@@ -31,4 +31,19 @@ BidChoice chooseorderforplayer(const HandState& state, Seat seat);
 // The bidder's trump: its preferred suit, or hearts, corrected by the trump rule.
 Suit chooseTrump(const HandState& state, std::optional<Suit> preferred);
 
+// What each seat's computer wishes for as trump. A wish is found only when the computer bids for the seat, which it
+// does for a computer seat and for a person whose time ran out; it stays through later hands until a later bid's
+// estimate finds another. The computer names it for whoever won the bid, a person who bid in time too, or hearts
+// without one.
+struct TrumpWishes {
+    PerSeat<std::optional<Suit>> bySeat{};
+
+    // The computer bid for the seat.
+    void note(Seat seat, const BidChoice& bid) {
+        if (bid.preferredTrump) bySeat[seat] = bid.preferredTrump;
+    }
+    // The trump that the computer names for the hand's bidder.
+    Suit trumpFor(const HandState& state) const { return chooseTrump(state, bySeat[state.contract->bidder]); }
+};
+
 }  // namespace qorva::rules

@@ -8,10 +8,11 @@ namespace {
 
 class CardChoice {
 public:
-    CardChoice(const HandState& state, Seat seat, const Dice& dice)
+    CardChoice(const HandState& state, Seat seat, const Dice& dice, const CardRemarks& remarks)
         : state_(state),
           trick_(state.trick),
           dice_(dice),
+          remarks_(remarks),
           seat_(seat),
           trump_(*state.trump),
           hand_(state.hands[seat]),
@@ -20,7 +21,9 @@ public:
 
     Card choose() const {
         if (opensHand(hand_, trick_)) {
-            return trumps_.empty() ? hand_.lowest() : handleplaysinglearrayfirstcardontable(trumps_);
+            if (!trumps_.empty()) return handleplaysinglearrayfirstcardontable(trumps_);
+            remark(CardRemark::NoCard);
+            return hand_.lowest();
         }
         return trick_.empty() ? handleplaysfirstcardontable() : handleplaymiddlecardontable();
     }
@@ -76,7 +79,13 @@ private:
     Card ruffOrDiscard() const {
         const auto ruff = cutterplaycases();
         const bool leaveToPartner = isFriendHaveTheBiggestCardInHisHand() || isFriendHaveTheBiggestCardOnTableTillNow();
-        return ruff && !leaveToPartner ? *ruff : getleastcardvalue();
+        if (!ruff || leaveToPartner) return getleastcardvalue();
+        remark(CardRemark::Ruffs);
+        return *ruff;
+    }
+
+    void remark(CardRemark what) const {
+        if (remarks_) remarks_(what);
     }
 
     Card getleastcardvalue() const {
@@ -115,6 +124,7 @@ private:
     const HandState& state_;
     const Trick& trick_;
     const Dice& dice_;
+    const CardRemarks& remarks_;
     Seat seat_;
     Suit trump_;
     CardSet hand_;
@@ -124,8 +134,8 @@ private:
 
 }  // namespace
 
-Card choosecardforplayer(const HandState& state, Seat seat, const Dice& dice) {
-    return CardChoice(state, seat, dice).choose();
+Card choosecardforplayer(const HandState& state, Seat seat, const Dice& dice, const CardRemarks& remarks) {
+    return CardChoice(state, seat, dice, remarks).choose();
 }
 
 }  // namespace qorva::rules

@@ -178,7 +178,10 @@ void OfflineGame::endGame(rules::GameEnd end) {
     }
 }
 
+// A second start of the next hand, such as a call still pending when the player asks for another hand, drops the
+// first: the cycle runs once.
 void OfflineGame::newround() {
+    for (const char* pending : {"newround", "rebackcards", "startthenewround", "newplay"}) scope_.cancelInvoke(pending);
     views_.newround(rules::seatAfter(hand_.auction.opener));
     after("startthenewround", 0.8, &OfflineGame::startthenewround);
 }

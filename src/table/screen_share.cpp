@@ -19,7 +19,12 @@ QImage sharedStrip(const QImage& screen) {
     return screen.copy(0, top, screen.width(), height).convertToFormat(QImage::Format_RGB888);
 }
 
-ScreenShare::ScreenShare(Device& device, SceneObject& scene) : device_(device), scope_(device.clock()) {
+ScreenShare::ScreenShare(Device& device, SceneObject& scene)
+    : device_(device),
+      shareResultCallback_([](ShareResult result, const std::string& app) {
+          kLog.info("Share result: ", shareResultName(result), ", selected app: ", app);
+      }),
+      scope_(device.clock()) {
     for (SceneObject* button : scene.findWithTag("shareScore"))
         button->onTap(scope_, [this] { shareScoreBtnClicked(); });
 }
@@ -40,7 +45,7 @@ Routine ScreenShare::CaptureScreenShoot() {
         co_return;
     }
     kLog.info("screen shot taken successfully");
-    device_.host().share({.picture = file});
+    device_.host().share({.picture = file, .done = shareResultCallback_});
 }
 
 }  // namespace qorva::table

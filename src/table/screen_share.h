@@ -19,6 +19,8 @@ private:
     Routine CaptureScreenShoot();
 
     Device& device_;
+    // One for every share: it only tells the log how the sheet was closed.
+    std::function<void(ShareResult, const std::string&)> shareResultCallback_;
     Scope scope_;
 };
 

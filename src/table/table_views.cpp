@@ -43,10 +43,20 @@ void TableViews::newround(Seat nextOpener) {
     dealing.rebackcards(nextOpener);
 }
 
-void TableViews::showAtOnce() {
+void TableViews::showAtOnce(TrickCards trickCards) {
     const rules::HandState& now = state.hand;
-    dealing.putInHands(now.hands);
-    trick.putOnTable(now.trick);
+    // A card to be seen played is first where its seat held it.
+    rules::Hands held = now.hands;
+    CardSet atOnce;
+    for (const rules::Play& play : now.trick.plays) {
+        if (trickCards == TrickCards::AtOnce || trick.lies(play)) {
+            atOnce.add(play.card);
+        } else {
+            held[play.seat].add(play.card);
+        }
+    }
+    dealing.putInHands(held);
+    trick.putOnTable(now.trick, atOnce);
     score.showTricks(now.tricks);
     score.showTotals(state.totals);
     score.setShotsLbl();

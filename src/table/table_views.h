@@ -23,8 +23,15 @@ struct TableViews {
     // A hand is over or thrown in: the cards go back to a deck in front of that seat.
     void newround(Seat nextOpener);
 
-    // Makes cards, bubbles and panels those of the state, whatever they were showing, without movement or sound.
-    void showAtOnce();
+    // How the cards of the trick come to the table.
+    enum class TrickCards {
+        AtOnce,
+        // Those that do not lie on this table yet are seen played from their seats' hands, in the trick's order.
+        AsPlayed,
+    };
+    // Makes cards, bubbles and panels those of the state, whatever they were showing, without movement or sound,
+    // unless the trick's cards are to come as played.
+    void showAtOnce(TrickCards trickCards = TrickCards::AtOnce);
 
     const TableState& state;
     Seats seats;

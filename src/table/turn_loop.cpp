@@ -12,6 +12,11 @@ using rules::Stage;
 
 const Log kLog("qorva.table");
 
+void logCardChoice(rules::CardRemark remark) {
+    if (remark == rules::CardRemark::Ruffs) return kLog.info("returned cardcase1");
+    kLog.info("CARDDDDDDDDDDDDDDDDDD NULLLLLLLLLLLLLLLLLLLLLLLLLLLLL NULLLLLLLLLLLLLLLLLLLLLLLLLLLLL");
+}
+
 std::string describe(Call call) {
     return call ? "bids " + std::to_string(*call) : "passes";
 }
@@ -73,12 +78,14 @@ void TurnLoop::decideByComputer() {
     const Seat seat = *currenturn_;
     if (hand_.stage() == Stage::Bidding) {
         const rules::BidChoice choice = rules::chooseorderforplayer(hand_, seat);
-        if (choice.preferredTrump) preferredTrump_[seat] = choice.preferredTrump;
+        trumpWishes_.note(seat, choice);
         decide(choice.call, true);
     } else if (hand_.stage() == Stage::TrumpChoice) {
-        decide(rules::chooseTrump(hand_, preferredTrump_[seat]), true);
-    } else if (!hand_.hands[seat].empty()) {
-        decide(rules::choosecardforplayer(hand_, seat, device_.random()), true);
+        decide(trumpWishes_.trumpFor(hand_), true);
+    } else if (hand_.hands[seat].empty()) {
+        kLog.info("CARDDDDDDDDDDDDDDDDDD EMPPPPPPPPPPTTTTTTTTy NULLLLLLLLLLLLLLLLLLLLLLLLLLLLL");
+    } else {
+        decide(rules::choosecardforplayer(hand_, seat, device_.random(), logCardChoice), true);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "rules/computer_bid.h"
 #include "table/table_views.h"
 
 namespace qorva::table {
@@ -40,8 +41,7 @@ private:
     const rules::HandState& hand_;
     TableViews& views_;
     std::optional<Seat> currenturn_;
-    // Found while a seat's hand is estimated, and kept from hand to hand until a later estimate finds another.
-    PerSeat<std::optional<Suit>> preferredTrump_{};
+    rules::TrumpWishes trumpWishes_;
     Scope scope_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QImage>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -94,6 +95,21 @@ TEST_F(DesktopTest, RealHttpReportsErrorStatusesAndBreaksOffLongAnswers) {
     EXPECT_EQ(fetch("200 OK", "fine").body, "fine");
     EXPECT_FALSE(fetch("404 Not Found", "").ok());
     EXPECT_FALSE(fetch("200 OK", QByteArray(100'000, 'x')).ok());
+}
+
+// The desktop has no share sheet: a picture goes to the clipboard, and the share's callback hears whether it did.
+TEST_F(DesktopTest, ASharedPictureGoesToTheClipboardAndTheShareHearsOfIt) {
+    DesktopHost host({});
+    const QString file = home.filePath("shared.png");
+    QImage picture(4, 3, QImage::Format_RGB888);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(file));
+    std::vector<std::pair<ShareResult, std::string>> heard;
+    const auto done = [&heard](ShareResult result, const std::string& app) { heard.emplace_back(result, app); };
+    host.share({.picture = file.toStdString(), .done = done});
+    host.share({.picture = home.filePath("missing.png").toStdString(), .done = done});
+    EXPECT_THAT(heard, testing::ElementsAre(std::pair(ShareResult::Shared, std::string()),
+                                            std::pair(ShareResult::NotShared, std::string())));
 }
 
 TEST_F(DesktopTest, APhysicalKeyboardReportsNoHeightWhenAFieldTakesIt) {

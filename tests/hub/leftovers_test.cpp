@@ -1,5 +1,9 @@
+#include <map>
+#include <set>
+
 #include "harness/lobby_steps.h"
 #include "harness/online_party.h"
+#include "harness/person.h"
 #include "harness/room_steps.h"
 #include "hub/leftovers/lobby_extras.h"
 #include "hub/leftovers/local_stores.h"
@@ -321,6 +325,41 @@ TEST_F(Leftovers, TheSwitchesLetAGamePlayItselfWithoutSleepAndCelebrateIt) {
     sim::press(world, phone, "closeSeekView");
     sim::press(world, phone, "newgamebtn");
     EXPECT_TRUE(world.runUntil([&] { return table.state().hand.hands[0].size() == 13; }));
+}
+
+// Online, the speed switch has this device's moves give the next seat one second: the server lets that land for the
+// device's own seat, but gives another person who is present their whole turn.
+TEST_F(Leftovers, TheSpeedSwitchAsksForOneSecondTurnsWhichTheServerGivesOnlyWhereItMay) {
+    sim::Phone& other = world.addPhone();
+    const auto party = sim::OnlineParty::create(world, {&phone, &other}, {.seats = {0, 1}});
+    party.openTable(phone);
+    party.openTable(other);
+    const sim::Person awake(world, other, {.dozes = 0});
+    world.step();
+    TableSwitches switches(device.clock(), sim::tableOf(phone));
+    switches.speedTestPlayingMode = true;
+
+    std::map<std::string, std::set<int>> durations;
+    int step = -1;
+    world.runUntil(
+        [&] {
+            const table::GameNode node = party.node();
+            // A hand's end gives its first bidder the hand's own time, speed or not.
+            if (std::exchange(step, node.step) == node.step || node.writter != party.ids[0] || !node.hand.turn() ||
+                node.kind == table::ActionKind::NewRound) {
+                return false;
+            }
+            durations[party.ids[*node.hand.turn()]].insert(node.duration);
+            return durations.contains(party.ids[0]) && durations.contains(party.ids[1]) && durations.size() > 2;
+        },
+        240);
+    EXPECT_EQ(durations[party.ids[0]], std::set<int>{1}) << "its own seat";
+    EXPECT_EQ(durations[party.ids[1]], std::set<int>{16}) << "a person who is there";
+    for (const rules::Seat computer : {2, 3}) {
+        if (durations.contains(party.ids[computer])) {
+            EXPECT_EQ(durations[party.ids[computer]], std::set<int>{1});
+        }
+    }
 }
 
 TEST_F(Leftovers, TheOlderOnlineStepsReachTheGamesNode) {

@@ -123,6 +123,32 @@ TEST(ComputerPlay, ChoosesByItsProcedure) {
     }
 }
 
+// What the choice tells the log: an opening lead that its procedure finds no card for, and a ruff.
+TEST(ComputerPlay, RemarksOnALeadWithoutATrumpAndOnARuff) {
+    const struct {
+        Position position;
+        std::vector<CardRemark> remarks;
+    } cases[] = {
+        {{"opens with a trump", "", "h2 h9 sa sk s2 s3 s4 d2 d3 d4 c2 c3 c4", "", "", 0}, {}},
+        {{"opens low without one", "", "s5 s9 sa sk s6 s3 s4 d5 d3 d4 c2 c3 c4", "", "", 0}, {CardRemark::NoCard}},
+        {{"last: ruffs low", "s9 s4 s5", "h9 h3 d2", "sk", ""}, {CardRemark::Ruffs}},
+        {{"overruffs", "s4 h5", "h3 h9 hk d2", "sk", ""}, {CardRemark::Ruffs}},
+        {{"does not ruff the partner", "s4 s9 s5", "h3 d8 c9", "sk", ""}, {}},
+        {{"follows suit", "s9", "sa s3", "", ""}, {}},
+    };
+    std::mt19937 random(5);
+    for (const auto& [p, remarks] : cases) {
+        const int played = static_cast<int>(cardList(p.table).size());
+        const HandState state{.hands = {cards(p.hand), cards(p.opponent)},
+                              .contract = Contract{p.bidder, 7},
+                              .trump = Hearts,
+                              .trick = trickOf(p.table, seatAfter(0, kSeatCount - played))};
+        std::vector<CardRemark> heard;
+        choosecardforplayer(state, 0, random, [&heard](CardRemark remark) { heard.push_back(remark); });
+        EXPECT_EQ(heard, remarks) << p.why;
+    }
+}
+
 // The referee asks which cards the computer could have chosen; every way the dice can fall must be tried.
 TEST(EveryOutcome, TriesEachWayTheDiceCanFallAlsoWhenLaterThrowsDependOnEarlierOnes) {
     const auto choose = [](const Dice& dice) {

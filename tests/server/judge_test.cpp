@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 #include "load/honest_play.h"
 #include "moves/actions.h"
@@ -53,9 +54,14 @@ protected:
             std::mt19937 random(5);
             return rules::dealHands(rules::randomizeallcardslist(rules::Dice(random)));
         };
-        return judgeMove(
-            node, wrote,
-            {.terms = terms, .writer = ids[seat], .now = now, .seen = seen, .dealer = dealer, .dice = dice});
+        return judgeMove(node, wrote,
+                         {.terms = terms,
+                          .writer = ids[seat],
+                          .now = now,
+                          .seen = seen,
+                          .dealer = dealer,
+                          .dice = dice,
+                          .trumpWishes = wishes});
     }
 
     // What lands, or the rule broken.
@@ -109,6 +115,7 @@ protected:
     Value node;
     std::int64_t now = kStart;
     Attendance seen{};
+    rules::PerSeat<std::optional<rules::Suit>> wishes{};
     int rolls = 0;
 };
 
@@ -213,8 +220,7 @@ TEST_F(Judging, TheComputersTrumpAndCardAreTheServersRoll) {
     playUntil(Due::Trump);
     const Seat bidder = turn();
     const GameNode before = read();
-    const rules::Suit computers =
-        rules::chooseTrump(before.hand, rules::handleorderMultiplearray(before.hand.hands[bidder]).longSuit);
+    const rules::Suit computers = rules::chooseTrump(before.hand, std::nullopt);
     now = timeUp();
     for (const rules::Suit suit : rules::kSuits) {
         const Value wrote =
@@ -244,6 +250,53 @@ TEST_F(Judging, TheComputersTrumpAndCardAreTheServersRoll) {
 
 // A turn of 1 s lands only for a seat that the server saw to be a computer, gone, away, or the writer's own; for any
 // other the game's turn time lands. The game's time lands where 1 s would be allowed, and no other time at all.
+// The server's computer bids as a device's would, and tells what that bid found to wish for as trump. At a time-out
+// over the trump it names the wish that the server kept for the bidder's seat, from whichever hand, not one of its own
+// hand's suits.
+TEST_F(Judging, TheComputersTrumpIsTheWishItsBidsLeftAtTheSeat) {
+    playUntil(Due::Bid);
+    const Seat first = turn();
+    now = timeUp();
+    const auto computerBid = [&](Seat by) {
+        return written(by, [](const Actions& actions, const GameNode& seen) {
+            return actions.bid(rules::chooseorderforplayer(seen.hand, *seen.hand.turn()).call, true);
+        });
+    };
+    const auto computers = rules::chooseorderforplayer(read().hand, first);
+    auto verdict = judge(computerBid(rules::seatAfter(first)), rules::seatAfter(first));
+    ASSERT_TRUE(std::holds_alternative<Judged>(verdict));
+    EXPECT_EQ(std::get<Judged>(verdict).trumpWish, computers.preferredTrump);
+    verdict =
+        judge(written(first, [&](const Actions& actions, const GameNode&) { return actions.bid(rules::kPass, false); }),
+              first);
+    ASSERT_TRUE(std::holds_alternative<Judged>(verdict));
+    EXPECT_EQ(std::get<Judged>(verdict).trumpWish, std::nullopt) << "a person's bid finds no wish";
+
+    playUntil(Due::Trump);
+    const Seat bidder = turn();
+    const GameNode before = read();
+    const rules::TrumpChoice choice = before.hand.trumpChoice();
+    const Seat writer = rules::seatAfter(bidder);
+    now = timeUp();
+    std::set<rules::Suit> named;
+    for (const std::optional<rules::Suit> wish :
+         {std::optional<rules::Suit>(), std::optional(rules::Suit::Spades), std::optional(rules::Suit::Hearts),
+          std::optional(rules::Suit::Diamonds), std::optional(rules::Suit::Clubs)}) {
+        wishes = {};
+        wishes[bidder] = wish;
+        // What another seat holds, or wishes for, is no matter.
+        wishes[writer] = rules::Suit::Clubs;
+        const rules::Suit expected = choice.checktarneeblow(wish.value_or(rules::Suit::Hearts));
+        named.insert(expected);
+        const Value wrote = written(writer, [&](const Actions& actions, const GameNode&) {
+            return actions.trump(before.hand.trumpChoice().nameable().front(), true);
+        });
+        EXPECT_EQ(child(lands(wrote, writer), "cutter"), Value(rules::suitLetter(expected).c_str()))
+            << (wish ? rules::suitLetter(*wish) : "no wish");
+    }
+    EXPECT_GT(named.size(), 1U) << "the wishes make a difference in this deal";
+}
+
 TEST_F(Judging, AOneSecondTurnOnlyWhereTheServerSawADoor) {
     playUntil(Due::Bid);
     const Seat speaker = turn();

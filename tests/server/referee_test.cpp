@@ -32,6 +32,8 @@ TEST_F(TamperedApp, EveryForgeryIsRefusedAndEveryHonestMoveLands) {
     const auto& ids = play->players();
     std::set<std::string> tried;
     std::optional<rules::Seat> shownAway;
+    // What the server's computer came to wish for as each seat's trump, from the bids it made for them.
+    rules::TrumpWishes wishes;
     const auto once = [&](const std::string& name) { return tried.insert(name).second; };
     for (const rules::Seat seat : rules::kSeats) ASSERT_EQ(markPresent(seat, seat, true), "ok");
     // Nobody marks another seat present, nor away before another device had to move for it.
@@ -70,11 +72,12 @@ TEST_F(TamperedApp, EveryForgeryIsRefusedAndEveryHonestMoveLands) {
             ASSERT_EQ(move(writer, before, rolled), "ok");
             const Value landed = node();
             if (turn.move == moves::Due::Bid) {
-                const rules::Call call = rules::chooseorderforplayer(read.hand, away).call;
+                const rules::BidChoice bid = rules::chooseorderforplayer(read.hand, away);
+                wishes.note(away, bid);
+                const rules::Call call = bid.call;
                 EXPECT_EQ(child(landed, "order"), call ? Value(std::to_string(*call).c_str()) : Value("pass"));
             } else if (turn.move == moves::Due::Trump) {
-                const rules::Suit suit =
-                    rules::chooseTrump(read.hand, rules::handleorderMultiplearray(read.hand.hands[away]).longSuit);
+                const rules::Suit suit = wishes.trumpFor(read.hand);
                 EXPECT_EQ(child(landed, "cutter"), Value(rules::suitLetter(suit).c_str()));
             } else {
                 const auto card = rules::parseCard(tree::asText(child(landed, "card")).value_or(""));

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "support/log_lines.h"
 #include "table/at_the_table.h"
 
@@ -117,6 +119,91 @@ TEST_F(OfflineGameTest, AComputerTakesItsTimeOverTheTrump) {
     EXPECT_EQ(hand().trick.ledSuit(), hand().trump);
 }
 
+// Seat 1 holds `seat1` and seat 3 `seat3`; the local player and seat 2 share the other cards.
+rules::Hands dealtAround(std::string_view seat1, std::string_view seat3) {
+    rules::Hands hands{};
+    const auto add = [&hands](Seat seat, std::string_view names) {
+        std::istringstream in{std::string(names)};
+        for (std::string name; in >> name;) hands[seat].add(rules::parseCard(name).value());
+    };
+    add(1, seat1);
+    add(3, seat3);
+    int dealt = 0;
+    for (const Card card : CardSet::fullDeck() - hands[1] - hands[3])
+        hands[dealt++ < rules::kHandSize ? 0 : 2].add(card);
+    return hands;
+}
+
+// A computer names the trump that its bids at the seat left it wishing for, from an earlier hand too, here its
+// partner's long suit; without a wish it names hearts. The trump rule has the last word.
+TEST_F(OfflineGameTest, AComputerNamesTheTrumpThatItsBidsLeftItWishingFor) {
+    // Seat 1 is weak, so it bids on the partnership, whose last long suit is its partner's diamonds.
+    const auto bidding = rules::HandState::dealt(
+        GameName::QORVA,
+        dealtAround("c2 c3 c4 c5 c6 c7 h2 h3 h4 s2 s3 s4 d2", "da dk dq d9 d8 d7 sa sk sq ha hk c8 c9"), 1);
+    // A later hand that seat 1 has won with 7: its own long spades would give way to hearts.
+    auto naming = rules::HandState::dealt(
+        GameName::QORVA,
+        dealtAround("s2 s3 s4 s5 s6 s7 s8 d2 d3 h2 h3 h4 c2", "sa sk sq da dk ha hk c8 c9 c10 cj cq ck"), 1);
+    for (const Call call : {Call(7), rules::kPass, rules::kPass, rules::kPass}) naming.call(*naming.turn(), call);
+    ASSERT_EQ(naming.contract, (rules::Contract{1, 7}));
+    ASSERT_TRUE(naming.trumpChoice().mayName(Suit::Diamonds));
+    ASSERT_EQ(naming.trumpChoice().checktarneeblow(Suit::Spades), Suit::Hearts);
+
+    sitDownTo(naming);
+    EXPECT_THAT(timeToNextMove(), Seconds(1.5));
+    EXPECT_EQ(hand().trump, Suit::Hearts) << "no wish yet";
+
+    playFrom(bidding);
+    timeToNextMove();
+    ASSERT_EQ(moves.at(0).seat, 1);
+    playFrom(naming);
+    timeToNextMove();
+    ASSERT_EQ(moves.at(0).seat, 1);
+    EXPECT_EQ(std::get<Suit>(moves[0].choice), Suit::Diamonds);
+    EXPECT_EQ(hand().trump, Suit::Diamonds);
+}
+
+// What the computer's card choice tells the log: a hand's opening lead without a trump, and a ruff.
+TEST_F(OfflineGameTest, TheComputersCardTellsTheLogOfALeadWithoutATrumpAndOfARuff) {
+    rules::Hands hands{};
+    const std::array<const char*, 4> held{
+        "sk sq s9 s8 h6 h7 h8 c10 cj cq c7 c8 c9", "h2 h3 h4 h5 d2 d3 d4 d5 c2 c3 c4 c5 c6",
+        "sa sj s10 s7 h9 h10 hj d9 d10 dj d6 d7 d8", "s2 s3 s4 s5 s6 hq hk ha dq dk da ck ca"};
+    for (const Seat seat : kSeats) {
+        std::istringstream in{held[seat]};
+        for (std::string name; in >> name;) hands[seat].add(rules::parseCard(name).value());
+    }
+    const auto wonBy = [&hands](Seat bidder, Suit trump) {
+        auto position = rules::HandState::dealt(GameName::QORVA, hands, bidder);
+        for (const Call call : {Call(7), rules::kPass, rules::kPass, rules::kPass})
+            position.call(*position.turn(), call);
+        position.nameTrump(trump);
+        return position;
+    };
+    // Seat 1 holds no spade, and plays last to a trick of spades with clubs as trump.
+    const rules::HandState lead = wonBy(1, Suit::Spades);
+    rules::HandState ruff = wonBy(2, Suit::Clubs);
+    for (const auto& [seat, card] : {std::pair<Seat, const char*>{2, "sa"}, {3, "s2"}, {0, "s8"}}) {
+        ASSERT_TRUE(ruff.playable(seat).contains(rules::parseCard(card).value())) << card;
+        ruff.play(seat, rules::parseCard(card).value());
+    }
+
+    const LogLines log("qorva.table");
+    sitDownTo(lead);
+    timeToNextMove();
+    EXPECT_EQ(std::get<Card>(moves.at(0).choice), hands[1].lowest());
+    EXPECT_THAT(log.startingWith("CARDDD"),
+                ElementsAre("CARDDDDDDDDDDDDDDDDDD NULLLLLLLLLLLLLLLLLLLLLLLLLLLLL NULLLLLLLLLLLLLLLLLLLLLLLLLLLLL"));
+    EXPECT_THAT(log.startingWith("returned"), IsEmpty());
+
+    playFrom(ruff);
+    timeToNextMove();
+    EXPECT_EQ(std::get<Card>(moves.at(0).choice).name(), "c2");
+    EXPECT_THAT(log.startingWith("returned"), ElementsAre("returned cardcase1"));
+    EXPECT_THAT(log.startingWith("CARDDD"), SizeIs(1));
+}
+
 TEST_F(OfflineGameTest, ATrickIsCollectedCountedAndLedByItsWinner) {
     sitDownTo(wonAuction(8, Suit::Spades));
     const LogLines log("qorva.table");
@@ -196,6 +283,24 @@ TEST_F(OfflineGameTest, AScoredHandLeadsToTheNextWithAWarningNearTheEnd) {
     EXPECT_FALSE(phone.shows("selectedTarneebView"));
     EXPECT_THAT(timeUntil([&] { return hand().stage() == Stage::Bidding; }), Seconds(2.3));
     EXPECT_THAT(sounds, Contains("sounds/score_alarm"));
+    sim::checkCardsShown(table());
+}
+
+// Another hand asked for while the next one is already on its way: the cycle runs once, the opener moves one seat.
+TEST_F(OfflineGameTest, ASecondStartOfTheNextHandDealsItOnce) {
+    sitDown({GameName::QORVA, 5});
+    playFrom(sim::lastTrick({0, 9}, {7, 5}, 0));
+    const Seat opener = hand().auction.opener;
+    int deals = 0;
+    table().offlineGame()->dealt.connect(scope, [&] { ++deals; });
+    ASSERT_TRUE(phone.tap("sa"));
+    timeUntil([&] { return hand().stage() == Stage::Over; });
+    world.run(0.5);
+    table().offlineGame()->playOn();
+    world.run(6);
+    EXPECT_EQ(deals, 1);
+    EXPECT_EQ(hand().auction.opener, rules::seatAfter(opener));
+    EXPECT_EQ(hand().hands[kLocalSeat].size(), rules::kHandSize);
     sim::checkCardsShown(table());
 }
 

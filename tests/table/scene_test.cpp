@@ -7,6 +7,7 @@
 #include "records/consts.h"
 #include "records/game_hand_off.h"
 #include "records/q_serializer.h"
+#include "support/log_lines.h"
 #include "table/at_the_table.h"
 
 namespace qorva::table {
@@ -79,11 +80,23 @@ TEST_F(SceneTest, SharesAStripOfTheScreen) {
     EXPECT_FALSE(strip.hasAlphaChannel());
 
     sitDown();
+    const LogLines log("qorva.table");
     phone.tap("shareScoreBtn");
     world.run(0.1);
     ASSERT_THAT(phone.host().shares, SizeIs(1));
     EXPECT_EQ(phone.host().shares[0].picture.filename(), "sharedimg.png");
     EXPECT_FALSE(QImage(phone.host().shares[0].picture.c_str()).isNull());
+
+    // A share that is cancelled only tells the log so; the table plays on.
+    phone.host().shareResult = ShareResult::NotShared;
+    const rules::HandState before = hand();
+    phone.tap("shareScoreBtn");
+    world.run(0.1);
+    EXPECT_THAT(phone.host().shares, SizeIs(2));
+    EXPECT_THAT(log.startingWith("Share result: "),
+                ElementsAre("Share result: Shared, selected app: Messages", "Share result: NotShared, selected app: "));
+    EXPECT_EQ(hand(), before);
+    EXPECT_FALSE(phone.shows("endgameview"));
 }
 
 TEST_F(SceneTest, TheHandIsSortedAndEveryCardStaysInReachWhenTheWindowChanges) {

@@ -20,6 +20,7 @@ void SimHost::share(const Share& share) {
     shares.push_back(share);
     if (share.picture.empty()) clipboard = share.text;
     sharedToClipboard.emit(share);
+    if (share.done) share.done(shareResult, shareResult == ShareResult::NotShared ? "" : sharedWith);
 }
 
 bool SimHost::openUrl(const std::string& url) {

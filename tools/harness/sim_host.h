@@ -31,6 +31,9 @@ public:
     bool reachable = true;
     std::string clipboard;
     std::vector<Share> shares;
+    // What the share sheet answers, at once.
+    ShareResult shareResult = ShareResult::Shared;
+    std::string sharedWith = "Messages";
     std::vector<std::string> openedUrls;
     int requests = 0;
     bool quitRequested = false;

@@ -45,6 +45,7 @@ TableSwitches::TableSwitches(Clock& clock, table::qorvaplay& table) : table_(tab
 
 void TableSwitches::hurryLocalPlayer() {
     constexpr double automaticPlayTime = 0.5;
+    if (table::OnlineGame* online = table_.onlineGame()) online->setSpeedTestPlayingMode(speedTestPlayingMode);
     table::TurnLoop& turns = table_.turns();
     if (turns.currenturn() != table::kLocalSeat) return;
     turnLasted_ += scope_.deltaTime();

@@ -31,7 +31,9 @@ public:
     // The local player's only legal card plays itself after half a second; with the second, only the hand's last.
     bool playPlayerLastCardOfColorAutomaticallyEnabled = false;
     bool playPlayerLastCardOfColorAutomatically_onlyfinalCardInGameEnabled = false;
-    // The sleep overlay never shows, and against the computer the local player has no more time than it has.
+    // The sleep overlay never shows, and against the computer the local player has no more time than it has. Online,
+    // this device's moves give the next seat a turn of one second, which the server lets land only where it would let
+    // any device give it: for a computer's seat, a seat that has left or is away, and the writer's own.
     bool speedTestPlayingMode = false;
     // Against the computer, the sleep overlay never shows.
     bool testmode = false;

@@ -2,9 +2,11 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/signal.h"
 
@@ -24,11 +26,21 @@ struct HttpResponse {
     bool ok() const { return error.empty(); }
 };
 
+// How the share sheet was closed, as far as the system tells.
+enum class ShareResult { Unknown, Shared, NotShared };
+
+inline std::string_view shareResultName(ShareResult result) {
+    static constexpr std::array<std::string_view, 3> kNames{"Unknown", "Shared", "NotShared"};
+    return kNames.at(static_cast<std::size_t>(result));
+}
+
 // What is handed to the share sheet: a text, a picture file, or both.
 struct Share {
     std::string subject;
     std::string text;
     std::filesystem::path picture;
+    // Told, if it is given, how the sheet was closed and the name of the app that the user chose ("" for none).
+    std::function<void(ShareResult, const std::string& app)> done;
 };
 
 // Links that were opened with the app. One that arrives before anybody listens, as at a cold start, is kept.

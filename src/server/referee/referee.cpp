@@ -107,6 +107,18 @@ moves::Attendance attendanceOf(const Asking& asking, const Value& players, const
     return seen;
 }
 
+// What the server's computer came to wish for as each seat's trump in the game, from its bids: {id: suit letter}.
+Path trumpWishesOf(const Path& game) {
+    return Path("trumpWishes") / game.back();
+}
+
+rules::PerSeat<std::optional<rules::Suit>> wishesOf(const Value& kept, const moves::SeatIds& ids) {
+    rules::PerSeat<std::optional<rules::Suit>> wishes{};
+    for (const rules::Seat seat : rules::kSeats)
+        wishes[seat] = rules::parseSuit(tree::asText(child(kept, ids[seat])).value_or(""));
+    return wishes;
+}
+
 // The cards in the order they were gathered, then the rest of the deck, each card once.
 rules::Deck gathered(std::string_view taken, std::span<const rules::Card> lying) {
     std::vector<rules::Card> order;
@@ -242,9 +254,15 @@ std::vector<Referee::Effect> Referee::judgeMove(const Asking& asking, const Chan
     const SharedValue players = asking.read("players");
     const moves::GameTerms terms = moves::gameTermsOf(*players, *asking.read("selectedShots"));
     const moves::Attendance seen = attendanceOf(asking, *players, terms.ids, *vault_.read(takenOverOf(asking.node)));
-    auto verdict = moves::judgeMove(
-        change.before, change.after,
-        {.terms = terms, .writer = asking.uid, .now = now, .seen = seen, .dealer = dealer, .dice = dice});
+    const Path trumpWishes = trumpWishesOf(asking.node);
+    auto verdict = moves::judgeMove(change.before, change.after,
+                                    {.terms = terms,
+                                     .writer = asking.uid,
+                                     .now = now,
+                                     .seen = seen,
+                                     .dealer = dealer,
+                                     .dice = dice,
+                                     .trumpWishes = wishesOf(*vault_.read(trumpWishes), terms.ids)});
     if (const auto* refusal = std::get_if<moves::Refused>(&verdict)) throw refused(asking, refusal->rule);
     moves::Judged& judged = std::get<moves::Judged>(verdict);
     if (!judged.asWritten) replace(lands, std::move(judged.lands));
@@ -257,6 +275,15 @@ std::vector<Referee::Effect> Referee::judgeMove(const Asking& asking, const Chan
             seats.as_object()[id] = true;
             vault_.set(takenOver, std::move(seats));
         });
+    }
+    if (judged.trumpWish) {
+        effects.push_back(
+            [this, trumpWishes, id = judged.move.player.str(), suit = rules::suitLetter(*judged.trumpWish)] {
+                Value wishes = vault_.get(trumpWishes);
+                if (!wishes.is_object()) wishes = tree::Object();
+                wishes.as_object()[id] = suit;
+                vault_.set(trumpWishes, std::move(wishes));
+            });
     }
     if (judged.endsHand) {
         effects.push_back([this, dealing] { vault_.set(dealing, nullptr); });
@@ -287,7 +314,7 @@ std::vector<Referee::Effect> Referee::forget(const RecordChange& change) {
                              path[1] == "Games" && path[3] == "actions" && path[4] == "current action";
     if (!removesGame) return {};
     return {[this, game = path.first(3)] {
-        for (const Path& kept : {dealingOf(game), takenOverOf(game), chatOf(game)}) {
+        for (const Path& kept : {dealingOf(game), takenOverOf(game), chatOf(game), trumpWishesOf(game)}) {
             if (!vault_.read(kept)->is_null()) vault_.set(kept, nullptr);
         }
     }};

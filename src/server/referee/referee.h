@@ -1,7 +1,8 @@
 // The referee of every game: it judges the moves that seated devices write (moves/judge.h), makes every deal after the
 // first, and takes in the leaves (leaves.cpp), with the users' offsets from UTC and their requests while banned or
 // seated. For the deals it keeps, in the instance's vault, the cards of each hand's tricks in the order they were
-// taken, and gathers the deck from them as a table gathers its cards.
+// taken, and gathers the deck from them as a table gathers its cards. For the computer's trumps it keeps there what
+// its computer's bids at each seat came to wish for (rules::TrumpWishes), through all the game's hands.
 #pragma once
 
 #include <cstdint>

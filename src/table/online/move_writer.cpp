@@ -1,5 +1,8 @@
 #include "table/online/move_writer.h"
 
+#include <string_view>
+#include <vector>
+
 #include "table/online/log.h"
 
 namespace qorva::table {
@@ -17,14 +20,21 @@ void MoveWriter::writeactionbytranscation(const Action& actiondat) {
     emergency_.setEmergencyFunction(0, actiondat.type);
     writer_.online = presence_.present();
 
-    using Refusal = std::optional<std::string>;
-    currentAction_.transact<Refusal>(
+    // What the last run of the body found: its reason to abort, if any, and what it had to tell the log.
+    struct Found {
+        std::optional<std::string> refusal;
+        std::vector<std::string> remarks;
+    };
+    currentAction_.transact<Found>(
         scope_,
-        [actiondat, writer = writer_](cloud::Value& node, Refusal& refusal) {
-            refusal = applyMove(node, actiondat, writer);
-            return refusal ? cloud::Verdict::Abort : cloud::Verdict::Commit;
+        [actiondat, writer = writer_](cloud::Value& node, Found& found) {
+            found.refusal = applyMove(node, actiondat, writer,
+                                      [&found](std::string_view remark) { found.remarks.emplace_back(remark); });
+            return found.refusal ? cloud::Verdict::Abort : cloud::Verdict::Commit;
         },
-        [this, type = actiondat.type](const cloud::Result<cloud::Snapshot>& result, const Refusal& refusal) {
+        [this, type = actiondat.type](const cloud::Result<cloud::Snapshot>& result, const Found& found) {
+            for (const std::string& remark : found.remarks) kOnlineLog.info(remark);
+            const std::optional<std::string>& refusal = found.refusal;
             if (result) return kOnlineLog.info("success: ", type);
             if (result.failedWith(cloud::ErrorCode::WriteCanceled)) return kOnlineLog.info("task.IsCanceled");
             kOnlineLog.info("failed ", type, " - ", refusal.value_or(result.error().message));

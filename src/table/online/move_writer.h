@@ -14,6 +14,8 @@ public:
                Emergency& emergency);
 
     void writeactionbytranscation(const Action& actiondat);
+    // A developer's switch that nothing in the app sets: every move gives the next seat the short turn.
+    void setSpeedTestPlayingMode(bool on) { writer_.speedTestPlayingMode = on; }
 
 private:
     cloud::Reference currentAction_;

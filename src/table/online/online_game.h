@@ -24,6 +24,8 @@ public:
     const std::optional<GameNode>& node() const { return replay_.node(); }
     // Whether the pending view is up.
     bool pending() const { return onlineViews_.pendingView().active(); }
+    // A developer's switch: this device's moves give the next seat the short turn.
+    void setSpeedTestPlayingMode(bool on) { writer_.setSpeedTestPlayingMode(on); }
 
     // The table is to be left for the lobby.
     Signal<> left;

@@ -148,7 +148,6 @@ void OnlineTurns::write(const Move& move) {
 }
 
 void OnlineTurns::newroundsocial() {
-    kOnlineLog.info("writenewround");
     Random& random = device_.random();
     const rules::Hands deal = rules::dealHands(distributecardsnewround(views_.cards, random));
     write(actions().newRound(deal, random.below(rules::kSeatCount)));

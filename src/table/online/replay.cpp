@@ -50,7 +50,7 @@ void Replay::showChange(const std::optional<GameNode>& before, bool dealPending)
         deal();
     } else {
         dealing.emit();
-        views_.showAtOnce();
+        views_.showAtOnce(TableViews::TrickCards::AsPlayed);
     }
     if (state_.hand.trick.complete()) collectSoon();
 }

@@ -8,7 +8,8 @@
 namespace qorva::table {
 
 // Makes the table that of a node. The state is the node's at once. What changed since the last node is shown as it
-// would have happened when it is a move or a few, and without any movement when the device has missed more.
+// would have happened when it is a move or a few, and without any movement when the device has missed more; but
+// cards of the trick that this table never saw played are always seen played, each onto its place.
 class Replay {
 public:
     Replay(Clock& clock, TableState& state, TableViews& views) : state_(state), views_(views), scope_(clock) {}

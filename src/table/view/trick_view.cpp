@@ -60,9 +60,20 @@ void TrickView::wincard(const rules::Trick& trick, rules::Play winner) {
     device_.audio().play("sounds/collect", {.pitch = soundPitchslow});
 }
 
-void TrickView::putOnTable(const rules::Trick& trick) {
-    for (int place = 0; const rules::Play& play : trick.plays)
-        takeFromHand(play, place++).putAt(tablecardpos_[play.seat]);
+void TrickView::putOnTable(const rules::Trick& trick, CardSet atOnce) {
+    for (int place = 0; const rules::Play& play : trick.plays) {
+        if (atOnce.contains(play.card)) {
+            takeFromHand(play, place).putAt(tablecardpos_[play.seat]);
+        } else {
+            setcardontable(play, place);
+        }
+        ++place;
+    }
+}
+
+bool TrickView::lies(rules::Play play) const {
+    const cardinfo& card = cards_[play.card];
+    return (card.is(tags::kOnTable) || card.is(tags::kTrickComplete)) && card.place() == &tablecardpos_[play.seat];
 }
 
 cardinfo& TrickView::takeFromHand(rules::Play play, int place) {

@@ -16,8 +16,10 @@ public:
     // Shows the complete trick being taken by its winning card.
     void wincard(const rules::Trick& trick, rules::Play winner);
 
-    // Lays the trick's cards without any movement.
-    void putOnTable(const rules::Trick& trick);
+    // Lays the trick's cards in `atOnce` without any movement, and plays the others onto the table in their turn.
+    void putOnTable(const rules::Trick& trick, CardSet atOnce);
+    // Whether the play's card lies on the table, in front of its seat.
+    bool lies(rules::Play play) const;
 
 private:
     cardinfo& takeFromHand(rules::Play play, int place);

@@ -3,6 +3,7 @@
 #include "records/consts.h"
 #include "records/exit_counter.h"
 #include "records/game_hand_off.h"
+#include "support/log_lines.h"
 #include "table/online/online_table.h"
 
 namespace qorva::table {
@@ -152,6 +153,76 @@ TEST_F(OnlineTable, ShowsTheNodeWhicheverMovesItMissed) {
     }
 }
 
+// A device that opens the table on a trick that it never saw played sees each card played from its seat's hand onto
+// its place, in the trick's order, as though it had; a complete trick is then collected.
+TEST_F(OnlineTable, CardsOfATrickThatTheDeviceNeverSawAreSeenPlayed) {
+    for (const int cards : {2, 4}) {
+        SCOPED_TRACE(cards);
+        sim::World here;
+        sim::Phone& device = here.addPhone();
+        const OnlineParty game = OnlineParty::create(here, {&device}, {});
+        {
+            StoredGame stored(game.get(OnlineParty::kCurrentAction).value(), game.ids, {});
+            stored.now = here.clock().unixMillis();
+            stored.playUntil(Due::Card);
+            for (int card = 0; card < cards; ++card) stored.write(stored.dueMove());
+            game.set(OnlineParty::kCurrentAction, stored.node);
+        }
+        const rules::Trick trick = game.node().hand.trick;
+        ASSERT_EQ(trick.size(), cards);
+        game.openTable(device);
+        ASSERT_TRUE(here.runUntil([&] { return sim::shownNode(device) != nullptr; }));
+
+        PerSeat<Vec2> from{};
+        for (const rules::Play& play : trick.plays) {
+            SceneObject& card = device.object(play.card.name());
+            const SceneObject& spot = device.object("tablecardpos" + seatNumber(play.seat));
+            EXPECT_EQ(card.tag(), cards == 4 ? "tablecardsdead" : "tablecards") << play.card.name();
+            EXPECT_GT(card.tweens().count(), 0) << play.card.name();
+            EXPECT_GT((card.worldPosition() - spot.worldPosition()).length(), 1) << play.card.name();
+            from[play.seat] = card.worldPosition();
+        }
+        // Each card leaves from the side of the table where its seat sits: below, right, above, left.
+        Vec2 middle;
+        for (const Seat seat : kSeats)
+            middle = middle + device.object("tablecardpos" + seatNumber(seat)).worldPosition() * 0.25;
+        constexpr PerSeat<Vec2> kSides{Vec2{0, -1}, Vec2{1, 0}, Vec2{0, 1}, Vec2{-1, 0}};
+        for (const rules::Play& play : trick.plays) {
+            const Vec2 way = from[play.seat] - middle;
+            const Vec2 side = kSides[play.seat];
+            EXPECT_GT(way.x * side.x + way.y * side.y, 0.5 * way.length()) << play.card.name();
+        }
+        here.run(0.45);
+        for (const rules::Play& play : trick.plays) {
+            const SceneObject& card = device.object(play.card.name());
+            const SceneObject& spot = device.object("tablecardpos" + seatNumber(play.seat));
+            if (cards == 2) {
+                EXPECT_LT((card.worldPosition() - spot.worldPosition()).length(), 0.01) << play.card.name();
+            }
+        }
+        if (cards == 4) {
+            ASSERT_TRUE(here.runUntil([&] { return game.node().due() != Due::TrickEnd; }, 3));
+            here.run(2);
+            const Seat winner = trick.winner(game.node().hand.trump.value()).seat;
+            for (const rules::Play& play : trick.plays) {
+                EXPECT_EQ(device.object(play.card.name()).tag(), "killedcards" + seatNumber(winner));
+            }
+        }
+    }
+}
+
+// The log tells what the transaction found as it stored a hand's end.
+TEST_F(OnlineTable, TheWriterLogsWhatTheTransactionTellsOfAHandsEnd) {
+    gather(1);
+    advance([](StoredGame& game) { game.playUntil(Due::HandEnd); });
+    const LogLines log("qorva.online");
+    openTables();
+    ASSERT_TRUE(world.runUntil([&] { return party.node().due() != Due::HandEnd; }, 5));
+    world.run(0.5);
+    EXPECT_THAT(log.startingWith("writenewround"), testing::ElementsAre("writenewround"));
+    EXPECT_THAT(log.startingWith("success: newround/"), testing::SizeIs(1));
+}
+
 TEST_F(OnlineTable, ACardWaitsInTheHandUntilItsMoveHasLanded) {
     gather(2);
     openAtOwnLead();
@@ -254,6 +325,45 @@ TEST_F(OnlineTable, TheTurnRunsOnTheServersClock) {
     world.run(1);
     EXPECT_EQ(party.node().step, step + 1);
     EXPECT_FALSE(phone(1).object("online4").interactable());
+}
+
+// Nobody presses anything, so the computer makes every bid and names every trump at a time-out. The trump that the
+// device proposes, and the one that the server puts in, is what the computer's bids at the bidder's seat left it
+// wishing for, in that hand or an earlier one.
+TEST_F(OnlineTable, TheComputersTrumpAtATimeOutIsTheWishItsBidsLeftAtTheSeat) {
+    gather(1, {.rules = {GameName::QORVA, 5}});
+    openTables();
+    Scope scope(world.clock());
+    rules::TrumpWishes wishes;
+    int proposed = 0;
+    qorvaplay& table = sim::tableOf(phone());
+    table.turns().decided.connect(scope, [&](const Move& move) {
+        if (const auto* suit = std::get_if<Suit>(&move.choice)) {
+            EXPECT_EQ(*suit, wishes.trumpFor(table.state().hand));
+            ++proposed;
+        }
+    });
+    GameNode before = party.node();
+    int named = 0;
+    ASSERT_TRUE(world.runUntil(
+        [&] {
+            const GameNode now = party.node();
+            if (now.step == before.step) return false;
+            EXPECT_EQ(now.step, before.step + 1) << "a move was missed";
+            const bool computer = party.get(OnlineParty::kCurrentAction + "/computer").exists();
+            if (now.kind == ActionKind::PlayOrder && computer) {
+                wishes.note(*before.hand.turn(), rules::chooseorderforplayer(before.hand, *before.hand.turn()));
+            }
+            if (now.kind == ActionKind::Cutter) {
+                EXPECT_TRUE(computer);
+                EXPECT_EQ(now.hand.trump, wishes.trumpFor(before.hand)) << "hand " << now.shot;
+                ++named;
+            }
+            before = now;
+            return named == 3;
+        },
+        900));
+    EXPECT_GE(proposed, 3);
 }
 
 TEST_F(OnlineTable, ASleeperGetsShortTurnsUntilTheyWake) {

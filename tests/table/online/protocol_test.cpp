@@ -190,6 +190,64 @@ TEST(MoveTransaction, AwardsTheGame) {
     EXPECT_EQ(getEarnedPoints("gold", 1), 2);
 }
 
+// What the transaction tells the log: every hand's end, and a seek by the team that took all thirteen tricks, which it
+// names as the writer's partnership or the other.
+TEST(MoveTransaction, TellsTheLogOfHandEndsAndSeeks) {
+    struct Case {
+        PerTeam tricks;  // seat a has bid 7
+        Seat writer;
+        std::vector<std::string> remarks;
+    };
+    for (const Case& test : {
+             Case{{7, 6}, 0, {"writenewround"}},
+             Case{{13, 0}, 0, {"writenewround", "seeeeeeeeeeeeeeeked"}},
+             Case{{13, 0}, 1, {"writenewround", "seeeeeeeeeeeeeked"}},
+             Case{{0, 13}, 3, {"writenewround", "seeeeeeeeeeeeeeeked"}},
+             Case{{0, 13}, 2, {"writenewround", "seeeeeeeeeeeeeked"}},
+         }) {
+        StoredGame game({GameName::QORVA, 5});
+        game.playUntil(Due::HandEnd);
+        const Action end = game.dueMove(test.writer);
+        game["orderselectedplayer"] = "a";
+        game["orderselected"] = "7";
+        for (const Seat seat : kSeats) {
+            game["scorelist"].as_object()["score" + game.ids[seat]] = std::to_string(test.tricks[teamOf(seat)]);
+        }
+        std::vector<std::string> heard;
+        Value node = game.node;
+        ASSERT_EQ(applyMove(node, end, game.writerAt(test.writer),
+                            [&heard](std::string_view remark) { heard.emplace_back(remark); }),
+                  std::nullopt);
+        EXPECT_EQ(heard, test.remarks) << test.tricks[0] << " by " << test.writer;
+    }
+
+    StoredGame game;
+    game.playUntil(Due::Bid);
+    std::vector<std::string> heard;
+    const auto hear = [&heard](std::string_view remark) { heard.emplace_back(remark); };
+    Value node = game.node;
+    ASSERT_EQ(applyMove(node, Actions(game.read(), game.ids).bid(kPass, false), game.writerAt(0), hear), std::nullopt);
+    EXPECT_TRUE(heard.empty()) << "a bid tells nothing";
+    for (int seat = 0; seat < kSeatCount; ++seat) game.bid(kPass);
+    node = game.node;
+    ASSERT_EQ(applyMove(node, game.dueMove(), game.writerAt(0), hear), std::nullopt);
+    EXPECT_EQ(heard, std::vector<std::string>{"writenewround"}) << "all passed";
+}
+
+// The developer's speed switch gives the next seat one second, present or not.
+TEST(MoveTransaction, TheSpeedSwitchGivesOneSecondTurns) {
+    StoredGame game;
+    game.playUntil(Due::Bid);
+    const Action bid = Actions(game.read(), game.ids).bid(kPass, false);
+    for (const bool speed : {false, true}) {
+        Writer writer = game.writerAt(0);
+        writer.speedTestPlayingMode = speed;
+        Value node = game.node;
+        ASSERT_EQ(applyMove(node, bid, writer), std::nullopt);
+        EXPECT_EQ(tree::child(node, "duration"), speed ? 1 : 16) << speed;
+    }
+}
+
 // Whichever device writes the hand's end, and whichever team it plays for.
 TEST(MoveTransaction, ATieGoesToTheTeamThatTookMoreTricksInTheLastHand) {
     struct Case {
