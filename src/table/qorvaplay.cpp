@@ -16,7 +16,6 @@ const Log kLog("qorva.table");
 
 constexpr std::array kGameTypes{"SINGLE", "SOCIAL", "PRIVATE"};
 const std::string kBackgrounds = "PlayBackgrounds/";
-const std::string kDefaultBackground = "5";
 
 }  // namespace
 
@@ -73,8 +72,10 @@ void qorvaplay::setBackground() {
     if (isPromoted) kLog.info("promoted background ", promoted.str());
     const std::string chosen =
         kBackgrounds +
-        (isPromoted ? promoted.str() : device_.preferences().getString("PlayBackground", kDefaultBackground));
-    scene_.child("PlayBackgroundObj").setSprite(resources::exists(chosen) ? chosen : kBackgrounds + kDefaultBackground);
+        (isPromoted ? promoted.str()
+                    : device_.preferences().getString(Consts::PLAY_BACKGROUND, Consts::DEFAULT_PLAY_BACKGROUND));
+    scene_.child("PlayBackgroundObj")
+        .setSprite(resources::exists(chosen) ? chosen : kBackgrounds + Consts::DEFAULT_PLAY_BACKGROUND);
 }
 
 // The preference counts the other way round: 0 is sound on.

@@ -29,6 +29,8 @@ TEST_F(SceneTest, ReadsTheGameFromThePreferences) {
 }
 
 TEST_F(SceneTest, ShowsTheChosenBackgroundOrTheUsualOne) {
+    sitDown();
+    EXPECT_EQ(phone.object("PlayBackgroundObj").sprite(), "PlayBackgrounds/5") << "nothing chosen yet";
     for (const auto& [chosen, shown] : {std::pair{"2", "PlayBackgrounds/2"}, {"../cards/sa", "PlayBackgrounds/5"}}) {
         phone.preferences().setString("PlayBackground", chosen);
         sitDown();

@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include "lobby/shell/display_text.h"
+#include "records/consts.h"
 
 namespace qorva::lobby {
 namespace {
@@ -85,12 +86,12 @@ void SettingsDialogue::closeSettingDialogue() {
 }
 
 void SettingsDialogue::setBackgroundBtnClicked(const std::string& bkgName) {
-    preferences_.setString("PlayBackground", bkgName);
+    preferences_.setString(Consts::PLAY_BACKGROUND, bkgName);
     setSettingBkgBtnSelected();
 }
 
 void SettingsDialogue::setSettingBkgBtnSelected() {
-    const std::string chosen = preferences_.getString("PlayBackground", "0");
+    const std::string chosen = preferences_.getString(Consts::PLAY_BACKGROUND, Consts::DEFAULT_PLAY_BACKGROUND);
     for (SceneObject* button : SettingDialogue_->findWithTag("settingBkgButton")) {
         button->setInteractable(button->text() != chosen);
     }
