@@ -26,7 +26,7 @@ qorvaplay::qorvaplay(Device& device, SceneObject& scene)
       views_(device, scene, state_),
       turns_(device, state_, views_),
       share_(device, scene),
-      chat_(device, scene, state_, seatIds(views_.seats)),
+      chat_(device, scene, state_, seatIds(views_.seats), views_.cards),
       scope_(device.clock()) {
     kLog.info("game type ", kGameTypes[static_cast<int>(state_.currentGameType)]);
     setSoundStatus();

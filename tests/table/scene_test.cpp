@@ -242,6 +242,56 @@ TEST_F(SceneTest, TheLastTrickGrowsWhileItIsHeld) {
     EXPECT_DOUBLE_EQ(panel.scale(), 0.9);
 }
 
+// The list beside the table is open from the start; its toggle slides the trick's places aside and back, and the cards
+// that lie on them go along: those put down at once, those nudged by a later card, and one that lands meanwhile.
+TEST_F(SceneTest, TheChatListToggleSlidesTheTrickAndItsCards) {
+    rules::HandState position = sim::sampleDeal(GameName::QORVA, 1);
+    for (const Call call : {Call(7), rules::kPass, rules::kPass, rules::kPass}) position.call(*position.turn(), call);
+    position.nameTrump(position.trumpChoice().nameable().front());
+    for (int i = 0; i < 3; ++i) {
+        const Seat seat = *position.turn();
+        position.play(seat, *position.playable(seat).begin());
+    }
+    sitDownTo(position);
+    const auto feltXs = [&] {
+        std::vector<double> xs;
+        const Cards& cards = table().views().cards;
+        for (const Card card : cards.tagged("tablecards") | cards.tagged("tablecardsdead")) {
+            xs.push_back(phone.object(card.name()).worldPosition().x);
+        }
+        return xs;
+    };
+    const auto movedBy = [](const std::vector<double>& from, double way) {
+        std::vector<Matcher<double>> to;
+        for (const double x : from) to.push_back(DoubleNear(x + way, 1e-9));
+        return ElementsAreArray(to);
+    };
+    const std::vector<double> start = feltXs();
+    ASSERT_THAT(start, SizeIs(3));
+    const double place1 = phone.object("tablecardpos1").worldPosition().x;
+
+    ASSERT_TRUE(phone.tap("chatlistbtn"));
+    world.run(0.2);
+    EXPECT_THAT(feltXs(), movedBy(start, 0)) << "the list was open, with the places where they started";
+    ASSERT_TRUE(phone.tap("chatlistbtn"));
+    world.run(0.075);
+    for (std::size_t i = 0; i < start.size(); ++i) EXPECT_NEAR(feltXs()[i], start[i] + 0.175, 0.03) << "half way";
+    world.run(0.1);
+    EXPECT_THAT(feltXs(), movedBy(start, 0.35));
+    EXPECT_NEAR(phone.object("tablecardpos1").worldPosition().x, place1 + 0.35, 1e-9);
+
+    const Card mine = *hand().playable(kLocalSeat).begin();
+    ASSERT_TRUE(phone.tap(mine.name()));
+    // Its nudges are over after 0.5 s, and the trick is collected after 0.7 s.
+    world.run(0.51);
+    ASSERT_THAT(feltXs(), SizeIs(4));
+    EXPECT_NEAR(phone.object(mine.name()).worldPosition().x, place1 + 0.35, 1e-9) << "landed on the moved place";
+    const std::vector<double> nudged = feltXs();
+    ASSERT_TRUE(phone.tap("chatlistbtn"));
+    world.run(0.16);
+    EXPECT_THAT(feltXs(), movedBy(nudged, -0.35));
+}
+
 TEST_F(SceneTest, SeatsAnOnlineGameRoundTheLocalPlayer) {
     QImage photo(8, 8, QImage::Format_RGB32);
     photo.fill(Qt::red);

@@ -13,11 +13,12 @@ PickPanel::PickPanel(Device& device, SceneObject& parent, ChatChannel& channel, 
       channel_(channel),
       qml_(std::move(qml)),
       lists_(std::move(lists)),
-      scope_(device.clock()) {}
+      scope_(device.clock()) {
+    view_ = &build();
+}
 
 void PickPanel::open() {
     playClicksound(device_);
-    if (view_ == nullptr) build();
     view_->setActive(true);
 }
 
@@ -26,18 +27,20 @@ void PickPanel::close() {
     scope_.invoke("hideview", 0.03, [this] { view_->setActive(false); });
 }
 
-void PickPanel::build() {
-    view_ = &device_.stage().instantiate("table/online/chat/" + qml_, parent_);
-    view_->child("hideview").onTap(scope_, [this] { close(); });
+SceneObject& PickPanel::build() {
+    SceneObject& view = device_.stage().instantiate("table/online/chat/" + qml_, parent_);
+    view.setActive(false);
+    view.child("hideview").onTap(scope_, [this] { close(); });
     for (const List& list : lists_) {
-        fill(list);
-        if (!list.tab.empty()) view_->child(list.tab).onTap(scope_, [this, &list] { showOnly(list); });
+        fill(view, list);
+        if (!list.tab.empty()) view.child(list.tab).onTap(scope_, [this, &view, &list] { showOnly(view, list); });
     }
-    if (lists_.size() > 1) showOnly(lists_.front());
+    if (lists_.size() > 1) showOnly(view, lists_.front());
+    return view;
 }
 
-void PickPanel::fill(const List& list) {
-    SceneObject& grid = view_->child(list.grid);
+void PickPanel::fill(SceneObject& view, const List& list) {
+    SceneObject& grid = view.child(list.grid);
     const std::string folder = pictureFolder(list.kind);
     for (int index = 0; const std::string& name : resources::list(folder)) {
         SceneObject& button = device_.stage().instantiate("table/online/chat/PickButton.qml", grid);
@@ -51,10 +54,10 @@ void PickPanel::fill(const List& list) {
     }
 }
 
-void PickPanel::showOnly(const List& shown) {
+void PickPanel::showOnly(SceneObject& view, const List& shown) {
     for (const List& list : lists_) {
-        view_->child(list.scroll).setActive(&list == &shown);
-        view_->child(list.tab).setInteractable(&list != &shown);
+        view.child(list.scroll).setActive(&list == &shown);
+        view.child(list.tab).setInteractable(&list != &shown);
     }
 }
 
