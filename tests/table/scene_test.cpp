@@ -308,8 +308,13 @@ TEST_F(SceneTest, SeatsAnOnlineGameRoundTheLocalPlayer) {
     players[0].isVip = true;
     players[1].isComputer = true;
     players[3].image = "no such avatar";
+    // A person may take the computer's name.
+    players[3].name = "AI";
     Stage& stage = phone.device().stage();
-    Seats seats(phone.device(), stage.instantiate("table/Table.qml", stage.root()), state);
+    SceneObject& scene = stage.instantiate("table/Table.qml", stage.root());
+    // Only a VIP's frame is switched; the others keep the look the scene gave them.
+    scene.child("strokeName4").setInteractable(true);
+    Seats seats(phone.device(), scene, state);
 
     EXPECT_EQ(seats.getplayerbyid("d"), 1);
     EXPECT_EQ(seats.getplayerbyid("e"), std::nullopt);
@@ -317,8 +322,12 @@ TEST_F(SceneTest, SeatsAnOnlineGameRoundTheLocalPlayer) {
     EXPECT_THAT(phone.object("player2image").sprite(), MatchesRegex("ComputerAvatars/[0-9]+"));
     EXPECT_EQ(text("player3name"), "عبدالرحمن .");
     EXPECT_TRUE(phone.object("strokeName3").interactable());
+    EXPECT_TRUE(phone.object("strokeName4").interactable());
+    EXPECT_FALSE(phone.object("strokeName2").interactable());
     EXPECT_EQ(text("player4name"), "AI");
     EXPECT_FALSE(phone.shows("online4"));
+    EXPECT_EQ(text("player2name"), "AI");
+    EXPECT_TRUE(phone.shows("online2"));
 
     auto& picture = dynamic_cast<Sprite&>(phone.object("player3image"));
     auto& lost = dynamic_cast<Sprite&>(phone.object("player1image"));
@@ -334,6 +343,18 @@ TEST_F(SceneTest, SeatsAnOnlineGameRoundTheLocalPlayer) {
     seats.setPlayerIsComputerData(2);
     EXPECT_EQ(picture.sprite(), "ComputerAvatars/3");
     EXPECT_FALSE(phone.shows("online3"));
+
+    // The person called "AI" leaves, and the computer takes their seat all the same; once only, unless forced.
+    SceneObject& named = phone.object("player2image");
+    seats.setPlayerIsComputerData(1);
+    EXPECT_TRUE(seats.player(1).isComputer);
+    EXPECT_EQ(named.sprite(), "ComputerAvatars/2");
+    EXPECT_FALSE(phone.shows("online2"));
+    for (const bool forced : {false, true}) {
+        named.setSprite("avatar");
+        seats.setPlayerIsComputerData(1, forced);
+        EXPECT_EQ(named.sprite(), forced ? "ComputerAvatars/2" : "avatar");
+    }
 }
 
 }  // namespace
