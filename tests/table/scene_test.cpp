@@ -1,6 +1,8 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <cmath>
+#include <set>
 
 #include "platform/engine/display.h"
 
@@ -228,6 +230,39 @@ TEST_F(HeldCards, AFingerHeldOnAGreyCardPlaysItOnceItTurnsWhite) {
     EXPECT_EQ(looks("hq"), kGrown);
     input().release(onQueen);
     EXPECT_THAT(played(), ElementsAre(*rules::parseCard("sa"), *rules::parseCard("hq")));
+}
+
+// A counter stands at a third of the size of the card it is on, and at most at 0.483.
+TEST_F(SceneTest, TheSuitCountersGrowWithTheirCards) {
+    sitDown();
+    const auto counterScales = [&] {
+        std::set<double> scales;
+        for (const char* name : {"spadecounter", "heartcounter", "diamondcounter", "clubscounter"}) {
+            if (phone.shows(name)) scales.insert(std::round(phone.object(name).scale() * 1e6) / 1e6);
+        }
+        return scales;
+    };
+    ASSERT_TRUE(world.runUntil([&] { return !counterScales().empty(); }));
+    EXPECT_THAT(counterScales(), ElementsAre(DoubleNear(0.78 * 0.322, 1e-6)));
+    for (const auto& [cardScale, counterScale] : {std::pair{1.0, 0.322}, {1.5, 0.483}, {2.0, 0.483}}) {
+        for (SceneObject* slot : phone.device().stage().scene()->findWithTag("mycardsholder"))
+            slot->setScale(cardScale);
+        table().views().hand.arrangeAtOnce();
+        EXPECT_THAT(counterScales(), ElementsAre(DoubleNear(counterScale, 1e-6))) << cardScale;
+    }
+}
+
+// A card that leaves the hand has the counts told anew, and hides a counter whose value the scene set to its rank.
+TEST_F(SceneTest, ACardThatLeavesTheHandCountsTheSuitsAgain) {
+    sitDownTo(wonAuction(8, Suit::Spades));
+    SceneObject& spades = phone.object("spadecounter");
+    SceneObject& hearts = phone.object("heartcounter");
+    spades.set("value", 14);
+    for (SceneObject* counter : {&spades, &hearts}) counter->setActive(true);
+    ASSERT_TRUE(phone.tap("sa"));
+    EXPECT_FALSE(spades.active());
+    EXPECT_TRUE(hearts.active());
+    EXPECT_EQ(spades.text() + hearts.text() + text("diamondcounter") + text("clubscounter"), "4431");
 }
 
 TEST_F(SceneTest, TheLastTrickGrowsWhileItIsHeld) {
