@@ -14,7 +14,7 @@ PickPanel::PickPanel(Device& device, SceneObject& parent, ChatChannel& channel, 
       qml_(std::move(qml)),
       lists_(std::move(lists)),
       scope_(device.clock()) {
-    view_ = &build();
+    build();
 }
 
 void PickPanel::open() {
@@ -27,20 +27,19 @@ void PickPanel::close() {
     scope_.invoke("hideview", 0.03, [this] { view_->setActive(false); });
 }
 
-SceneObject& PickPanel::build() {
-    SceneObject& view = device_.stage().instantiate("table/online/chat/" + qml_, parent_);
-    view.setActive(false);
-    view.child("hideview").onTap(scope_, [this] { close(); });
+void PickPanel::build() {
+    view_ = &device_.stage().instantiate("table/online/chat/" + qml_, parent_);
+    view_->setActive(false);
+    view_->child("hideview").onTap(scope_, [this] { close(); });
     for (const List& list : lists_) {
-        fill(view, list);
-        if (!list.tab.empty()) view.child(list.tab).onTap(scope_, [this, &view, &list] { showOnly(view, list); });
+        fill(list);
+        if (!list.tab.empty()) view_->child(list.tab).onTap(scope_, [this, &list] { showOnly(list); });
     }
-    if (lists_.size() > 1) showOnly(view, lists_.front());
-    return view;
+    if (lists_.size() > 1) showOnly(lists_.front());
 }
 
-void PickPanel::fill(SceneObject& view, const List& list) {
-    SceneObject& grid = view.child(list.grid);
+void PickPanel::fill(const List& list) {
+    SceneObject& grid = view_->child(list.grid);
     const std::string folder = pictureFolder(list.kind);
     for (int index = 0; const std::string& name : resources::list(folder)) {
         SceneObject& button = device_.stage().instantiate("table/online/chat/PickButton.qml", grid);
@@ -54,10 +53,10 @@ void PickPanel::fill(SceneObject& view, const List& list) {
     }
 }
 
-void PickPanel::showOnly(SceneObject& view, const List& shown) {
+void PickPanel::showOnly(const List& shown) {
     for (const List& list : lists_) {
-        view.child(list.scroll).setActive(&list == &shown);
-        view.child(list.tab).setInteractable(&list != &shown);
+        view_->child(list.scroll).setActive(&list == &shown);
+        view_->child(list.tab).setInteractable(&list != &shown);
     }
 }
 

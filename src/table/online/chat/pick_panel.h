@@ -26,9 +26,9 @@ public:
     bool isOpen() const { return view_->active(); }
 
 private:
-    SceneObject& build();
-    void fill(SceneObject& view, const List& list);
-    void showOnly(SceneObject& view, const List& shown);
+    void build();
+    void fill(const List& list);
+    void showOnly(const List& shown);
 
     Device& device_;
     SceneObject& parent_;
