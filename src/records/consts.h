@@ -21,6 +21,11 @@ inline const std::string PLAYER_EXIT_BAN_PERIOD = "playerExitBanPeriod";
 inline const std::string PLAYER_EXIT_TIMES_COUNT = "PlayerExitTimes";
 inline const std::string PLAYER_EXIT_INTERVAL_RESET = "PlayerExitIntervalReset";
 
+// The table's felt, which the lobby's settings choose. Both read the same default, so that the settings of a new
+// profile mark the felt its table shows.
+inline const std::string PLAY_BACKGROUND = "PlayBackground";
+inline const std::string DEFAULT_PLAY_BACKGROUND = "5";
+
 }  // namespace qorva::Consts
 
 // The names that scenes are loaded by.

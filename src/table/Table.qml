@@ -63,6 +63,23 @@ SceneObject {
         IconButton { name: "shareScoreBtn"; tag: "shareScore"; sprite: "icons/share" }
     }
     ContractPanel { x: 414; y: 60 }
+    // The seconds left of the turn under way, whoever's it is; only an online table shows it.
+    Panel {
+        id: countdown
+        name: "timerlbl"
+        active: false
+        text: "0"
+        x: 650
+        y: 60
+        width: 176
+        height: 104
+        radius: 52
+        rim: 4
+        pointer: SceneObject.None
+
+        Sprite { x: 16; y: 22; width: 60; height: 60; sprite: "icons/clock" }
+        Label { shadow: true; x: 80; y: 4; width: 80; height: 96; size: 48; tint: Theme.goldLight; text: countdown.text }
+    }
     ScorePanel { x: parent.width - width - 62; y: 60 }
     LastTrick { x: 62; y: parent.height - height - 316 }
 

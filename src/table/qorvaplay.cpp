@@ -16,7 +16,6 @@ const Log kLog("qorva.table");
 
 constexpr std::array kGameTypes{"SINGLE", "SOCIAL", "PRIVATE"};
 const std::string kBackgrounds = "PlayBackgrounds/";
-const std::string kDefaultBackground = "5";
 
 }  // namespace
 
@@ -27,7 +26,7 @@ qorvaplay::qorvaplay(Device& device, SceneObject& scene)
       views_(device, scene, state_),
       turns_(device, state_, views_),
       share_(device, scene),
-      chat_(device, scene, state_, seatIds(views_.seats)),
+      chat_(device, scene, state_, seatIds(views_.seats), views_.cards),
       scope_(device.clock()) {
     kLog.info("game type ", kGameTypes[static_cast<int>(state_.currentGameType)]);
     setSoundStatus();
@@ -73,8 +72,10 @@ void qorvaplay::setBackground() {
     if (isPromoted) kLog.info("promoted background ", promoted.str());
     const std::string chosen =
         kBackgrounds +
-        (isPromoted ? promoted.str() : device_.preferences().getString("PlayBackground", kDefaultBackground));
-    scene_.child("PlayBackgroundObj").setSprite(resources::exists(chosen) ? chosen : kBackgrounds + kDefaultBackground);
+        (isPromoted ? promoted.str()
+                    : device_.preferences().getString(Consts::PLAY_BACKGROUND, Consts::DEFAULT_PLAY_BACKGROUND));
+    scene_.child("PlayBackgroundObj")
+        .setSprite(resources::exists(chosen) ? chosen : kBackgrounds + Consts::DEFAULT_PLAY_BACKGROUND);
 }
 
 // The preference counts the other way round: 0 is sound on.

@@ -223,7 +223,9 @@ TEST_F(ShellTest, TheCoinsDialogShowsTheCoinsBoughtOnTheDeviceAsTheLobbyFoundThe
 TEST_F(ShellTest, SettingsAndTheSideMenuOutliveARestart) {
     signIn();
     press("settingsButton");
-    EXPECT_FALSE(phone.tap("settingBkg0")) << "the first background starts out chosen";
+    // A new profile's settings mark the felt that its table shows.
+    EXPECT_FALSE(phone.tap("settingBkg5"));
+    EXPECT_TRUE(phone.tap("settingBkg0"));
     press("settingBkg3");
     press("settingSoundButton");
     press("reportEmailBtn");

@@ -55,6 +55,23 @@ TEST_F(ResultsTest, TellEachEndingFromTheLocalSide) {
     }
 }
 
+// A place's VIP look is its frame and its name's plate, both; the celebration's places show no such look.
+TEST_F(ResultsTest, AVipPlayerWearsTheVipLookInTheResults) {
+    sitDown({GameName::QORVA, 1});
+    table().views().seats.player(kLocalSeat).isVip = true;
+    phone.object("Resultplace2").child("namebkg").setInteractable(true);
+    playFrom(sim::lastTrick({0, 7}, {7, 5}, 0));
+    timeUntil([&] { return table().turns().currenturn() == kLocalSeat; });
+    ASSERT_TRUE(phone.tap(hand().hands[kLocalSeat].lowest().name()));
+    timeUntilShown("endgameview");
+    ASSERT_EQ(at("Resultplace1", "username"), "Guest");
+    for (const char* part : {"stroke", "namebkg"}) {
+        EXPECT_TRUE(phone.object("Resultplace1").child(part).interactable()) << part;
+        for (const char* place : {"Resultplace2", "Resultplace3", "Resultplace4"})
+            EXPECT_FALSE(phone.object(place).child(part).interactable()) << place << " " << part;
+    }
+}
+
 TEST_F(ResultsTest, ASeekEndsAnyGameWithFireworksAndACelebration) {
     EXPECT_THAT(finish(25, 1, {}, sim::lastTrick({1, 7}, {12, 0}, 2)), Seconds(4.5));
     EXPECT_THAT(sounds, IsSupersetOf({"sounds/explosion_1", "sounds/explosion_4", "sounds/signature"}));

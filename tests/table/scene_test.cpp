@@ -1,6 +1,8 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <cmath>
+#include <set>
 
 #include "platform/engine/display.h"
 
@@ -30,6 +32,8 @@ TEST_F(SceneTest, ReadsTheGameFromThePreferences) {
 }
 
 TEST_F(SceneTest, ShowsTheChosenBackgroundOrTheUsualOne) {
+    sitDown();
+    EXPECT_EQ(phone.object("PlayBackgroundObj").sprite(), "PlayBackgrounds/5") << "nothing chosen yet";
     for (const auto& [chosen, shown] : {std::pair{"2", "PlayBackgrounds/2"}, {"../cards/sa", "PlayBackgrounds/5"}}) {
         phone.preferences().setString("PlayBackground", chosen);
         sitDown();
@@ -241,6 +245,39 @@ TEST_F(HeldCards, AFingerHeldOnAGreyCardPlaysItOnceItTurnsWhite) {
     EXPECT_THAT(played(), ElementsAre(*rules::parseCard("sa"), *rules::parseCard("hq")));
 }
 
+// A counter stands at a third of the size of the card it is on, and at most at 0.483.
+TEST_F(SceneTest, TheSuitCountersGrowWithTheirCards) {
+    sitDown();
+    const auto counterScales = [&] {
+        std::set<double> scales;
+        for (const char* name : {"spadecounter", "heartcounter", "diamondcounter", "clubscounter"}) {
+            if (phone.shows(name)) scales.insert(std::round(phone.object(name).scale() * 1e6) / 1e6);
+        }
+        return scales;
+    };
+    ASSERT_TRUE(world.runUntil([&] { return !counterScales().empty(); }));
+    EXPECT_THAT(counterScales(), ElementsAre(DoubleNear(0.78 * 0.322, 1e-6)));
+    for (const auto& [cardScale, counterScale] : {std::pair{1.0, 0.322}, {1.5, 0.483}, {2.0, 0.483}}) {
+        for (SceneObject* slot : phone.device().stage().scene()->findWithTag("mycardsholder"))
+            slot->setScale(cardScale);
+        table().views().hand.arrangeAtOnce();
+        EXPECT_THAT(counterScales(), ElementsAre(DoubleNear(counterScale, 1e-6))) << cardScale;
+    }
+}
+
+// A card that leaves the hand has the counts told anew, and hides a counter whose value the scene set to its rank.
+TEST_F(SceneTest, ACardThatLeavesTheHandCountsTheSuitsAgain) {
+    sitDownTo(wonAuction(8, Suit::Spades));
+    SceneObject& spades = phone.object("spadecounter");
+    SceneObject& hearts = phone.object("heartcounter");
+    spades.set("value", 14);
+    for (SceneObject* counter : {&spades, &hearts}) counter->setActive(true);
+    ASSERT_TRUE(phone.tap("sa"));
+    EXPECT_FALSE(spades.active());
+    EXPECT_TRUE(hearts.active());
+    EXPECT_EQ(spades.text() + hearts.text() + text("diamondcounter") + text("clubscounter"), "4431");
+}
+
 TEST_F(SceneTest, TheLastTrickGrowsWhileItIsHeld) {
     sitDown();
     table().views().lastTrick.showLastRoundCards(true);
@@ -251,6 +288,56 @@ TEST_F(SceneTest, TheLastTrickGrowsWhileItIsHeld) {
     input().cancel();
     world.run(0.2);
     EXPECT_DOUBLE_EQ(panel.scale(), 0.9);
+}
+
+// The list beside the table is open from the start; its toggle slides the trick's places aside and back, and the cards
+// that lie on them go along: those put down at once, those nudged by a later card, and one that lands meanwhile.
+TEST_F(SceneTest, TheChatListToggleSlidesTheTrickAndItsCards) {
+    rules::HandState position = sim::sampleDeal(GameName::QORVA, 1);
+    for (const Call call : {Call(7), rules::kPass, rules::kPass, rules::kPass}) position.call(*position.turn(), call);
+    position.nameTrump(position.trumpChoice().nameable().front());
+    for (int i = 0; i < 3; ++i) {
+        const Seat seat = *position.turn();
+        position.play(seat, *position.playable(seat).begin());
+    }
+    sitDownTo(position);
+    const auto feltXs = [&] {
+        std::vector<double> xs;
+        const Cards& cards = table().views().cards;
+        for (const Card card : cards.tagged("tablecards") | cards.tagged("tablecardsdead")) {
+            xs.push_back(phone.object(card.name()).worldPosition().x);
+        }
+        return xs;
+    };
+    const auto movedBy = [](const std::vector<double>& from, double way) {
+        std::vector<Matcher<double>> to;
+        for (const double x : from) to.push_back(DoubleNear(x + way, 1e-9));
+        return ElementsAreArray(to);
+    };
+    const std::vector<double> start = feltXs();
+    ASSERT_THAT(start, SizeIs(3));
+    const double place1 = phone.object("tablecardpos1").worldPosition().x;
+
+    ASSERT_TRUE(phone.tap("chatlistbtn"));
+    world.run(0.2);
+    EXPECT_THAT(feltXs(), movedBy(start, 0)) << "the list was open, with the places where they started";
+    ASSERT_TRUE(phone.tap("chatlistbtn"));
+    world.run(0.075);
+    for (std::size_t i = 0; i < start.size(); ++i) EXPECT_NEAR(feltXs()[i], start[i] + 0.175, 0.03) << "half way";
+    world.run(0.1);
+    EXPECT_THAT(feltXs(), movedBy(start, 0.35));
+    EXPECT_NEAR(phone.object("tablecardpos1").worldPosition().x, place1 + 0.35, 1e-9);
+
+    const Card mine = *hand().playable(kLocalSeat).begin();
+    ASSERT_TRUE(phone.tap(mine.name()));
+    // Its nudges are over after 0.5 s, and the trick is collected after 0.7 s.
+    world.run(0.51);
+    ASSERT_THAT(feltXs(), SizeIs(4));
+    EXPECT_NEAR(phone.object(mine.name()).worldPosition().x, place1 + 0.35, 1e-9) << "landed on the moved place";
+    const std::vector<double> nudged = feltXs();
+    ASSERT_TRUE(phone.tap("chatlistbtn"));
+    world.run(0.16);
+    EXPECT_THAT(feltXs(), movedBy(nudged, -0.35));
 }
 
 TEST_F(SceneTest, SeatsAnOnlineGameRoundTheLocalPlayer) {
@@ -269,8 +356,13 @@ TEST_F(SceneTest, SeatsAnOnlineGameRoundTheLocalPlayer) {
     players[0].isVip = true;
     players[1].isComputer = true;
     players[3].image = "no such avatar";
+    // A person may take the computer's name.
+    players[3].name = "AI";
     Stage& stage = phone.device().stage();
-    Seats seats(phone.device(), stage.instantiate("table/Table.qml", stage.root()), state);
+    SceneObject& scene = stage.instantiate("table/Table.qml", stage.root());
+    // Only a VIP's frame is switched; the others keep the look the scene gave them.
+    scene.child("strokeName4").setInteractable(true);
+    Seats seats(phone.device(), scene, state);
 
     EXPECT_EQ(seats.getplayerbyid("d"), 1);
     EXPECT_EQ(seats.getplayerbyid("e"), std::nullopt);
@@ -278,8 +370,12 @@ TEST_F(SceneTest, SeatsAnOnlineGameRoundTheLocalPlayer) {
     EXPECT_THAT(phone.object("player2image").sprite(), MatchesRegex("ComputerAvatars/[0-9]+"));
     EXPECT_EQ(text("player3name"), "عبدالرحمن .");
     EXPECT_TRUE(phone.object("strokeName3").interactable());
+    EXPECT_TRUE(phone.object("strokeName4").interactable());
+    EXPECT_FALSE(phone.object("strokeName2").interactable());
     EXPECT_EQ(text("player4name"), "AI");
     EXPECT_FALSE(phone.shows("online4"));
+    EXPECT_EQ(text("player2name"), "AI");
+    EXPECT_TRUE(phone.shows("online2"));
 
     auto& picture = dynamic_cast<Sprite&>(phone.object("player3image"));
     auto& lost = dynamic_cast<Sprite&>(phone.object("player1image"));
@@ -295,6 +391,18 @@ TEST_F(SceneTest, SeatsAnOnlineGameRoundTheLocalPlayer) {
     seats.setPlayerIsComputerData(2);
     EXPECT_EQ(picture.sprite(), "ComputerAvatars/3");
     EXPECT_FALSE(phone.shows("online3"));
+
+    // The person called "AI" leaves, and the computer takes their seat all the same; once only, unless forced.
+    SceneObject& named = phone.object("player2image");
+    seats.setPlayerIsComputerData(1);
+    EXPECT_TRUE(seats.player(1).isComputer);
+    EXPECT_EQ(named.sprite(), "ComputerAvatars/2");
+    EXPECT_FALSE(phone.shows("online2"));
+    for (const bool forced : {false, true}) {
+        named.setSprite("avatar");
+        seats.setPlayerIsComputerData(1, forced);
+        EXPECT_EQ(named.sprite(), forced ? "ComputerAvatars/2" : "avatar");
+    }
 }
 
 }  // namespace

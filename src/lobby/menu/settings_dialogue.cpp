@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "lobby/shell/display_text.h"
+#include "records/consts.h"
 
 namespace qorva::lobby {
 namespace {
@@ -93,7 +94,7 @@ void SettingsDialogue::closeSettingDialogue() {
 }
 
 void SettingsDialogue::setBackgroundBtnClicked(const std::string& bkgName) {
-    preferences_.setString("PlayBackground", bkgName);
+    preferences_.setString(Consts::PLAY_BACKGROUND, bkgName);
     setSettingBkgBtnSelected();
 }
 
@@ -101,7 +102,10 @@ void SettingsDialogue::setBackgroundBtnClicked(const std::string& bkgName) {
 // none.
 void SettingsDialogue::setSettingBkgBtnSelected() {
     bool whole = false;
-    const int chosen = QString::fromStdString(preferences_.getString("PlayBackground", "0")).trimmed().toInt(&whole);
+    const int chosen =
+        QString::fromStdString(preferences_.getString(Consts::PLAY_BACKGROUND, Consts::DEFAULT_PLAY_BACKGROUND))
+            .trimmed()
+            .toInt(&whole);
     const std::vector<SceneObject*> buttons = settingBkgButtons(*SettingDialogue_);
     for (std::size_t index = 0; index < buttons.size(); ++index) {
         buttons[index]->setInteractable(!whole || std::cmp_not_equal(index, chosen));

@@ -79,6 +79,13 @@ void SceneObject::setWorldPosition(Vec2 position) {
     setPosition(parentItem()->mapFromScene(stage()->toWindow(position)) - middleOf(*this));
 }
 
+double SceneObject::worldScale() const {
+    const QQuickItem* root = &stage()->root();
+    double scale = 1;
+    for (const QQuickItem* item = this; item && item != root; item = item->parentItem()) scale *= item->scale();
+    return scale;
+}
+
 void SceneObject::pinTo(SceneObject& holder) {
     setWorldPosition(holder.worldPosition());
     pin_ = &holder;

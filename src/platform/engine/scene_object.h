@@ -88,6 +88,8 @@ public:
     // The object's middle in world units. QQuickItem's scale, rotation, opacity and z complete its pose.
     Vec2 worldPosition() const;
     void setWorldPosition(Vec2 position);
+    // The size at which the object is drawn against the world's: its own scale and its ancestors' in the scene.
+    double worldScale() const;
     // Puts the object on `holder` and keeps it there when the window is resized, until it is moved otherwise.
     void pinTo(SceneObject& holder);
     SceneObject* pinnedTo() const { return pin_; }

@@ -130,6 +130,7 @@ void OnlineTurns::runCountdown(Seat seat, double seconds) {
     countdown_ = scope_.everyFrame([this, seat, end, shown = -1]() mutable {
         const int left = static_cast<int>(std::max(0.0, end - device_.clock().time()));
         if (std::exchange(shown, left) == left) return;
+        views_.rings.showCountdown(left);
         views_.rings.manageTimers(seat, left);
         if (seat == kLocalSeat && left <= 1) views_.sleep.showSleepView();
     });

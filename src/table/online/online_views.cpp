@@ -17,6 +17,7 @@ OnlineViews::OnlineViews(Device& device, SceneObject& scene, const TableState& s
       sureExitView_(root_.child("sureExitView")),
       offlineobj_(root_.child("offlineobj")),
       scope_(device.clock()) {
+    scene.child("timerlbl").setActive(true);
     sureExitView_.child("sureExitGameBtn").onTap(scope_, [this] { exitConfirmed.emit(); });
     sureExitView_.child("hideSureExitBtn").onTap(scope_, [this] {
         playClicksound(device_);

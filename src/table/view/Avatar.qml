@@ -2,18 +2,22 @@ import QtQuick
 import Qorva
 import "../../widgets"
 
-// A player's round picture in its frame, over a name plate. The plate's interactable look is the VIP look.
+// A player's round picture in its frame, over a name plate. The plate's interactable look is the VIP look. The frame
+// follows the plate, unless `vipFrame` is bound to `frameSwitched`, the frame's own switch.
 SceneObject {
     id: avatar
 
     property alias imageName: picture.name
     property alias labelName: label.name
     property alias plateName: plate.name
+    property alias frameName: frameSwitch.name
     property string frame: "table/frame_plain"
     property int nameSize: 26
     // Lies between the frame and the name plate.
     property alias ring: ringPlace.data
     readonly property bool vip: plate.interactable
+    property alias frameSwitched: frameSwitch.interactable
+    property bool vipFrame: vip
 
     height: width
 
@@ -27,7 +31,13 @@ SceneObject {
         fill: Sprite.Cover
         sprite: "avatar"
     }
-    Sprite { anchors.fill: parent; sprite: avatar.vip ? "table/frame_vip" : avatar.frame }
+    SceneObject {
+        id: frameSwitch
+        interactable: false
+        anchors.fill: parent
+
+        Sprite { anchors.fill: parent; sprite: avatar.vipFrame ? "table/frame_vip" : avatar.frame }
+    }
     Item { id: ringPlace; anchors.fill: parent }
     Plate {
         id: plate

@@ -45,7 +45,9 @@ Well {
             width: row.winners ? 196 : 148
             imageName: "userimage"
             labelName: "username"
-            plateName: "stroke"
+            frameName: "stroke"
+            plateName: "namebkg"
+            vipFrame: frameSwitched
         }
     }
     Figure { x: 226; text: "المجموع"; valueName: "GameResultteam" + row.rank + "Score" }

@@ -47,6 +47,13 @@ void cardinfo::moveBy(Vec2 way, tween::Options options) {
     tween::value(scope_, object_, 0, 1, step, std::move(options));
 }
 
+// A card at rest is pinned to its place and is put on it again. One that was nudged aside keeps its distance from it;
+// so does one in flight, until its flight, which aims at the place as it stands, sets it again.
+void cardinfo::followPlace(Vec2 way) {
+    if (SceneObject* pin = object_.pinnedTo()) return object_.pinTo(*pin);
+    object_.setWorldPosition(object_.worldPosition() + way);
+}
+
 void cardinfo::settleOn(SceneObject* place) {
     object_.tweens().stopAll();
     object_.setActive(place != nullptr);
@@ -74,6 +81,13 @@ CardSet Cards::tagged(const std::string& tag) const {
 void Cards::snapToPlaces() {
     for (cardinfo& card : all54cards_) {
         if (card.place()) card.putAt(*card.place());
+    }
+}
+
+void Cards::carry(const SceneObject& holder, Vec2 way) {
+    for (cardinfo& card : all54cards_) {
+        SceneObject* place = card.place();
+        if (place && (place == &holder || holder.isAncestorOf(place))) card.followPlace(way);
     }
 }
 

@@ -55,6 +55,8 @@ public:
     void putAway();
 
     void moveBy(Vec2 way, tween::Options options);
+    // Its place has just moved that way: the card goes along, keeping where it lies on the place.
+    void followPlace(Vec2 way);
     // The place the card rests on or is on its way to, if any.
     SceneObject* place() const { return place_; }
     // From here on the card belongs to no place.
@@ -81,6 +83,8 @@ public:
 
     // Puts every card on its place at once, as is needed when the places have moved.
     void snapToPlaces();
+    // The places inside `holder` have just moved that way: the cards on them go along, as they lie.
+    void carry(const SceneObject& holder, Vec2 way);
 
 private:
     Scope scope_;

@@ -81,6 +81,11 @@ void HandLayout::arrangeAtOnce() {
     managecounters();
 }
 
+void HandLayout::cardLeft(Card card) {
+    counters_.updatevaluesofcounters(sorted());
+    counters_.hidecardcountertype(card);
+}
+
 void HandLayout::clear() {
     scope_.cancelAllInvokes();
     counters_.hidecounters();

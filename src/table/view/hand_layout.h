@@ -24,6 +24,8 @@ public:
     // As above without any movement, counters included.
     void arrangeAtOnce();
     void hidecounters() { counters_.hidecounters(); }
+    // The local player has just played that card: the counters tell what is left.
+    void cardLeft(Card card);
     // The hand is being taken away: nothing that was to happen to it does.
     void clear();
 

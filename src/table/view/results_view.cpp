@@ -108,9 +108,14 @@ void ResultsView::animateSeekSignature() {
     device_.audio().play("sounds/signature");
 }
 
+// The VIP look is two switches, the frame and the name's plate; a place that lacks either keeps its look.
 void ResultsView::setPlayerAtResultPlace(const Player& player, SceneObject& place) {
     showPlayer(player, place);
-    place.child("stroke").setInteractable(player.isVip);
+    SceneObject* stroke = place.find("stroke");
+    SceneObject* namebkg = place.find("namebkg");
+    if (!stroke || !namebkg) return;
+    stroke->setInteractable(player.isVip);
+    namebkg->setInteractable(player.isVip);
 }
 
 void ResultsView::setPlayerAtResultSeekPlace(const Player& player, SceneObject& place, int points, bool win) {

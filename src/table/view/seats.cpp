@@ -19,10 +19,11 @@ Seats::Seats(Device& device, SceneObject& scene, const TableState& state)
     names_[kLocalSeat].setText(HelpFunctions::shortStr(state.user.username));
     portraits_[kLocalSeat].fetchImage(state.user.photo);
 
+    // A frame shows the VIP look once it is made interactable; the others keep the scene's plain look.
     const SeatObjects<> vipFrames(scene, "strokeName");
     for (const Seat seat : kSeats) {
         player(seat).playerno = seatNumber(seat);
-        vipFrames[seat].setInteractable(player(seat).isVip);
+        if (player(seat).isVip) vipFrames[seat].setInteractable(true);
     }
 }
 
@@ -34,8 +35,10 @@ std::optional<Seat> Seats::getplayerbyid(const std::string& id) const {
     return found;
 }
 
+// A seat that already shows the computer is left alone. The name "AI" alone does not tell it: a person may call
+// themselves so, and must still be taken over when they leave.
 void Seats::setPlayerIsComputerData(Seat seat, bool forceSet) {
-    if (player(seat).isComputer && !forceSet) return;
+    if (!forceSet && names_[seat].text() == "AI" && player(seat).isComputer) return;
     player(seat).isComputer = true;
     names_[seat].setText("AI");
     portraits_[seat].setComputerAvatarImage(seatNumber(seat));

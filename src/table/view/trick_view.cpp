@@ -24,7 +24,10 @@ TrickView::TrickView(Device& device, SceneObject& scene, const TableState& state
 void TrickView::setcardontable(rules::Play play, int place) {
     nudgeTableCards();
     cardinfo& card = takeFromHand(play, place);
-    if (play.seat == kLocalSeat) hand_.rearrangeAfter(0.5);
+    if (play.seat == kLocalSeat) {
+        hand_.cardLeft(play.card);
+        hand_.rearrangeAfter(0.5);
+    }
 
     // The second and the fourth card are snapped down at twice the pace.
     const bool slow = place % 2 == 0;

@@ -11,7 +11,10 @@ constexpr double kSliver = 0.07;
 }  // namespace
 
 TurnRings::TurnRings(Device& device, SceneObject& scene)
-    : rings_(scene, "progressplayer"), timers_(scene, "timer"), scope_(device.clock()) {}
+    : rings_(scene, "progressplayer"),
+      timers_(scene, "timer"),
+      timerlbl_(scene.child("timerlbl")),
+      scope_(device.clock()) {}
 
 void TurnRings::run(Seat seat, Countdown countdown) {
     stoploadingcircles(seat);
@@ -26,6 +29,7 @@ void TurnRings::stoploadingcircles(std::optional<Seat> except) {
         forceprogress(seat, Direction::Down);
         timers_[seat].setActive(false);
     }
+    if (except != kLocalSeat) showCountdown(0);
 }
 
 void TurnRings::manageTimers(Seat seat, int seconds) {

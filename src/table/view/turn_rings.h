@@ -25,10 +25,13 @@ public:
 
     // Runs the seat's ring from full to empty, and drains the others.
     void run(Seat seat, Countdown countdown);
-    // Drains every ring but that seat's. A drained ring's time-out never comes.
+    // Drains every ring but that seat's. A drained ring's time-out never comes. The countdown reads 0, but while the
+    // local player's ring runs on.
     void stoploadingcircles(std::optional<Seat> except = std::nullopt);
     // Shows the seat's label and hides the others.
     void manageTimers(Seat seat, int seconds);
+    // The online countdown, which tells the whole seconds left of any seat's turn.
+    void showCountdown(int seconds) { timerlbl_.setText(std::to_string(seconds)); }
 
 private:
     enum class Direction { None, Up, Down };
@@ -38,6 +41,7 @@ private:
 
     SeatObjects<Ring> rings_;
     SeatObjects<> timers_;
+    SceneObject& timerlbl_;
     PerSeat<Direction> typecase_{};
     RoutineList progresstweencoroutines_;
     Scope scope_;

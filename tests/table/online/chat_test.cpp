@@ -245,16 +245,29 @@ TEST_F(TableChat, TheServerRefusesLongTextsForgedSendersAndStrangers) {
     EXPECT_EQ(world.server().refusedWrites().total(), 5);
 }
 
+// The pick lists are there from the start. Before trump is named the two buttons look as always and take a tap, but
+// it opens nothing.
 TEST(OfflineChat, OffersPicturesOnceTrumpIsNamedAndShowsThemLocally) {
     sim::World world;
     sim::Phone& phone = world.addPhone();
     qorvaplay& table = sim::openOfflineTable(world, phone);
     EXPECT_FALSE(phone.shows("openclosechatbtn"));
-    EXPECT_FALSE(phone.tap("emojiBtn"));
+    for (const auto& [grid, folder] :
+         {std::pair{"emojiGrid", "emojis2/"}, {"phrasesGrid", "phrases/"}, {"voicesGrid", "voicesImages/"}}) {
+        EXPECT_THAT(phone.object(grid).childObjects(), SizeIs(resources::list(folder).size())) << grid;
+    }
+    for (const char* button : {"emojiBtn", "phrasesBtn"}) {
+        EXPECT_TRUE(phone.object(button).interactable()) << button;
+        EXPECT_TRUE(phone.tap(button)) << button;
+    }
+    world.run(0.1);
+    EXPECT_FALSE(phone.shows("emojiview"));
+    EXPECT_FALSE(phone.shows("phrasesView"));
 
     const sim::Person person(world, phone, {.dozes = 0});
-    ASSERT_TRUE(world.runUntil([&] { return phone.tap("emojiBtn"); }));
-    EXPECT_TRUE(table.state().hand.trump);
+    ASSERT_TRUE(world.runUntil([&] { return table.state().hand.trump.has_value(); }));
+    ASSERT_TRUE(phone.tap("emojiBtn"));
+    EXPECT_TRUE(phone.shows("emojiview"));
     ASSERT_TRUE(phone.tap(firstItem("emojis2/")));
     EXPECT_THAT(bubbles(phone), SizeIs(1));
 }

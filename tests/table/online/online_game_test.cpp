@@ -366,6 +366,27 @@ TEST_F(OnlineTable, TheComputersTrumpAtATimeOutIsTheWishItsBidsLeftAtTheSeat) {
     EXPECT_GE(proposed, 3);
 }
 
+// One label tells the seconds left of whoever's turn it is, as the seat's own label does.
+TEST_F(OnlineTable, TheCountdownTellsTheSecondsLeftOfEveryTurn) {
+    gather(2);
+    openAtOwnLead();
+    sim::Phone& me = phone();
+    const SceneObject& countdown = me.object("timerlbl");
+    ASSERT_TRUE(me.shows("timerlbl"));
+    world.run(2.5);
+    const int mine = std::stoi(countdown.text());
+    EXPECT_THAT(mine, testing::AllOf(testing::Ge(12), testing::Le(14)));
+    EXPECT_EQ(countdown.text(), me.object("timer1").text());
+    world.run(3);
+    EXPECT_EQ(std::stoi(countdown.text()), mine - 3);
+
+    ASSERT_TRUE(me.tap(playableCard().name()));
+    ASSERT_TRUE(world.runUntil([&] { return party.node().hand.turn() == 1; }));
+    world.run(1.5);
+    EXPECT_THAT(std::stoi(countdown.text()), testing::AllOf(testing::Ge(13), testing::Le(15)));
+    EXPECT_EQ(countdown.text(), me.object("timer2").text());
+}
+
 TEST_F(OnlineTable, ASleeperGetsShortTurnsUntilTheyWake) {
     gather(2);
     openAtOwnLead();

@@ -98,8 +98,9 @@ void drawFelts(const Gallery& gallery) {
     }
 }
 
-void drawEnding(const Gallery& gallery, const std::string& name, const rules::HandState& hand) {
+void drawEnding(const Gallery& gallery, const std::string& name, const rules::HandState& hand, bool vip = false) {
     Sitting at(gallery, {GameName::QORVA, 1});
+    tableOf(at.phone).views().seats.player(table::kLocalSeat).isVip = vip;
     playFrom(tableOf(at.phone), hand);
     const Person person(at.world, at.phone, {.dozes = 0});
     if (hand.tricks[table::kThem] == 0) {
@@ -139,7 +140,8 @@ void drawTable(const Gallery& gallery) {
     drawAHand(gallery);
     drawTarneeb(gallery);
     drawFelts(gallery);
-    drawEnding(gallery, "results-won", lastTrick({0, 8}, {8, 4}, 0));
+    // The player is a VIP.
+    drawEnding(gallery, "results-won", lastTrick({0, 8}, {8, 4}, 0), true);
     drawEnding(gallery, "results-lost", lastTrick({2, 10}, {7, 5}, 1));
     drawEnding(gallery, "results-seek", lastTrick({0, 9}, {12, 0}, 2));
     drawAnotherHand(gallery);

@@ -39,8 +39,9 @@ Item {
 
     ChatButton { name: "emojiBtn"; sprite: "icons/emoji"; place: 0 }
     ChatButton { name: "phrasesBtn"; sprite: "icons/phrases"; place: 1 }
-    ChatButton { name: "openclosechatbtn"; sprite: "icons/chat"; place: 2 }
-    ChatButton { name: "chatlistbtn"; sprite: "icons/menu"; place: 3 }
+    ChatButton { id: textButton; name: "openclosechatbtn"; sprite: "icons/chat"; place: 2 }
+    // Beside the text chat's button where there is one.
+    ChatButton { name: "chatlistbtn"; sprite: "icons/menu"; place: textButton.active ? 3 : 2 }
 
     SceneObject { name: "chatPanels"; anchors.fill: parent }
 }

@@ -13,7 +13,7 @@ std::optional<cloud::Reference> onlineGame(Device& device, const Game& game) {
 
 }  // namespace
 
-Chat::Chat(Device& device, SceneObject& scene, const TableState& state, SeatIds ids)
+Chat::Chat(Device& device, SceneObject& scene, const TableState& state, SeatIds ids, Cards& cards)
     : state_(state),
       emojiBtn_(scene.child("emojiBtn")),
       phrasesBtn_(scene.child("phrasesBtn")),
@@ -25,7 +25,8 @@ Chat::Chat(Device& device, SceneObject& scene, const TableState& state, SeatIds 
                {{MessageKind::Phrase, "phrasesGrid", "PhrasesScroll", "textPhrasesBtn"},
                 {MessageKind::Voice, "voicesGrid", "VoicesScroll", "voicePhrasesBtn"}}),
       chatlistbtn_(scene.child("chatlistbtn")),
-      chatList_(device.clock(), scene.child("tablecardsholder"), scene.child("chatmask"), scene.child("chatscroll")),
+      chatList_(device.clock(), cards, scene.child("tablecardsholder"), scene.child("chatmask"),
+                scene.child("chatscroll")),
       scope_(device.clock()) {
     channel_.received.connect(scope_,
                               [this](MessageKind kind, const Message& message) { bubbles_.show(kind, message); });
@@ -34,8 +35,8 @@ Chat::Chat(Device& device, SceneObject& scene, const TableState& state, SeatIds 
     if (state.currentGameType == GameType::PRIVATE) {
         bar_.emplace(device, scene.child("chatPanels"), channel_);
         openclosechatbtn_.onTap(scope_, [this] { bar_->openChatBar(); });
-        chatlistbtn_.onTap(scope_, [this] { chatList_.handlechatlist(); });
     }
+    chatlistbtn_.onTap(scope_, [this] { chatList_.handlechatlist(); });
     showButtons();
     scope_.everyFrame([this] { showButtons(); }, Phase::LateUpdate);
 }
@@ -49,22 +50,23 @@ void Chat::forceclosekeyboard() {
     if (bar_) bar_->forceclosekeyboard();
 }
 
+// The panels open once the hand's trump is named; before that a tap only closes one that is open.
 void Chat::handleEmojiView() {
     if (emoji_.isOpen()) return emoji_.close();
+    if (!state_.hand.trump) return;
     emoji_.open();
 }
 
 void Chat::handlePhrasesView() {
     if (phrases_.isOpen()) return phrases_.close();
+    if (!state_.hand.trump) return;
     phrases_.open();
     emoji_.close();
 }
 
 void Chat::showButtons() {
-    emojiBtn_.setInteractable(state_.hand.trump || emoji_.isOpen());
-    phrasesBtn_.setInteractable(state_.hand.trump || phrases_.isOpen());
     openclosechatbtn_.setActive(bar_ && !bar_->isOpen() && !panelOpen());
-    chatlistbtn_.setActive(openclosechatbtn_.active());
+    chatlistbtn_.setActive(!(bar_ && bar_->isOpen()) && !panelOpen());
 }
 
 }  // namespace qorva::table

@@ -11,10 +11,10 @@
 namespace qorva::table {
 
 // The table's chat. Emoji, phrases and voices are offered at every table once trump is named; typed text only
-// among the friends of a private room.
+// among the friends of a private room. The toggle of the list beside the table works at every table.
 class Chat {
 public:
-    Chat(Device& device, SceneObject& scene, const TableState& state, SeatIds ids);
+    Chat(Device& device, SceneObject& scene, const TableState& state, SeatIds ids, Cards& cards);
 
     ChatChannel& channel() { return channel_; }
     // Cards take no taps while a panel is open.

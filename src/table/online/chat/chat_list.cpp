@@ -9,8 +9,10 @@ namespace {
 constexpr double kAside = 0.35;
 }  // namespace
 
-ChatList::ChatList(Clock& clock, SceneObject& tablecardsholder, SceneObject& chatmask, SceneObject& chatscroll)
-    : tablecardsholder_(tablecardsholder),
+ChatList::ChatList(Clock& clock, Cards& cards, SceneObject& tablecardsholder, SceneObject& chatmask,
+                   SceneObject& chatscroll)
+    : cards_(cards),
+      tablecardsholder_(tablecardsholder),
       chatmask_(chatmask),
       chatscroll_(chatscroll),
       initaltablecardsholderpos_(tablecardsholder.worldPosition().x),
@@ -38,8 +40,15 @@ void ChatList::closechatlist() {
     chatscroll_.setHeight(0);
 }
 
+// A press during a slide turns it round from where the places stand.
 void ChatList::moveCardsTo(double x) {
-    tween::moveTo(scope_, tablecardsholder_, {x, tablecardsholder_.worldPosition().y}, {.time = 0.15});
+    tablecardsholder_.tweens().stopAll();
+    const auto step = [this](double to) {
+        const Vec2 from = tablecardsholder_.worldPosition();
+        tablecardsholder_.setWorldPosition({to, from.y});
+        cards_.carry(tablecardsholder_, {to - from.x, 0});
+    };
+    tween::value(scope_, tablecardsholder_, tablecardsholder_.worldPosition().x, x, step, {.time = 0.15});
 }
 
 }  // namespace qorva::table

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "platform/engine/clock.h"
-#include "platform/engine/scene_object.h"
-#include "platform/engine/scope.h"
+#include "table/view/cards.h"
 
 namespace qorva::table {
 
-// The list of chat messages beside the table, and its toggle: the trick's places move aside while it is open.
-// It is open when the table starts.
+// The list of chat messages beside the table, and its toggle: the trick's places, and the cards on them, move aside
+// while it is open. It is open when the table starts.
 class ChatList {
 public:
-    ChatList(Clock& clock, SceneObject& tablecardsholder, SceneObject& chatmask, SceneObject& chatscroll);
+    ChatList(Clock& clock, Cards& cards, SceneObject& tablecardsholder, SceneObject& chatmask, SceneObject& chatscroll);
 
     void handlechatlist();
     bool chatopened() const { return chatopened_; }
@@ -20,6 +18,7 @@ private:
     void closechatlist();
     void moveCardsTo(double x);
 
+    Cards& cards_;
     SceneObject& tablecardsholder_;
     SceneObject& chatmask_;
     SceneObject& chatscroll_;

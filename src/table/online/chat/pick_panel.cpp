@@ -13,11 +13,12 @@ PickPanel::PickPanel(Device& device, SceneObject& parent, ChatChannel& channel, 
       channel_(channel),
       qml_(std::move(qml)),
       lists_(std::move(lists)),
-      scope_(device.clock()) {}
+      scope_(device.clock()) {
+    build();
+}
 
 void PickPanel::open() {
     playClicksound(device_);
-    if (view_ == nullptr) build();
     view_->setActive(true);
 }
 
@@ -28,6 +29,7 @@ void PickPanel::close() {
 
 void PickPanel::build() {
     view_ = &device_.stage().instantiate("table/online/chat/" + qml_, parent_);
+    view_->setActive(false);
     view_->child("hideview").onTap(scope_, [this] { close(); });
     for (const List& list : lists_) {
         fill(list);

@@ -7,7 +7,7 @@
 namespace qorva::table {
 
 // A panel of pictures that are sent with one tap: the emoji, or the phrases and the voices under a tab each.
-// Most games never open it, so its contents are made when it first opens.
+// Its lists are made as the table starts, from the pictures that the app holds.
 class PickPanel {
 public:
     struct List {
@@ -23,7 +23,7 @@ public:
     void open();
     // The panel stays for a moment, so that the tap that closed it reaches no card beneath.
     void close();
-    bool isOpen() const { return view_ != nullptr && view_->active(); }
+    bool isOpen() const { return view_->active(); }
 
 private:
     void build();
