@@ -4,11 +4,16 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "rules/seat.h"
 #include "tree/value.h"
 
 namespace qorva::server {
+
+// The server names a social room with a key of this many characters.
+inline constexpr std::size_t kSocialRoomIdLength = 20;
+bool isSocialRoomId(std::string_view id);
 
 // What strangers must agree on to share a table.
 struct Terms {

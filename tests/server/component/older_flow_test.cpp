@@ -43,8 +43,10 @@ TEST(OlderRooms, TakeNoBlockedUser) {
     Rig rig;
     rig.admin().ask(wire::set("Users/bob/blocked", true));
     const auto room = [](const std::string& uid) {
-        return wire::set(nodes::kOlderRooms / uid,
-                         Object{{"id", uid}, {"players", Object{{"player1", uid}}}, {"selectedShots", 5}});
+        return wire::set(
+            nodes::kOlderRooms / uid,
+            Object{
+                {"id", uid}, {"players", Object{{"player1", uid}}}, {"selectedShots", 5}, {"full_grade", "False_0"}});
     };
     const auto join = wire::set(nodes::kOlderRooms / "ann/players/player2", "bob");
     EXPECT_EQ(rig.connect("ann").outcome(room("ann")), "ok");
