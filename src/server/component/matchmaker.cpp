@@ -52,7 +52,8 @@ void Matchmaker::requestChanged(const std::string& key, const tree::Value& recor
         requests_.erase(key);
         return;
     }
-    requests_[key] = {record, PlayRequest::read(record), context_.now()};
+    Waiting& waiting = requests_[key] = {record, PlayRequest::read(record), context_.now()};
+    if (waiting.request) waiting.request->askedAt = waiting.since;
     ready_.insert(key);
     beginRound();
 }

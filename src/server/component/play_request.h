@@ -2,6 +2,7 @@
 // game to start. The access rules have checked who sent it; everything else is checked here and in Seating.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ struct PlayRequest {
     std::string room;
     // The ids that a private start names, in play order.
     rules::PerSeat<std::string> order;
+    // When the server first saw the request, by its clock.
+    std::int64_t askedAt = 0;
 
     // Nothing when the record is malformed.
     static std::optional<PlayRequest> read(const tree::Value& record);

@@ -19,7 +19,8 @@ Verdict postponed(std::string reason) {
     return {Verdict::Kind::Postponed, std::move(reason)};
 }
 
-// As long as the app waits before it asks, less what a request may be late by on its way.
+// As long as the app waits before it asks, less what its requests may differ by on their ways: its wait begins before
+// it asks to be seated.
 constexpr std::int64_t kWaitBeforeComputers = 25 * kSecond;
 
 // A social room's terms are those its members were seated on.
@@ -64,7 +65,7 @@ Verdict Seating::serveSocial(const PlayRequest& request) {
     const std::optional<RoomId> open = parts_.rooms.openRoom(request.terms);
     if (open && !knowsAll(*open)) return postponed("its room keeps changing");
     decision_.expect(nodes::kGamesPending / request.uid, nullptr);
-    const RoomId room = seat(person.seat, request.terms);
+    const RoomId room = seat(person.seat, request.terms, request.askedAt);
     if (parts_.rooms.membersOf(room).size() < rules::kSeatCount) return {};
     turnAwayUnfit(room);
     if (parts_.rooms.membersOf(room).size() == rules::kSeatCount) closeSocial(room);
@@ -97,8 +98,8 @@ Verdict Seating::serveFill(const PlayRequest& request, const Person& person) {
     if (!sitsThere) {
         decision_.expect(nodes::kGamesPending / request.uid, nullptr);
         const bool isOpen = !parts_.rooms.membersOf(own).empty();
-        room = isOpen ? seat(person.seat, termsOf(parts_.rooms.record(own)), own)
-                      : seat(person.seat, request.terms, RoomId{.key = parts_.context.newId()});
+        room = isOpen ? seat(person.seat, termsOf(parts_.rooms.record(own)), *since, own)
+                      : seat(person.seat, request.terms, *since, RoomId{.key = parts_.context.newId()});
     }
     turnAwayUnfit(room);
     closeSocial(room);
@@ -125,7 +126,7 @@ void Seating::turnAwayUnfit(const RoomId& room) {
 }
 
 // A new room when `room` is empty and none of these terms is open.
-RoomId Seating::seat(const GameSeat& player, Terms terms, std::optional<RoomId> room) {
+RoomId Seating::seat(const GameSeat& player, Terms terms, std::int64_t askedAt, std::optional<RoomId> room) {
     draft_.unseatEverywhere(player.playerId);
     if (!room) room = parts_.rooms.openRoom(terms);
     const RoomId id = room ? *room : RoomId{.key = parts_.context.newId()};
@@ -135,9 +136,9 @@ RoomId Seating::seat(const GameSeat& player, Terms terms, std::optional<RoomId> 
     }
     record.at("players").as_array().push_back(seatRecord(player, terms.stakeLevel, terms.shots));
     draft_.put(id, std::move(record));
-    // When they sat down counts for their request for computers, also after a restart.
-    decision_.set(nodes::kRoomsPending / player.playerId,
-                  tree::Object{{"roomId", id.key}, {"since", parts_.context.now()}});
+    // Their request for computers counts from here, also after a restart. The app's wait for it begins before it asks
+    // to be seated, so this is no later than the app's count.
+    decision_.set(nodes::kRoomsPending / player.playerId, tree::Object{{"roomId", id.key}, {"since", askedAt}});
     return id;
 }
 

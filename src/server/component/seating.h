@@ -44,7 +44,8 @@ private:
     Verdict serveSocial(const PlayRequest& request);
     Verdict startPrivate(const PlayRequest& request);
     Verdict serveFill(const PlayRequest& request, const Person& person);
-    RoomId seat(const GameSeat& player, Terms terms, std::optional<RoomId> room = std::nullopt);
+    // Since `askedAt`, the arrival of the request that seats them.
+    RoomId seat(const GameSeat& player, Terms terms, std::int64_t askedAt, std::optional<RoomId> room = std::nullopt);
     // Whether everybody seated there is among the people looked up.
     bool knowsAll(const RoomId& room) const;
     // Takes out of the room, and out of every other, each member who may not be seated now.
