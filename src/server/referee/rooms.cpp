@@ -29,7 +29,7 @@ Path openerOf(std::string_view code) {
 
 Refusal roomRefusal(const Asking& asking, const std::string& rule) {
     return Refusal(Error::PermissionDenied, "refused by the referee: " + rule,
-                   "room " + asking.key() + ": a write by " + asking.uid + " is refused: " + rule);
+                   "'" + asking.node.text() + "': a write by " + asking.uid + " is refused: " + rule);
 }
 
 // The grade that the room's tag names when it is not private: the record's "grade" as text, "0" when absent.
