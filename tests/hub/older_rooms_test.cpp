@@ -105,18 +105,22 @@ TEST_F(OlderRoomFlow, FourInvitedPlayersGetOneGamePlayItOutAndAreCredited) {
     }
 }
 
-// The room was opened to strangers by the time it was full, so its game is social, and a member banned for leaving gets
-// no seat in it: their app says that the game is not there for them, and the others play.
+// A member who holds a seat in a game that is not over gets no seat in the room's game: their app says that the game
+// is not there for them, and the others play. The room was opened as private, so its game is, whatever its tag reads
+// by the time it is full.
 TEST_F(OlderRoomFlow, AMemberWhomTheServerDoesNotSeatIsToldAndTheOthersPlay) {
     const std::int64_t now = phones[3]->device().clock().unixMillis();
-    world.server().set("Users/" + ids[3] + "/exits",
-                       Value(tree::Object{{"count", 3}, {"banMinutes", 5}, {"banEnds", now + 600'000}}));
+    world.server().set("QorvaGame/Games/elsewhere", Value(tree::Object{{"id", "elsewhere"}}), "games1");
+    world.server().set(
+        "QorvaGame/RunningGames/elsewhere",
+        Value(tree::Object{
+            {"seats", tree::Object{{ids[3], true}}}, {"server", "games1"}, {"since", now}, {"state", "playing"}}));
     openRoomAndInvite({1, 2, 3});
     accept({1, 2});
     world.server().set("QorvaGame/rooms/" + roomid + "/full_grade", Value("True_0"));
     accept({3});
     ASSERT_TRUE(allReach({0, 1, 2}, atTable));
-    EXPECT_EQ(game().child("type").text(), "Social");
+    EXPECT_EQ(game().child("type").text(), "Private");
     EXPECT_EQ(seated(), (std::vector<std::string>{ids[0], ids[1], ids[2], "Computer 4"}));
     // The alert has come and gone by now; its text stays.
     EXPECT_EQ(phones[3]->object("alertView").child("text").text(), "عفوا هذا الجيم غير متوفر الان");

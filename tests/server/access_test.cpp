@@ -106,6 +106,20 @@ TEST(AccessTable, Reading) {
     }
 }
 
+// Another user's inbox reads as an empty one, with no error, so that nobody learns who has been invited; one of its
+// invitations is refused.
+TEST(AccessTable, AnotherUsersInboxReadsAsEmpty) {
+    World rig;
+    rig.admin().ask(set("QorvaGame/Notifications/bob/n1", sketch("{'from':'ann','to':'bob','gameid':'r'}")));
+    for (const auto& request : {get("QorvaGame/Notifications/bob"), listen("QorvaGame/Notifications/bob")}) {
+        const Value answer = rig.connect("eve").ask(request);
+        EXPECT_EQ(tree::child(answer, "error"), nullptr) << answer;
+        EXPECT_EQ(tree::child(answer, "value"), nullptr) << answer;
+        EXPECT_EQ(tree::at(rig.connect("bob").ask(request), "value/n1/from"), "ann");
+    }
+    EXPECT_EQ(rig.connect("eve").outcome(get("QorvaGame/Notifications/bob/n1")), "permission-denied");
+}
+
 struct WriteCase {
     std::string path;
     std::string value;
@@ -241,19 +255,23 @@ TEST(AccessTable, WritingRequestsAndRooms) {
         {"~PrivateRooms/abcd", "{'creator':'ann','player4':@ann,'player1':{'playerId':'bob','playerName':'bob','x':1}}",
          "bob"},
         {"~PrivateRooms/abcd/creator", "'bob'", ""},
+        // A reorder may leave out what the server keeps of the room.
+        {"~PrivateRooms/abcd", "{'player4':@ann,'player1':@bob}", "ann bob"},
+        {"~PrivateRooms/abcd/creator", "null", "ann bob"},
         {"~PrivateRooms/abcd", "{'creator':'ann','player4':@ann,'player1':@bob}", "ann bob"},
         {"~PrivateRooms/abcd", "{'creator':'ann','player1':@eve,'player2':@bob,'player3':@ann}", ""},
         {"~PrivateRooms/abcd", "null", ""},
         {"~PrivateRooms/solo", "null", "ann"},
     });
-    // Once their seats are free, by the game's end or by a leave that the server counted, they may.
+    // Once their seats are free, by the game's end or by a leave that the server counted, they may; and only the
+    // member who opened the room starts its game.
     for (const auto& [fact, value] :
          {std::pair{"state", sketch("'settled'")}, std::pair{"leavesCounted", sketch("{'ann':1,'bob':2}")}}) {
-        for (const char* name : {"ann", "bob"}) {
+        for (const std::string name : {"ann", "bob"}) {
             World rig;
             rig.admin().ask(set(pathOf("~RunningGames/g") / fact, value));
             EXPECT_EQ(rig.connect(name).outcome(set(pathOf("~WaitingPlayers/new"), sketch(start("[@bob,#2,@ann,#4]")))),
-                      "ok")
+                      name == "ann" ? "ok" : "permission-denied")
                 << fact << " " << name;
         }
     }

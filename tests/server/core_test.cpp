@@ -489,6 +489,7 @@ TEST(Limits, NobodyFillsTheServerWithRecords) {
     const auto room = [](const std::string& id, std::size_t bytes) {
         return set("QorvaGame/rooms/" + id, Object{{"id", id},
                                                    {"selectedShots", 5},
+                                                   {"full_grade", "False_0"},
                                                    {"players", boost::json::array{"ann"}},
                                                    {"playersnames", {{"ann", std::string(bytes, 'x')}}}});
     };

@@ -628,11 +628,16 @@ TEST(TamperedOlderRoom, AChosenDealAndForgedSeatsAreRefusedAndTheServerDeals) {
         members.emplace_back(io, server.address(), guest.token).demand(wire::set(nodes::kUsers / guest.uid, user));
     }
     const std::string room = "room" + ids[0];
-    members[0].demand(wire::set(nodes::kOlderRooms / room,
-                                tree::Object{{"id", room}, {"players", {{"player1", ids[0]}}}, {"selectedShots", 1}}));
+    members[0].demand(wire::set(
+        nodes::kOlderRooms / room,
+        tree::Object{
+            {"id", room}, {"players", {{"player1", ids[0]}}}, {"selectedShots", 1}, {"full_grade", "False_0"}}));
+    // Each join writes the tag as the room's membership makes it.
     for (std::size_t added = 1; added < ids.size(); ++added) {
-        members[0].demand(wire::set(nodes::kOlderRooms / room / "players" / ("player" + std::to_string(added + 1)),
-                                    Value(ids[added].c_str())));
+        const std::string tag = added + 1 == ids.size() ? "True_0" : "False_0";
+        members[0].demand(wire::update(nodes::kOlderRooms / room,
+                                       {{"players/player" + std::to_string(added + 1), Value(ids[added].c_str())},
+                                        {"full_grade", Value(tag.c_str())}}));
     }
     for (std::size_t member = 0; member < ids.size(); ++member) {
         members[member].demand(

@@ -93,9 +93,11 @@ bool movesOwnSeatOrReorders(const Asking& asking, const Change& change) {
     if (!(wasMember || staysMember) || before != after) return false;
     if (!staysMember && after->empty()) return change.after.is_null();
 
+    // A reorder may write the seats alone, as the room's other keys are the server's to keep.
     return std::ranges::all_of(changedKeys(change.before, change.after), [&](const std::string& key) {
         if (isSeatKey(key)) return wasMember || child(change.before, key).is_null();
-        return change.before.is_null() && describesNewRoom(asking, key, child(change.after, key));
+        if (change.before.is_null()) return describesNewRoom(asking, key, child(change.after, key));
+        return wasMember && staysMember && child(change.after, key).is_null();
     });
 }
 

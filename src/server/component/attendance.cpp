@@ -23,14 +23,32 @@ void Attendance::tick() {
     nextCall_ = now + kCallEvery;
     std::erase_if(awaySince_, [&](const auto& away) { return !rooms_.roomsByUser().contains(away.first); });
     std::erase_if(missed_, [&](const auto& missed) { return now - missed.second > kRememberMissed; });
+    std::erase_if(sitting_, [&](const auto& sitting) {
+        return !rooms_.roomsByUser().contains(sitting.first) &&
+               !missed_.contains({sitting.first, sitting.second.first});
+    });
     forgetLeavers();
     callRoll();
+}
+
+void Attendance::noteArrival(const std::string& uid, const std::string& room, std::int64_t now) {
+    const auto [sitting, isNew] = sitting_.try_emplace(uid, room, now);
+    if (!isNew && sitting->second.first != room) sitting->second = {room, now};
+}
+
+std::optional<std::int64_t> Attendance::satSince(const std::string& uid, const std::string& room) const {
+    const auto sitting = sitting_.find(uid);
+    if (sitting == sitting_.end() || sitting->second.first != room) return std::nullopt;
+    return sitting->second.second;
 }
 
 void Attendance::forgetLeavers() {
     for (const auto& [uid, room] : std::exchange(leavers_, {})) {
         if (std::ranges::count(rooms_.roomsOf(uid), RoomId{.key = room}) > 0) continue;
-        context_.database.compareAndSet(nodes::kRoomsPending / uid, tree::Object{{"roomId", room}}, nullptr);
+        Decision decision;
+        decision.expect(nodes::kRoomsPending / uid / "roomId", tree::Value(room.c_str()));
+        decision.remove(nodes::kRoomsPending / uid);
+        decision.commit(context_.database);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,10 @@ public:
     void tick();
     // Somebody has left the social room, or was taken out of it.
     void noteLeaver(const std::string& uid, const std::string& room) { leavers_.emplace_back(uid, room); }
+    // Somebody was seen seated in the social room, first at the server's time `now`.
+    void noteArrival(const std::string& uid, const std::string& room, std::int64_t now);
+    // Since when the user has sat in this social room, by the server's clock; also after they missed their seat there.
+    std::optional<std::int64_t> satSince(const std::string& uid, const std::string& room) const;
     // Whether the user lost their seat in this social room a moment ago, only for being out of reach. Their app, once
     // back, believes that it still waits there.
     bool missed(const std::string& uid, const std::string& room) const { return missed_.contains({uid, room}); }
@@ -39,6 +44,8 @@ private:
     std::map<std::string, std::int64_t> awaySince_;
     std::map<std::pair<std::string, std::string>, std::int64_t> missed_;
     std::vector<std::pair<std::string, std::string>> leavers_;
+    // Each user's latest social room, with the time they were first seen in it.
+    std::map<std::string, std::pair<std::string, std::int64_t>> sitting_;
 };
 
 }  // namespace qorva::server

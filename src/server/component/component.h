@@ -29,7 +29,7 @@ private:
     PrivilegedClient::Listening maintenance_;
     RunningGames games_{context_};
     Matchmaker matchmaker_{context_, games_};
-    OlderRooms olderRooms_{context_, games_};
+    OlderRooms olderRooms_{context_, games_, matchmaker_.rooms()};
     ScoringAudit scoringAudit_{context_, games_};
     NameStore nameStore_{context_.database};
     std::optional<PeriodStarts> published_;

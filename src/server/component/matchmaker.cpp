@@ -44,6 +44,7 @@ void Matchmaker::roomChanged(const RoomId& id, const tree::Value& room) {
     for (const std::string& uid : before) {
         if (std::ranges::count(after, uid) == 0) attendance_.noteLeaver(uid, id.key);
     }
+    for (const std::string& uid : after) attendance_.noteArrival(uid, id.key, context_.now());
 }
 
 void Matchmaker::requestChanged(const std::string& key, const tree::Value& record) {
@@ -51,7 +52,8 @@ void Matchmaker::requestChanged(const std::string& key, const tree::Value& recor
         requests_.erase(key);
         return;
     }
-    requests_[key] = {record, PlayRequest::read(record), context_.now()};
+    Waiting& waiting = requests_[key] = {record, PlayRequest::read(record), context_.now()};
+    if (waiting.request) waiting.request->askedAt = waiting.since;
     ready_.insert(key);
     beginRound();
 }
@@ -79,11 +81,18 @@ std::set<std::string> Matchmaker::usersIn(const Keys& keys) const {
     for (const std::string& key : keys) {
         const std::optional<PlayRequest>& request = requests_.at(key).request;
         if (!request) continue;
-        if (request->kind != PlayRequest::Kind::PrivateStart) {
+        // A room that closes seats each member on what is true of them then.
+        std::vector<RoomId> concerned;
+        if (request->kind == PlayRequest::Kind::PrivateStart) {
+            concerned.push_back({.isPrivate = true, .key = request->room});
+        } else {
             uids.insert(request->uid);
-            continue;
+            if (request->kind == PlayRequest::Kind::Fill) concerned.push_back({.key = request->room});
+            if (const auto open = rooms_.openRoom(request->terms)) concerned.push_back(*open);
         }
-        for (const std::string& uid : rooms_.membersOf({.isPrivate = true, .key = request->room})) uids.insert(uid);
+        for (const RoomId& room : concerned) {
+            for (const std::string& uid : rooms_.membersOf(room)) uids.insert(uid);
+        }
     }
     return uids;
 }
@@ -96,6 +105,10 @@ void Matchmaker::decide(const Keys& keys, const People& people) {
         const auto waiting = requests_.find(key);
         if (waiting == requests_.end()) continue;
         const Verdict verdict = judge(waiting->second, seating);
+        if (verdict.kind == Verdict::Kind::Held) {
+            postponed_.insert(key);
+            continue;
+        }
         if (verdict.kind == Verdict::Kind::Postponed && context_.now() - waiting->second.since < kPatience) {
             waiting->second.wasPostponed = true;
             postponed_.insert(key);

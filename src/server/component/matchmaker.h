@@ -18,6 +18,8 @@ public:
     Matchmaker(Context& context, RunningGames& games);
 
     void tick();
+    // Who waits where. Whoever seats somebody in a game by another way takes them out of these in the same decision.
+    WaitingRooms& rooms() { return rooms_; }
 
 private:
     struct Waiting {

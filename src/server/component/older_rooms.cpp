@@ -30,7 +30,8 @@ std::vector<std::string> membersOf(const Value& game) {
 
 }  // namespace
 
-OlderRooms::OlderRooms(Context& context, const RunningGames& games) : context_(context), games_(games) {
+OlderRooms::OlderRooms(Context& context, const RunningGames& games, WaitingRooms& waitingRooms)
+    : context_(context), games_(games), waitingRooms_(waitingRooms) {
     listening_.push_back(context_.database.listenToChanges(nodes::kGames, PrivilegedClient::From::TheValueNow,
                                                            [this](const Value& changes) { gamesChanged(changes); }));
     listening_.push_back(
@@ -87,9 +88,11 @@ void OlderRooms::adopt(const std::string& id, const Value& game) {
 // from the user records, the first deal and the seat that bids first, in the same decision that adopts the game.
 void OlderRooms::deal(const std::string& id, const Value& game, const std::vector<std::string>& members,
                       const People& people) {
-    // The referee wrote the type from the room. As the table reads a game, one without a type is social, and one
-    // without a number of hands is one hand long.
-    const bool isPrivate = textAt(game, "type") == "Private";
+    // The referee wrote the type from what the room was opened as; a creating device that wrote none has made no game.
+    // As the table reads a game, one without a number of hands is one hand long.
+    const std::string type = textAt(game, "type");
+    if (type != "Private" && type != "Social") return drop(id, "it has no type");
+    const bool isPrivate = type == "Private";
     const Value& length = tree::child(game, "selectedShots");
     const std::int64_t shots = length.is_null() ? 1 : length.is_int64() ? length.get_int64() : 0;
     if (!rules::isOfferedLength(shots)) return drop(id, "its number of hands is not one that is offered");
@@ -129,6 +132,9 @@ void OlderRooms::deal(const std::string& id, const Value& game, const std::vecto
 
     const tree::Path record = nodes::kGames / id;
     Decision decision;
+    // Those seated here wait in no social or private room any longer.
+    RoomDraft draft(waitingRooms_, decision);
+    for (const std::string& uid : entry.people) draft.unseatEverywhere(uid);
     decision.expect(nodes::kRunningGames / id, nullptr);
     decision.expect(record / "players", tree::child(game, "players"));
     decision.set(nodes::kRunningGames / id, entry.stored());

@@ -12,12 +12,13 @@
 
 #include "server/component/people.h"
 #include "server/component/running_games.h"
+#include "server/component/waiting_rooms.h"
 
 namespace qorva::server {
 
 class OlderRooms {
 public:
-    OlderRooms(Context& context, const RunningGames& games);
+    OlderRooms(Context& context, const RunningGames& games, WaitingRooms& waitingRooms);
 
     void tick();
 
@@ -37,6 +38,7 @@ private:
 
     Context& context_;
     const RunningGames& games_;
+    WaitingRooms& waitingRooms_;
     std::set<std::string> toAdoptAgain_;
     // The members of the deals still being written, each with the game: until then no entry tells of their seats.
     std::map<std::string, std::string> dealing_;

@@ -36,6 +36,7 @@ void lookUpPeople(PrivilegedClient& database, const std::set<std::string>& uids,
             [people, uid](const Reply& reply) { people->at(uid).isPresent = child(reply.value, "watched") == true; });
         paths.push_back(nodes::kUsers / uid);
         paths.push_back(nodes::kGamesPending / uid);
+        paths.push_back(nodes::kRoomsPending / uid);
     }
     // Answers come in order, so these are the last.
     readAll(database, paths, [people, done = std::move(done)](const Reading* reading) {
@@ -46,6 +47,9 @@ void lookUpPeople(PrivilegedClient& database, const std::set<std::string>& uids,
             person.mayPlay = user.is_object() && child(user, "blocked").is_null();
             person.leaves = moves::Leaves::read(child(user, moves::Leaves::kInUser));
             person.hasAnnouncement = !reading->at(nodes::kGamesPending / uid).is_null();
+            const Value& room = reading->at(nodes::kRoomsPending / uid);
+            person.seatedIn = textAt(room, "roomId");
+            person.seatedSince = tree::asInteger(child(room, "since"));
         }
         done(people.get());
     });

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -22,6 +23,9 @@ struct Person {
     bool hasAnnouncement = false;
     // As the user's record counts them, with the ban they began.
     moves::Leaves leaves;
+    // The social room that the user was last seated in, and since when by the server's clock, as the server told them.
+    std::string seatedIn;
+    std::optional<std::int64_t> seatedSince;
 };
 
 using People = std::map<std::string, Person>;

@@ -19,6 +19,10 @@ std::optional<PlayRequest> readPrivateStart(const tree::Value& record, int shots
 
 }  // namespace
 
+bool isSocialRoomId(std::string_view id) {
+    return id.size() == kSocialRoomIdLength && tree::isValidKey(id);
+}
+
 std::optional<PlayRequest> PlayRequest::read(const tree::Value& record) {
     const std::int64_t shots = integerAt(record, "selectedShots");
     if (!rules::isOfferedLength(shots)) return std::nullopt;
@@ -27,7 +31,9 @@ std::optional<PlayRequest> PlayRequest::read(const tree::Value& record) {
     const std::int64_t level = tree::asInteger(child(record, "selectedGrade")).value_or(-1);
     const std::string uid = textAt(record, "playerId");
     if (level < 0 || level >= kStakeLevels || !tree::isValidKey(uid)) return std::nullopt;
-    return PlayRequest{.kind = child(record, "fillRoomId").is_null() ? Kind::Social : Kind::Fill,
+    const tree::Value& fill = child(record, "fillRoomId");
+    if (!fill.is_null() && !(fill.is_string() && isSocialRoomId(fill.get_string()))) return std::nullopt;
+    return PlayRequest{.kind = fill.is_null() ? Kind::Social : Kind::Fill,
                        .terms = {static_cast<int>(level), static_cast<int>(shots)},
                        .uid = uid,
                        .room = textAt(record, "fillRoomId")};

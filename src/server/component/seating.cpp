@@ -19,6 +19,16 @@ Verdict postponed(std::string reason) {
     return {Verdict::Kind::Postponed, std::move(reason)};
 }
 
+// As long as the app waits before it asks, less what its requests may differ by on their ways: its wait begins before
+// it asks to be seated.
+constexpr std::int64_t kWaitBeforeComputers = 25 * kSecond;
+
+// A social room's terms are those its members were seated on.
+Terms termsOf(const Value& room) {
+    const Value& first = child(child(room, "players"), "0");
+    return {static_cast<int>(integerAt(first, "selectedGrade")), static_cast<int>(integerAt(first, "selectedShots"))};
+}
+
 NewGame gameAmongComputers(Terms terms) {
     NewGame game{.selectedGrade = terms.stakeLevel, .selectedShots = terms.shots};
     for (const rules::Seat seat : rules::kSeats) game.seats[seat] = GameSeat::computer(seat + 1);
@@ -50,35 +60,91 @@ Verdict Seating::serveSocial(const PlayRequest& request) {
         return dropped("its stake is above the user's grade");
     }
     if (!person.isPresent) return postponed("its user has gone");
+    if (request.kind == PlayRequest::Kind::Fill) return serveFill(request, person);
 
-    RoomId room{.key = request.room};
-    const bool fills = request.kind == PlayRequest::Kind::Fill;
-    if (!fills || parts_.attendance.missed(request.uid, request.room)) {
-        decision_.expect(nodes::kGamesPending / request.uid, nullptr);
-        room = seat(person.seat, request.terms);
-    }
-    const std::vector<std::string> members = parts_.rooms.membersOf(room);
-    if (std::ranges::count(members, request.uid) == 0) return dropped("its user has no seat in the room to fill");
-    if (fills || members.size() == rules::kSeatCount) closeSocial(room);
+    const std::optional<RoomId> open = parts_.rooms.openRoom(request.terms);
+    if (open && !knowsAll(*open)) return postponed("its room keeps changing");
+    decision_.expect(nodes::kGamesPending / request.uid, nullptr);
+    const RoomId room = seat(person.seat, request.terms, request.askedAt);
+    if (parts_.rooms.membersOf(room).size() < rules::kSeatCount) return {};
+    turnAwayUnfit(room);
+    if (parts_.rooms.membersOf(room).size() == rules::kSeatCount) closeSocial(room);
     return {};
 }
 
-RoomId Seating::seat(const GameSeat& player, Terms terms) {
+// Computers come only into the room that the requester sits in, on its terms, once they have sat there for the time
+// that their app waits. One who lost the seat for being out of reach a moment ago takes it again, or, when the room
+// has gone, a room of their own.
+Verdict Seating::serveFill(const PlayRequest& request, const Person& person) {
+    const RoomId own{.key = request.room};
+    const bool sitsThere = std::ranges::count(parts_.rooms.membersOf(own), request.uid) > 0;
+    if (!sitsThere && !parts_.attendance.missed(request.uid, request.room)) {
+        // The app may still believe that it waits there: its room has gone while the server was away, say.
+        if (person.seatedIn == request.room && parts_.rooms.roomsOf(request.uid).empty()) {
+            decision_.expect(nodes::kRoomsPending / request.uid / "roomId", Value(request.room.c_str()));
+            decision_.remove(nodes::kRoomsPending / request.uid);
+        }
+        return dropped("computers are asked only for a room that one sits in");
+    }
+    const std::optional<std::int64_t> since = person.seatedIn == request.room && person.seatedSince
+                                                  ? person.seatedSince
+                                                  : parts_.attendance.satSince(request.uid, request.room);
+    if (!since || parts_.context.now() < *since + kWaitBeforeComputers) {
+        return {Verdict::Kind::Held, "its user has not yet waited in the room for long enough"};
+    }
+    if (!knowsAll(own)) return postponed("its room keeps changing");
+
+    RoomId room = own;
+    if (!sitsThere) {
+        decision_.expect(nodes::kGamesPending / request.uid, nullptr);
+        const bool isOpen = !parts_.rooms.membersOf(own).empty();
+        room = isOpen ? seat(person.seat, termsOf(parts_.rooms.record(own)), *since, own)
+                      : seat(person.seat, request.terms, *since, RoomId{.key = parts_.context.newId()});
+    }
+    turnAwayUnfit(room);
+    closeSocial(room);
+    return {};
+}
+
+bool Seating::knowsAll(const RoomId& room) const {
+    return std::ranges::all_of(parts_.rooms.membersOf(room),
+                               [&](const std::string& uid) { return people_.contains(uid); });
+}
+
+bool Seating::maySitNow(const Person& person, bool bansCount) const {
+    const std::string& uid = person.seat.playerId;
+    return person.mayPlay && !hasGame(person) && !parts_.games.seatHeldBy(uid) &&
+           !(bansCount && person.leaves.isBanned(parts_.context.now()));
+}
+
+void Seating::turnAwayUnfit(const RoomId& room) {
+    for (const std::string& uid : parts_.rooms.membersOf(room)) {
+        if (maySitNow(people_.at(uid), true)) continue;
+        draft_.unseatEverywhere(uid);
+        decision_.remove(nodes::kRoomsPending / uid);
+    }
+}
+
+// A new room when `room` is empty and none of these terms is open.
+RoomId Seating::seat(const GameSeat& player, Terms terms, std::int64_t askedAt, std::optional<RoomId> room) {
     draft_.unseatEverywhere(player.playerId);
-    const std::optional<RoomId> open = parts_.rooms.openRoom(terms);
-    RoomId id = open ? *open : RoomId{.key = parts_.context.newId()};
-    Value room = open ? parts_.rooms.record(id)
-                      : tree::Object{{"Full_Grade_shots", openLabel(terms)}, {"players", boost::json::array()}};
-    room.at("players").as_array().push_back(seatRecord(player, terms.stakeLevel, terms.shots));
-    draft_.put(id, std::move(room));
-    decision_.set(nodes::kRoomsPending / player.playerId, tree::Object{{"roomId", id.key}});
+    if (!room) room = parts_.rooms.openRoom(terms);
+    const RoomId id = room ? *room : RoomId{.key = parts_.context.newId()};
+    Value record = parts_.rooms.record(id);
+    if (record.is_null()) {
+        record = tree::Object{{"Full_Grade_shots", openLabel(terms)}, {"players", boost::json::array()}};
+    }
+    record.at("players").as_array().push_back(seatRecord(player, terms.stakeLevel, terms.shots));
+    draft_.put(id, std::move(record));
+    // Their request for computers counts from here, also after a restart. The app's wait for it begins before it asks
+    // to be seated, so this is no later than the app's count.
+    decision_.set(nodes::kRoomsPending / player.playerId, tree::Object{{"roomId", id.key}, {"since", askedAt}});
     return id;
 }
 
 void Seating::closeSocial(const RoomId& room) {
     const boost::json::array seated = child(parts_.rooms.record(room), "players").as_array();
-    const Terms terms{static_cast<int>(integerAt(seated.front(), "selectedGrade")),
-                      static_cast<int>(integerAt(seated.front(), "selectedShots"))};
+    const Terms terms = termsOf(parts_.rooms.record(room));
     NewGame game = gameAmongComputers(terms);
     boost::json::array players;
     for (const rules::Seat seat : rules::kSeats) {
@@ -96,9 +162,8 @@ Verdict Seating::startPrivate(const PlayRequest& request) {
     for (const std::string& uid : parts_.rooms.membersOf(room)) {
         const auto person = people_.find(uid);
         if (person == people_.end()) return postponed("its room keeps changing");
-        if (person->second.mayPlay && !hasGame(person->second) && !parts_.games.seatHeldBy(uid)) {
-            waiting.push_back(person->second.seat);
-        }
+        // A private game counts no bans.
+        if (maySitNow(person->second, false)) waiting.push_back(person->second.seat);
     }
 
     NewGame game = gameAmongComputers(request.terms);

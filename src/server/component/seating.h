@@ -2,6 +2,7 @@
 // the people concerned, and the decision rests on that.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct Verdict {
         Dropped,
         // It may hold later: its user is out of reach, say.
         Postponed,
+        // It holds at a time to come, and waits for it however long that is.
+        Held,
     };
     Kind kind = Kind::Served;
     std::string reason;
@@ -28,7 +31,7 @@ public:
     struct Parts {
         Context& context;
         WaitingRooms& rooms;
-        const Attendance& attendance;
+        Attendance& attendance;
         RunningGames& games;
     };
 
@@ -40,10 +43,18 @@ public:
 private:
     Verdict serveSocial(const PlayRequest& request);
     Verdict startPrivate(const PlayRequest& request);
-    RoomId seat(const GameSeat& player, Terms terms);
+    Verdict serveFill(const PlayRequest& request, const Person& person);
+    // Since `askedAt`, the arrival of the request that seats them.
+    RoomId seat(const GameSeat& player, Terms terms, std::int64_t askedAt, std::optional<RoomId> room = std::nullopt);
+    // Whether everybody seated there is among the people looked up.
+    bool knowsAll(const RoomId& room) const;
+    // Takes out of the room, and out of every other, each member who may not be seated now.
+    void turnAwayUnfit(const RoomId& room);
     void closeSocial(const RoomId& room);
     void start(const NewGame& game, const std::string& socialRoom);
     bool hasGame(const Person& person) const;
+    // What is true of the person at this moment: a record and no block, no game, and no ban where bans count.
+    bool maySitNow(const Person& person, bool bansCount) const;
 
     Parts parts_;
     const People& people_;

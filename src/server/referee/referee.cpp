@@ -147,7 +147,12 @@ std::vector<Referee::Effect> Referee::judge(const Asking& asking, const Change& 
     if (asking.node[0] == "Users") {
         judgeUserTexts(asking, change);
         judgeOffset(asking, change, lands, now);
+    } else if (asking.node[1] == "rooms") {
+        return judgeSharedRoom(asking, change);
+    } else if (asking.node[1] == "PrivateRooms") {
+        return judgePrivateRoom(asking, change);
     } else if (asking.node[1] == "WaitingPlayers") {
+        judgeRoomRequest(asking, change, lands);
         judgeRequest(asking, change, now);
     } else if (change.below == "actions/current action") {
         return judgeMove(asking, change, lands, now);
@@ -161,14 +166,6 @@ std::vector<Referee::Effect> Referee::judge(const Asking& asking, const Change& 
         judgeGameType(asking, lands);
     }
     return {};
-}
-
-// Only the older room flow's creating device writes a game's type. Its word does not count: the game is a private
-// room's when its room is one that strangers cannot find, and typed chat and freedom from a ban go with that.
-void Referee::judgeGameType(const Asking& asking, RecordChange& lands) {
-    const SharedValue tag = asking.tree.read(Path("QorvaGame/rooms") / asking.key() / "full_grade");
-    const bool isPrivate = tag->is_string() && std::string_view(tag->get_string()).ends_with("privateroom");
-    replace(lands, Value(isPrivate ? "Private" : "Social"));
 }
 
 // A device writes its own seat present or away as it likes. Another seat it may only mark away, and only once another
@@ -312,7 +309,7 @@ std::vector<Referee::Effect> Referee::forget(const RecordChange& change) {
     const Path& path = change.path;
     const bool removesGame = change.after->is_null() && path.size() == 5 && path[0] == "QorvaGame" &&
                              path[1] == "Games" && path[3] == "actions" && path[4] == "current action";
-    if (!removesGame) return {};
+    if (!removesGame) return forgetRoom(change);
     return {[this, game = path.first(3)] {
         for (const Path& kept : {dealingOf(game), takenOverOf(game), chatOf(game), trumpWishesOf(game)}) {
             if (!vault_.read(kept)->is_null()) vault_.set(kept, nullptr);

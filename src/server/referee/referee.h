@@ -26,13 +26,14 @@ public:
 
     // Judges a change that the access table let a user make to a game, to their own record or to the waiting list, and
     // puts into it what the server decides itself: the time, the deal, the computer's choices, the leave count, when an
-    // offset from UTC changed, an older room's game's type, the name of a chat message's writer. Throws a Refusal that
-    // names the rule broken.
+    // offset from UTC changed, an older room's game's type, the name of a chat message's writer, a private game's
+    // length; and keeps what a room was opened as, and by whom (rooms.cpp). Throws a Refusal that names the rule
+    // broken.
     std::vector<Effect> judge(const Asking& asking, const Change& change, RecordChange& lands, std::int64_t now);
     // Hears a write that leaves a record as it stands. Only a seat's word of presence means something then: a present
     // word ends a takeover of the writer's seat whether or not its flag read true already.
     std::vector<Effect> hear(const Asking& asking, const Change& said);
-    // What it kept for a game goes with the game.
+    // What it kept for a game or a room goes with it.
     std::vector<Effect> forget(const RecordChange& change);
 
 private:
@@ -44,7 +45,12 @@ private:
     // Puts the server's value in the place of what was written.
     static void replace(RecordChange& lands, tree::Value value);
     std::vector<Effect> judgeMessage(const Asking& asking, const Change& change, RecordChange& lands, std::int64_t now);
-    static void judgeGameType(const Asking& asking, RecordChange& lands);
+    // rooms.cpp
+    std::vector<Effect> judgeSharedRoom(const Asking& asking, const Change& change);
+    std::vector<Effect> judgePrivateRoom(const Asking& asking, const Change& change);
+    void judgeRoomRequest(const Asking& asking, const Change& change, RecordChange& lands);
+    std::vector<Effect> forgetRoom(const RecordChange& change);
+    void judgeGameType(const Asking& asking, RecordChange& lands);
     // leaves.cpp
     static void takeLeave(const Asking& asking, const Change& change);
     static void judgeOffset(const Asking& asking, const Change& change, RecordChange& lands, std::int64_t now);

@@ -241,7 +241,8 @@ TEST_F(SocialGames, AGameMadeWhileTheWatchingAppCouldNotHearTheServerIsOffered) 
     fill["fillRoomId"] = node("RoomsPending/" + idOf(me)).child("roomId").text();
     world.server().set("QorvaGame/WaitingPlayers/kLostAnswer2", cloud::Value(fill));
     const std::string pending = "GamesPending/" + idOf(me);
-    ASSERT_TRUE(world.runUntil([&] { return node(pending).exists(); }, 5));
+    // Computers come once the player has sat in the room for its wait.
+    ASSERT_TRUE(world.runUntil([&] { return node(pending).exists(); }, 35));
     world.run(25);
     me.link().restore();
     ASSERT_TRUE(comesTo(me, "continueLastGameView"));

@@ -33,8 +33,17 @@ public:
         }
     }
 
-    // Nobody sits in a game that they were not told of, and when all have gone nothing is left.
+    // Nobody sits in a game that they were not told of, whoever still waits in a social room gets a game once they
+    // ask for computers after the room's wait, and when all have gone nothing is left.
     void check() {
+        venue_.pass(30 * kSecond);
+        std::set<std::string> asked;
+        for (const std::string& uid : uids_) {
+            const std::string room = venue_.roomOf(uid);
+            if (room.empty()) continue;
+            venue_.ask(uid, {{"fillRoomId", room}});
+            if (!venue_.read(nodes::kSocialRooms / room).is_null()) asked.insert(uid);
+        }
         venue_.pass(5 * kSecond);
         std::map<std::string, std::size_t> seats;
         for (const Ids& table : venue_.tables()) {
@@ -43,7 +52,7 @@ public:
         for (const std::string& uid : uids_) {
             if (const std::string game = venue_.gameOf(uid); !game.empty()) told_[uid].insert(game);
             EXPECT_EQ(seats[uid], told_[uid].size()) << uid;
-            EXPECT_GT(seats[uid], 0U);
+            EXPECT_TRUE(!asked.contains(uid) || seats[uid] > 0) << uid;
             venue_.vanish(uid);
         }
         venue_.pass(45 * kMinute);

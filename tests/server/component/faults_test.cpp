@@ -45,6 +45,7 @@ TEST_P(AtEveryCommit, AFaultSeatsNobodyTwiceAndNeitherLosesNorDoublesACoin) {
         for (const char* uid : {"host", "friend"}) venue.enterPrivate(uid, "code");
         venue.ask("lone", {{"selectedShots", 6}});
         venue.flush();
+        venue.pass(30 * kSecond);
 
         venue.askToFill("lone");
         for (const char* uid : {"a", "b", "c", "d", "d"}) venue.ask(uid);

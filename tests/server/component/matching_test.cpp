@@ -89,7 +89,12 @@ TEST_F(Matching, DropsWhatItMustNotServeWithALogLineAndCarriesOn) {
         {{{"selectedGrade", "gold"}}, "grade", 0, "malformed"},
         {{{"selectedShots", 2}}, "grade", 0, "malformed"},
         {{{"selectedShots", Object{{"a", 1}}}}, "grade", 0, "malformed"},
-        {{{"fillRoomId", "../a/b"}}, "grade", 0, "no seat"},
+        // Computers only for the social room one sits in, named by the server's id for it.
+        {{{"fillRoomId", "../a/b"}}, "grade", 0, "names its social room by the room's id"},
+        {{{"fillRoomId", 12345678901234567890.0}}, "grade", 0, "names its social room by the room's id"},
+        {{{"fillRoomId", Object{{"a", 1}}}}, "grade", 0, "names its social room by the room's id"},
+        {{{"fillRoomId", true}}, "grade", 0, "names its social room by the room's id"},
+        {{{"fillRoomId", "AAAAAAAAAAAAAAAAAAAA"}}, "grade", 0, "only for a room that one sits in"},
     };
     for (const Case& each : cases) {
         const std::string uid = "user" + std::to_string(&each - cases.data());
@@ -163,7 +168,7 @@ TEST_F(Matching, TellsASeatedUserWhereTheirGameIsInsteadOfSeatingThemAgain) {
     EXPECT_EQ(read(nodes::kWaitingPlayers), nullptr);
     // Asking computers into one's room is not asking for another game: an app does so after its room's wait, and may
     // do so as the room's game is announced. It lands, and the matchmaker seats nobody twice.
-    EXPECT_EQ(app("b").outcome(request("b", {{"fillRoomId", "room"}})), "ok");
+    EXPECT_EQ(app("b").outcome(request("b", {{"fillRoomId", "RoomRoomRoomRoomRoom"}})), "ok");
     flush();
     pass(kSecond);
     EXPECT_EQ(read(nodes::kWaitingPlayers), nullptr);
@@ -210,6 +215,64 @@ TEST_F(Matching, ServesTheRequestOfAUserWhoComesBackUnlessTheyHaveChosenOtherwis
     pass(kSecond);
     EXPECT_THAT(peopleOf(read(nodes::kSocialRooms / roomOf("a"))), ElementsAre("a"));
     EXPECT_EQ(read(nodes::kWaitingPlayers), nullptr);
+}
+
+// A room that closes reads each member's facts as it seats them, not those of when they joined: whoever holds a seat in
+// a game since, or is banned or blocked since, is taken out of it and of every other room, and the room closes only if
+// it still may.
+TEST_F(Matching, ARoomClosesOnWhatIsTrueOfEachMemberThen) {
+    const std::string running = socialGame({"elsewhere"});
+    arrive({"a", "seated", "banned", "d", "e", "blocked", "g"});
+    for (const char* uid : {"a", "seated", "banned"}) ask(uid);
+    flush();
+    const std::string room = roomOf("a");
+    ASSERT_THAT(peopleOf(read(nodes::kSocialRooms / room)), ElementsAre("a", "seated", "banned"));
+    // Since they joined: one holds a seat in the running game, one is banned for leaving.
+    set(nodes::kRunningGames / running / "seats/seated", true);
+    set(nodes::kUsers / "banned/exits", Object{{"count", 3}, {"banMinutes", 3}, {"banEnds", rig.now + 180'000}});
+
+    // Computers come only after the room's wait, and then only for the one who may sit.
+    ask("a", {{"fillRoomId", room}});
+    pass(20 * kSecond);
+    EXPECT_EQ(gameOf("a"), "");
+    EXPECT_THAT(peopleOf(read(nodes::kSocialRooms / room)), ElementsAre("a", "seated", "banned"));
+    pass(10 * kSecond);
+    ASSERT_NE(gameOf("a"), "");
+    EXPECT_THAT(seatsOf(gameOf("a")), ElementsAre("a", "Computer 2", "Computer 3", "Computer 4"));
+    for (const char* uid : {"seated", "banned"}) {
+        EXPECT_EQ(roomOf(uid), "") << uid;
+        EXPECT_NE(gameOf(uid), gameOf("a")) << uid;
+    }
+
+    // A fourth who joins closes no room in which one of the three may no longer sit.
+    for (const char* uid : {"d", "e", "blocked"}) ask(uid);
+    flush();
+    set(nodes::kUsers / "blocked/blocked", true);
+    ask("g");
+    flush();
+    EXPECT_THAT(tables(), testing::UnorderedElementsAre(Ids{"elsewhere"}, Ids{"a"}));
+    EXPECT_THAT(peopleOf(read(nodes::kSocialRooms / roomOf("g"))), ElementsAre("d", "e", "g"));
+    EXPECT_EQ(roomOf("blocked"), "");
+}
+
+// A request for computers is for one's own room: not for a stranger's of the same terms, after leaving one's own.
+TEST_F(Matching, ComputersComeOnlyIntoTheRequestersOwnRoom) {
+    arrive({"stranger", "quitter"});
+    ask("stranger");
+    ask("quitter", {{"selectedShots", 5}});
+    flush();
+    const std::string theirs = roomOf("stranger");
+    const std::string own = roomOf("quitter");
+    EXPECT_EQ(app("quitter").outcome(wire::set(nodes::kSocialRooms / own, nullptr)), "ok");
+    pass(30 * kSecond);
+    for (const std::string& named : {theirs, own}) {
+        testing::internal::CaptureStderr();
+        ask("quitter", {{"fillRoomId", named}, {"selectedShots", 1}});
+        pass(kSecond);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("only for a room that one sits in"));
+    }
+    EXPECT_THAT(tables(), IsEmpty());
+    EXPECT_THAT(peopleOf(read(nodes::kSocialRooms / theirs)), ElementsAre("stranger"));
 }
 
 TEST_F(Matching, StillGivesAGameToAPlayerWhoLostTheSeatToADeadLink) {

@@ -43,8 +43,10 @@ TEST(OlderRooms, TakeNoBlockedUser) {
     Rig rig;
     rig.admin().ask(wire::set("Users/bob/blocked", true));
     const auto room = [](const std::string& uid) {
-        return wire::set(nodes::kOlderRooms / uid,
-                         Object{{"id", uid}, {"players", Object{{"player1", uid}}}, {"selectedShots", 5}});
+        return wire::set(
+            nodes::kOlderRooms / uid,
+            Object{
+                {"id", uid}, {"players", Object{{"player1", uid}}}, {"selectedShots", 5}, {"full_grade", "False_0"}});
     };
     const auto join = wire::set(nodes::kOlderRooms / "ann/players/player2", "bob");
     EXPECT_EQ(rig.connect("ann").outcome(room("ann")), "ok");
@@ -312,6 +314,34 @@ TEST_F(OlderFlow, SeatsOnlyWhomMatchmakingWouldAndPlaysOnlyALengthOnOffer) {
             EXPECT_EQ(game, nullptr) << lengths[each].shots;
         }
     }
+}
+
+// Those whom the older flow seats wait in no social or private room from then on: the same decision takes them out.
+TEST_F(OlderFlow, TakesItsPlayersOutOfTheRoomsTheyWaitIn) {
+    arrive({"a", "b", "c", "d", "x"});
+    ask("a");
+    ask("x");
+    flush();
+    const std::string room = roomOf("x");
+    ASSERT_EQ(roomOf("a"), room);
+    enterPrivate("b", "code");
+    set(nodes::kGames / "older", deviceGame("older", {"a", "b", "c", "d"}, "Social", 1));
+    pass(kSecond);
+    ASSERT_NE(read(nodes::kRunningGames / "older"), nullptr);
+    EXPECT_THAT(peopleOf(read(nodes::kSocialRooms / room)), testing::ElementsAre("x"));
+    EXPECT_EQ(read(nodes::kPrivateRooms / "code"), nullptr);
+    pass(3 * kSecond);
+    EXPECT_EQ(roomOf("a"), "");
+    EXPECT_EQ(roomOf("x"), room);
+}
+
+// A game whose creating device wrote no type is none that the room made.
+TEST_F(OlderFlow, DropsAGameWithoutAType) {
+    arrive({"a", "b", "c", "d"});
+    set(nodes::kGames / "untyped", deviceGame("untyped", {"a", "b", "c", "d"}, nullptr, 1));
+    pass(kSecond);
+    EXPECT_EQ(read(nodes::kGames / "untyped"), nullptr);
+    EXPECT_EQ(read(nodes::kRunningGames / "untyped"), nullptr);
 }
 
 TEST_F(OlderFlow, DropsAGameWithoutPlayersOrWithTheIdOfAnother) {

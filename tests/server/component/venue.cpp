@@ -101,6 +101,8 @@ std::string Venue::socialGame(const Ids& uids) {
     for (const std::string& uid : uids) app(uid).ask(wire::set(nodes::kGamesPending / uid, nullptr));
     for (const std::string& uid : uids) ask(uid);
     flush();
+    // As the app does, computers are asked for once the room has been waited in for 30 s.
+    if (uids.size() < rules::kSeatCount) pass(30 * kSecond);
     if (uids.size() < rules::kSeatCount) askToFill(uids.front());
     flush();
     return gameOf(uids.front());
