@@ -356,10 +356,11 @@ TEST_F(TamperedRooms, AnOlderRoomsTagIsItsOwnAndItsGameIsWhatItWasOpenedAs) {
     EXPECT_EQ(write(friends[0], 2, "False_0"), refused);
     ASSERT_EQ(write(friends[0], 2, "False_privateroom"), "ok");
     ASSERT_EQ(write(friends[0], 3, "False_privateroom"), "ok");
-    // A leave writes the room's grade, and the next join what the room was opened as.
+    // A leave writes the room's grade; the next join what the room shows, or what it was opened as.
     EXPECT_EQ(write(friends[2], 2, "False_privateroom"), refused);
     ASSERT_EQ(write(friends[2], 2, "False_0"), "ok");
-    EXPECT_EQ(write(friends[0], 3, "False_0"), refused);
+    EXPECT_EQ(write(friends[0], 3, "False_1"), refused);
+    EXPECT_EQ(write(friends[0], 3, "True_privateroom"), refused);
     ASSERT_EQ(write(friends[0], 3, "False_privateroom"), "ok");
     EXPECT_EQ(write(friends[0], 4, "True_0"), refused);
     EXPECT_EQ(write(friends[0], 4, "False_privateroom"), refused);
@@ -374,6 +375,17 @@ TEST_F(TamperedRooms, AnOlderRoomsTagIsItsOwnAndItsGameIsWhatItWasOpenedAs) {
     EXPECT_EQ(outcome(strangers[1], wire::set(open, sharedRoom("room" + strangers[0], strangers, "False_privateroom"))),
               refused);
     ASSERT_EQ(outcome(strangers[1], wire::set(open, sharedRoom("room" + strangers[0], strangers, "False_0"))), "ok");
+    // Nor does a private room that its last member left, which strangers find: it is theirs to open anew.
+    const tree::Path left = nodes::kOlderRooms / ("room" + strangers[1]);
+    ASSERT_EQ(
+        outcome(strangers[1], wire::set(left, sharedRoom("room" + strangers[1], {strangers[1]}, "False_privateroom"))),
+        "ok");
+    ASSERT_EQ(outcome(strangers[1], wire::set(left, sharedRoom("room" + strangers[1], {}, "False_0"))), "ok");
+    EXPECT_EQ(
+        outcome(strangers[0], wire::set(left, sharedRoom("room" + strangers[1], {strangers[0]}, "False_privateroom"))),
+        refused);
+    ASSERT_EQ(outcome(strangers[0], wire::set(left, sharedRoom("room" + strangers[1], {strangers[0]}, "False_0"))),
+              "ok");
 
     for (const std::string& member : friends) {
         ASSERT_EQ(outcome(member, wire::set(nodes::kOlderRoomPending / member / "room/roomid", Value(id.c_str()))),

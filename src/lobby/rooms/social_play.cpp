@@ -112,12 +112,12 @@ void SocialPlay::playsocial() {
 
 void SocialPlay::getRoomSync() {
     request_.expectGameWithin(PlayRequest::kPatienceSeconds, "getRoomSync");
-    request_.scope().keep(nodes::roomsPending(shell_.device, userId_).onValue([this](const auto& pending) {
+    refGetRoomid_ = nodes::roomsPending(shell_.device, userId_).onValue([this](const auto& pending) {
         HandlegetRoomIdValueChanged(pending);
-    }));
+    });
 }
 
-// The listener stays after the first room: the matchmaker may move the user to another.
+// Once a room is named the room's own node tells the rest, and this listener goes.
 void SocialPlay::HandlegetRoomIdValueChanged(const cloud::Result<cloud::Snapshot>& pending) {
     if (!pending) {
         kLog.info(pending.error().message);
@@ -132,6 +132,7 @@ void SocialPlay::HandlegetRoomIdValueChanged(const cloud::Result<cloud::Snapshot
     if (!tree::isValidKey(roomId) || roomId == currentSocialRoomId_) return;
     currentSocialRoomId_ = roomId;
     registerSocialRoomChanges(roomId);
+    refGetRoomid_.reset();
 }
 
 void SocialPlay::registerSocialRoomChanges(const std::string& roomId) {
@@ -169,6 +170,7 @@ WaitingPlayer SocialPlay::socialRequest() const {
 void SocialPlay::forgetRoom() {
     requestSent_ = false;
     currentSocialRoomId_.clear();
+    refGetRoomid_.reset();
     refSocialRoomChanges_.reset();
 }
 

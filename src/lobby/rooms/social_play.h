@@ -56,6 +56,7 @@ private:
     std::string userId_;  // whose request it is
     bool requestSent_ = false;
     std::string currentSocialRoomId_;
+    Subscription refGetRoomid_;
     Subscription refSocialRoomChanges_;
     Subscription lateRoom_;
     Scope scope_;

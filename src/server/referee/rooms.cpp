@@ -49,7 +49,7 @@ std::string kindOfTag(std::string_view tag) {
 }  // namespace
 
 // The tag changes only as a join and a leave write it: a join to "True_" when it fills the room, else "False_",
-// followed by what the room was opened as; a leave to "False_" and the room's grade.
+// followed by what the room showed or what it was opened as; a leave to "False_" and the room's grade.
 std::vector<Referee::Effect> Referee::judgeSharedRoom(const Asking& asking, const Change& change) {
     const Path kept = openedAsOf(asking.key());
     if (change.after.is_null()) {
@@ -72,13 +72,25 @@ std::vector<Referee::Effect> Referee::judgeSharedRoom(const Asking& asking, cons
         keptKind->is_string() ? textOf(*keptKind) : kindOfTag(textOf(child(change.before, "full_grade")));
     const std::size_t before = tree::children(child(change.before, "players")).size();
     const std::size_t after = tree::children(child(change.after, "players")).size();
-    Value dueTag = child(change.before, "full_grade");
+    const Value& tagBefore = child(change.before, "full_grade");
+    std::vector<Value> dueTags{tagBefore};
     if (after > before) {
-        dueTag = Value((after >= rules::kSeatCount ? "True_" : "False_") + (kind.empty() ? grade : kind));
+        // The joiner writes the tag that the room showed, or what it was opened as: a private room that a leave made
+        // findable is joined by strangers as an open one, and by its invited members as private again.
+        const std::string prefix = after >= rules::kSeatCount ? "True_" : "False_";
+        std::string shown = textOf(tagBefore);
+        for (const std::string_view full : {"True_", "False_"}) {
+            if (shown.starts_with(full)) shown.erase(0, full.size());
+        }
+        dueTags = {Value(prefix + shown), Value(prefix + (kind.empty() ? grade : kind))};
     } else if (after < before) {
-        dueTag = Value("False_" + grade);
+        dueTags = {Value("False_" + grade)};
     }
-    if (tag != dueTag) throw roomRefusal(asking, "a room's tag changes only with a join or a leave, as these write it");
+    if (std::ranges::find(dueTags, tag) == dueTags.end()) {
+        throw roomRefusal(asking, "a room's tag changes only with a join or a leave, as these write it");
+    }
+    // A room that its last member has left is open to strangers, as its tag says: whoever joins it next opens it anew.
+    if (after == 0 && before > 0 && kind != grade) return {[this, kept, grade] { vault_.set(kept, Value(grade)); }};
     return {};
 }
 

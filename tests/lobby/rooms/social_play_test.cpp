@@ -45,6 +45,28 @@ TEST_F(SocialGames, FourWhoStayPlayAtOnceAndALeaverIsNotAmongThem) {
     EXPECT_TRUE(leaver.in(scenes::kLobby));
 }
 
+// The room's own node tells the rest once a room is named: a later word under RoomsPending moves nobody.
+TEST_F(SocialGames, TheFirstRoomNamedIsTheOneWatched) {
+    sim::askForSocialGame(world, me);
+    const std::string pending = "RoomsPending/" + idOf(me);
+    ASSERT_TRUE(world.runUntil([&] { return node(pending).exists(); }, 5));
+    world.run(1);
+    ASSERT_EQ(seatsShown(me, "social"), (Names{"Me", "", "", ""}));
+
+    const std::string other = "kOtherRoomOfTwentyCh";
+    const tree::Object stranger{{"playerName", "Stranger"},
+                                {"playerId", "stranger"},
+                                {"playerPhoto", ""},
+                                {"isComputer", false},
+                                {"isVip", false}};
+    world.server().set(
+        "QorvaGame/SocialRooms/" + other,
+        cloud::Value(tree::Object{{"Full_Grade_shots", "full"}, {"players", boost::json::array{stranger, stranger}}}));
+    world.server().set("QorvaGame/" + pending + "/roomId", cloud::Value(other));
+    world.run(2);
+    EXPECT_EQ(seatsShown(me, "social"), (Names{"Me", "", "", ""}));
+}
+
 TEST_F(SocialGames, ClosingAtAnyPointOfARequestLeavesNoSeatBehind) {
     me.link().setDelay(0.1);
     for (double wait = 0; wait < 2.2; wait += 0.1) {
