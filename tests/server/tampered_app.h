@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -160,6 +161,66 @@ protected:
 inline Value with(Value value, const tree::Path& path, Value field) {
     tree::setAt(value, path, std::move(field));
     return tree::normalised(std::move(value));
+}
+
+// Plays a members' game to its award as their devices would: each move from the device of its seat, and a computer
+// seat's from the next member's device with the computer mark, at once. `read` reads where the game is stored,
+// `deviceOf` gives a member's connection (none for a computer seat), and `keepAlive` lets the members who only look
+// on say something now and then, as an app does, or the server ends their link.
+inline void playMembersGameToAward(const tree::Path& game, const std::function<Value(const tree::Path&)>& read,
+                                   const std::function<load::Client*(const std::string&)>& deviceOf,
+                                   const std::function<void()>& keepAlive) {
+    const Value record = read(game);
+    const load::HonestPlay play = load::HonestPlay::of(record);
+    const moves::GameTerms terms = moves::gameTermsOf(child(record, "players"), child(record, "selectedShots"));
+    const auto isMember = [&](rules::Seat seat) { return deviceOf(play.players()[seat]) != nullptr; };
+    std::mt19937 random(5);
+    Value before = read(game / nodes::kCurrentAction);
+    int moves = 0;
+    auto lastPing = std::chrono::steady_clock::now();
+    while (child(before, "earnedcoinslist").is_null()) {
+        if (std::chrono::steady_clock::now() - lastPing > std::chrono::seconds(10)) {
+            keepAlive();
+            lastPing = std::chrono::steady_clock::now();
+        }
+        const load::HonestPlay::Turn turn = play.due(before);
+        rules::Seat seat = turn.seat.value_or(moves % rules::kSeatCount);
+        while (!turn.seat && !isMember(seat)) seat = rules::seatAfter(seat);
+        rules::Seat writer = seat;
+        while (!isMember(writer)) writer = rules::seatAfter(writer);
+        Value after;
+        if (writer == seat) {
+            after = play.move(before, seat, random);
+        } else {
+            const moves::SeatIds ids = moves::fromSeat(terms.ids, writer);
+            moves::Writer device{
+                .ids = ids, .selectedGrade = moves::fromSeat(terms.selectedGrade, writer), .rules = terms.rules};
+            device.online.fill(true);
+            const moves::GameNode now = moves::readGameNode(before, ids, terms.rules.gameName);
+            const moves::Actions actions(now, ids);
+            const auto rotated = static_cast<rules::Seat>((seat + rules::kSeatCount - writer) % rules::kSeatCount);
+            const Action action = turn.move == moves::Due::Bid ? actions.bid(rules::kPass, true)
+                                  : turn.move == moves::Due::Trump
+                                      ? actions.trump(rules::Suit::Clubs, true)
+                                      : actions.card(now.hand.playable(rotated).lowest(), true);
+            after = before;
+            ASSERT_EQ(moves::applyMove(after, action, device), std::nullopt);
+            after = tree::normalised(std::move(after));
+        }
+        // A computer's seat is given 1 s, as honest devices give it.
+        Value resolved = after;
+        tree::resolveTimestamps(resolved, 0);
+        if (const auto next = play.due(resolved).seat; next && !isMember(*next)) {
+            after = with(after, "duration", moves::kAwayTurnTime);
+        }
+        const Value answer =
+            deviceOf(play.players()[writer])->ask(wire::compareAndSet(game / nodes::kCurrentAction, before, after));
+        ASSERT_TRUE(answer.is_object() && !wire::errorOf(answer)) << tree::serialise(answer);
+        ++moves;
+        before = read(game / nodes::kCurrentAction);
+        ASSERT_LT(moves, 1000);
+    }
+    EXPECT_GT(moves, 52);
 }
 
 }  // namespace qorva::server

@@ -3,6 +3,8 @@
 // after its wait. Each game that this lets through is played to its award.
 #include <gtest/gtest.h>
 
+#include "tampered_app.h"
+
 #include <chrono>
 #include <deque>
 #include <map>
@@ -23,11 +25,6 @@
 
 namespace qorva::server {
 namespace {
-
-namespace wire = tree::wire;
-using load::Guest;
-using tree::child;
-using tree::Value;
 
 std::int64_t wallClockMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -109,8 +106,6 @@ protected:
                 {"selectedShots", 1}};
     }
 
-    // Each move from the device of its seat; a computer's seat is moved by the next member's device with the computer
-    // mark, from the moment that the referee allows it.
     void playToAward(const std::string& id, const std::string& instance) {
         load::Client operatorThere(io, server.address(instance), server.operatorToken());
         const auto readThere = [&](const tree::Path& path) {
@@ -120,70 +115,15 @@ protected:
         for (const Guest& guest : guests) {
             seated.emplace(guest.uid, std::make_unique<load::Client>(io, server.address(instance), guest.token));
         }
-        const auto seatedAs = [&](const std::string& uid) -> load::Client& { return *seated.at(uid); };
-        const tree::Path game = nodes::kGames / id;
-        const Value record = readThere(game);
-        const load::HonestPlay play = load::HonestPlay::of(record);
-        const moves::GameTerms terms = moves::gameTermsOf(child(record, "players"), child(record, "selectedShots"));
-        const auto isMember = [&](rules::Seat seat) { return clients.contains(play.players()[seat]); };
-        std::mt19937 random(5);
-        Value before = readThere(game / nodes::kCurrentAction);
-        int moves = 0;
-        int waits = 0;
-        auto lastPing = std::chrono::steady_clock::now();
-        while (child(before, "earnedcoinslist").is_null()) {
-            if (std::chrono::steady_clock::now() - lastPing > std::chrono::seconds(10)) {
+        playMembersGameToAward(
+            nodes::kGames / id, readThere,
+            [&](const std::string& uid) -> load::Client* {
+                return clients.contains(uid) ? seated.at(uid).get() : nullptr;
+            },
+            [&] {
                 for (auto& [member, client] : clients) client->request({{"op", "ping"}}, [](const Value&) {});
                 for (auto& [member, client] : seated) client->request({{"op", "ping"}}, [](const Value&) {});
-                lastPing = std::chrono::steady_clock::now();
-            }
-            const load::HonestPlay::Turn turn = play.due(before);
-            rules::Seat seat = turn.seat.value_or(moves % rules::kSeatCount);
-            while (!turn.seat && !isMember(seat)) seat = rules::seatAfter(seat);
-            rules::Seat writer = seat;
-            while (!isMember(writer)) writer = rules::seatAfter(writer);
-            Value after;
-            if (writer == seat) {
-                after = play.move(before, seat, random);
-            } else {
-                const moves::SeatIds ids = moves::fromSeat(terms.ids, writer);
-                moves::Writer device{
-                    .ids = ids, .selectedGrade = moves::fromSeat(terms.selectedGrade, writer), .rules = terms.rules};
-                device.online.fill(true);
-                const moves::GameNode now = moves::readGameNode(before, ids, terms.rules.gameName);
-                const moves::Actions actions(now, ids);
-                const auto rotated = static_cast<rules::Seat>((seat + rules::kSeatCount - writer) % rules::kSeatCount);
-                const Action action = turn.move == moves::Due::Bid ? actions.bid(rules::kPass, true)
-                                      : turn.move == moves::Due::Trump
-                                          ? actions.trump(rules::Suit::Clubs, true)
-                                          : actions.card(now.hand.playable(rotated).lowest(), true);
-                after = before;
-                ASSERT_EQ(moves::applyMove(after, action, device), std::nullopt);
-                after = tree::normalised(std::move(after));
-            }
-            Value resolved = after;
-            tree::resolveTimestamps(resolved, 0);
-            if (const auto next = play.due(resolved).seat; next && !isMember(*next)) {
-                after = with(after, "duration", moves::kAwayTurnTime);
-            }
-            const Value answer =
-                seatedAs(play.players()[writer]).ask(wire::compareAndSet(game / nodes::kCurrentAction, before, after));
-            if (wire::errorOf(answer) && writer != seat && ++waits < 200) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(25));
-            } else {
-                ASSERT_TRUE(answer.is_object() && !wire::errorOf(answer)) << tree::serialise(answer);
-                ++moves;
-                waits = 0;
-            }
-            before = readThere(game / nodes::kCurrentAction);
-            ASSERT_LT(moves, 1000);
-        }
-        EXPECT_GT(moves, 52);
-    }
-
-    static Value with(Value value, const tree::Path& path, Value field) {
-        tree::setAt(value, path, std::move(field));
-        return tree::normalised(std::move(value));
+            });
     }
 
     load::TempFolder folder;
