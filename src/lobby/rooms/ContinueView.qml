@@ -26,7 +26,7 @@ Dialog {
         layoutDirection: Qt.RightToLeft
         spacing: 32
 
-        GameButton { name: "continueLastGameBtn"; width: 440; height: 112; kind: "green"; text: interactable ? "أكمل اللعب" : "جارى التحميل"; sprite: "icons/play" }
+        GameButton { name: "continueLastGameBtn"; tag: "noInteractableChange"; width: 440; height: 112; kind: "green"; text: interactable ? "أكمل اللعب" : "جارى التحميل"; sprite: "icons/play" }
         GameButton { name: "exitLastGameBtn"; width: 320; height: 112; kind: "red"; text: "انسحب"; sprite: "icons/exit" }
     }
 }

@@ -28,7 +28,7 @@ Dialog {
 
             InputField { name: "enterCodelbl"; x: 400; y: 34; width: 446; height: 100; size: 42; align: Text.AlignHCenter; placeholder: "كود الجلسة" }
             IconButton { name: "pasteCodeBtn"; x: 288; y: 32; sprite: "icons/paste" }
-            GameButton { name: "enterRoomBtn"; x: 34; y: 32; width: 238; height: 104; text: "دخول"; sprite: "icons/login" }
+            GameButton { name: "enterRoomBtn"; tag: "noInteractableChange"; x: 34; y: 32; width: 238; height: 104; text: "دخول"; sprite: "icons/login" }
             Item {
                 x: 20
                 y: 162
@@ -51,7 +51,7 @@ Dialog {
             height: 432
 
             HandsChooser { x: 120; y: 18; suffix: "_private" }
-            GameButton { name: "createRoomBtn"; x: 120; y: 282; width: 640; height: 120; kind: "green"; text: "أنشئ جلسة جديدة"; sprite: "icons/plus" }
+            GameButton { name: "createRoomBtn"; tag: "noInteractableChange"; x: 120; y: 282; width: 640; height: 120; kind: "green"; text: "أنشئ جلسة جديدة"; sprite: "icons/plus" }
         }
     }
 
@@ -111,7 +111,7 @@ Dialog {
             GameButton { name: "shareCodeBtn"; y: 256; width: 360; text: "ادعُ أصدقاءك"; sprite: "icons/share"; size: 32 }
             GameButton { name: "copyCodeBtn"; y: 374; width: 360; kind: "wood"; text: "انسخ الكود"; sprite: "icons/copy"; size: 32 }
             Label { y: 486; width: 360; height: 80; size: 25; bold: false; tint: Theme.sand; text: "يكمل الكمبيوتر المقاعد الفارغة" }
-            GameButton { id: start; name: "createGameBtn"; active: !dialog.announced; y: 576; width: 360; height: 124; kind: "green"; size: 40; text: "ابدأ اللعب"; sprite: "icons/play" }
+            GameButton { id: start; name: "createGameBtn"; tag: "noInteractableChange"; active: !dialog.announced; y: 576; width: 360; height: 124; kind: "green"; size: 40; text: "ابدأ اللعب"; sprite: "icons/play" }
         }
         SceneObject {
             name: "privateGameDialogue_Loading_Player"
