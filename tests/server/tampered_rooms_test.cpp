@@ -287,7 +287,18 @@ TEST_F(TamperedRooms, AnOlderRoomsTagIsItsOwnAndItsGameIsWhatItWasOpenedAs) {
                   "refused by the referee: a room opens tagged False_privateroom, or False_ and its grade")
             << tag;
     }
+    // A grade that is no player's would make a room that hides like a private one and plays for strangers.
+    for (const Value& grade : {Value("xprivateroom"), Value(12), Value(-1), Value(1.5)}) {
+        tree::Object opened = sharedRoom(id, {friends[0]}, "False_" + tree::asText(grade).value_or(""));
+        opened["grade"] = grade;
+        EXPECT_EQ(outcome(friends[0], wire::set(room, opened)),
+                  "refused by the referee: a room's grade is a whole number of 0 to 11, the one it opened with")
+            << tree::serialise(grade);
+    }
     ASSERT_EQ(write(friends[0], 1, "False_privateroom"), "ok");
+    tree::Object regraded = sharedRoom(id, {friends[0], friends[1]}, "False_privateroom");
+    regraded["grade"] = 3;
+    EXPECT_NE(outcome(friends[0], wire::set(room, regraded)), "ok");
     // Alone, in no join or leave, to any text.
     for (const char* tag : {"True_0", "False_0", "False_privateroom2"}) {
         EXPECT_EQ(outcome(friends[0], wire::set(room / "full_grade", tag)), refused) << tag;

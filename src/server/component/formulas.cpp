@@ -8,8 +8,6 @@
 namespace qorva::server {
 namespace {
 
-constexpr int kGradesPerStakeLevel = 4;
-constexpr std::int64_t kTopGrade = kStakeLevels * kGradesPerStakeLevel - 1;
 constexpr std::int64_t kWinsPerGrade = 5;
 
 constexpr std::int64_t kExperienceForWin = 3;

@@ -9,6 +9,9 @@
 namespace qorva::server {
 
 inline constexpr int kStakeLevels = 3;
+inline constexpr int kGradesPerStakeLevel = 4;
+// Grades run from 0 to this, one for every few wins.
+inline constexpr std::int64_t kTopGrade = kStakeLevels * kGradesPerStakeLevel - 1;
 // The share of a game's points that a loser pays.
 inline constexpr double kLoseFactor = 0.5;
 

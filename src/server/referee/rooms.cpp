@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "rules/variant.h"
+#include "server/component/formulas.h"
 #include "server/component/play_request.h"
 #include "server/referee/referee.h"
 #include "server/refusal.h"
@@ -37,6 +38,10 @@ std::string gradeTextOf(const Value& room) {
     return tree::asText(child(room, "grade")).value_or("0");
 }
 
+bool isGrade(const Value& value) {
+    return value.is_int64() && value.get_int64() >= 0 && value.get_int64() <= kTopGrade;
+}
+
 std::string textOf(const Value& value) {
     return value.is_string() ? std::string(value.get_string()) : "";
 }
@@ -59,6 +64,13 @@ std::vector<Referee::Effect> Referee::judgeSharedRoom(const Asking& asking, cons
     }
     const std::string grade = gradeTextOf(change.after);
     const Value& tag = child(change.after, "full_grade");
+    // The grade is a player's, which the tag names for strangers to find: a text there would make a room that hides
+    // like a private one and plays like one for strangers.
+    const Value& gradeWritten = child(change.after, "grade");
+    if (change.before.is_null() ? !(gradeWritten.is_null() || isGrade(gradeWritten))
+                                : gradeWritten != child(change.before, "grade")) {
+        throw roomRefusal(asking, "a room's grade is a whole number of 0 to 11, the one it opened with");
+    }
     if (change.before.is_null()) {
         const bool isPrivate = tag == Value("False_" + std::string(kPrivateTag));
         if (!isPrivate && tag != Value("False_" + grade)) {
