@@ -256,7 +256,13 @@ TEST_F(TamperedApp, AMovedOffsetDoesNotStartTheDaysLeavesAgain) {
     EXPECT_EQ(tree::asText(child(own.ask(wire::set(nodes::kUsers / uid / "utcOffset", movedTo)), "error")),
               std::nullopt);
     EXPECT_EQ(stored(nodes::kUsers / uid / "utcOffset"), movedTo);
-    load::runUntil(io, [&] { return unixMillis() > midnight + 100; });
+    // Up to a minute: the player's app says something meanwhile, or the server would close its silent links.
+    while (unixMillis() <= midnight + 100) {
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(std::min<std::int64_t>(midnight + 101 - unixMillis(), 10'000)));
+        own.ask({{"op", "ping"}});
+        for (load::Client& seat : seats) seat.ask({{"op", "ping"}});
+    }
 
     leave(3);
     EXPECT_GT(tree::asInteger(stored(exits / "banEnds")).value_or(0), unixMillis());
