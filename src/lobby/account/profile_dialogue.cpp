@@ -3,7 +3,6 @@
 #include "lobby/account/user_record.h"
 #include "lobby/shell/display_text.h"
 #include "platform/engine/log.h"
-#include "records/help_functions.h"
 
 namespace qorva::lobby {
 namespace {
@@ -57,13 +56,8 @@ void ProfileDialogue::openprofile(const User& userdata) {
     profileview_->child("closeProfileDialogueBtn").setActive(true);
     // Faded in, not merely switched on: the dialog may have been faded out last, which would leave the card unseen.
     shell_.fades.show(*profileview_);
-    SceneObject* picture = profileview_->find("userimage");
-    SceneObject* name = profileview_->find("name");
-    if (!userdata.username.present() || picture == nullptr || name == nullptr) return;
-    name->setText(HelpFunctions::cutText(userdata.username, len1));
-    auto& image = dynamic_cast<Sprite&>(*picture);
-    shell_.pictures.resetImage(image);
-    shell_.pictures.fetchImage(image, userdata.photo);
+    if (userdata.username.present())
+        showPlayer(shell_.pictures, profileview_->child("profileCard"), "userimage", userdata, len1);
 }
 
 void ProfileDialogue::closeprofile() {

@@ -1,6 +1,7 @@
 #include "lobby/shell/player_pictures.h"
 
 #include "platform/engine/resources.h"
+#include "records/help_functions.h"
 #include "widgets/picture_loader.h"
 
 namespace qorva::lobby {
@@ -48,6 +49,13 @@ void PlayerPictures::stopLoadingImage(Sprite& image) {
 void PlayerPictures::replaceRequest(Sprite& image, const TaskHandle& request) {
     std::exchange(requests_[&image], request).stop();
     image.tweens().add(request);  // So that the request ends with the sprite.
+}
+
+void showPlayer(PlayerPictures& pictures, SceneObject& view, const char* picture, const User& user, int nameLength) {
+    view.child("name").setText(HelpFunctions::cutText(user.username, nameLength));
+    auto& image = view.child<Sprite>(picture);
+    pictures.resetImage(image);
+    pictures.fetchImage(image, user.photo);
 }
 
 }  // namespace qorva::lobby

@@ -4,6 +4,7 @@
 
 #include "platform/device.h"
 #include "platform/engine/sprite.h"
+#include "records/records.h"
 #include "tree/text.h"
 
 namespace qorva::lobby {
@@ -39,5 +40,9 @@ private:
     std::map<const Sprite*, TaskHandle> requests_;
     Scope scope_;
 };
+
+// Another player as a view shows them: their name, cut to `nameLength`, in its child "name", and their picture in its
+// sprite `picture`.
+void showPlayer(PlayerPictures& pictures, SceneObject& view, const char* picture, const User& user, int nameLength);
 
 }  // namespace qorva::lobby

@@ -3,7 +3,6 @@
 #include "lobby/rooms/older/older_nodes.h"
 #include "lobby/shell/display_text.h"
 #include "platform/engine/text_input.h"
-#include "records/help_functions.h"
 
 namespace qorva::lobby {
 namespace {
@@ -81,19 +80,13 @@ void PlayerSearch::setUserAtSearchList(const cloud::Snapshot& records) {
         SceneObject& cell = playersearchlist_->add();
         cell.setName("player_" + user.id.str());
         cell.setTag("foundplayer");
-        showPlayer(cell, "playerimage", user, kNameLength);
+        showPlayer(shell_.pictures, cell, "playerimage", user, kNameLength);
         cell.onTap(scope_, [this, user] { clickonplayersearch.emit(user); });
     }
 }
 
 void PlayerSearch::openprofile(const User& userdata) {
     shell_.openprofile.emit(userdata);
-}
-
-void PlayerSearch::showPlayer(SceneObject& view, const char* picture, const User& user, int nameLength) {
-    view.child("name").setText(HelpFunctions::cutText(user.username, nameLength));
-    shell_.pictures.resetImage(view.child<Sprite>(picture));
-    shell_.pictures.fetchImage(view.child<Sprite>(picture), user.photo);
 }
 
 }  // namespace qorva::lobby

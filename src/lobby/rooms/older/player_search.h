@@ -24,7 +24,6 @@ private:
     void searchusersbyname();
     void read(const cloud::Query& query);
     void setUserAtSearchList(const cloud::Snapshot& records);
-    void showPlayer(SceneObject& view, const char* picture, const User& user, int nameLength);
 
     Shell& shell_;
     LazyView playersearchview_;
