@@ -310,11 +310,15 @@ std::vector<Referee::Effect> Referee::forget(const RecordChange& change) {
     const bool removesGame = change.after->is_null() && path.size() == 5 && path[0] == "QorvaGame" &&
                              path[1] == "Games" && path[3] == "actions" && path[4] == "current action";
     if (!removesGame) return forgetRoom(change);
-    return {[this, game = path.first(3)] {
-        for (const Path& kept : {dealingOf(game), takenOverOf(game), chatOf(game), trumpWishesOf(game)}) {
-            if (!vault_.read(kept)->is_null()) vault_.set(kept, nullptr);
-        }
-    }};
+    const Path game = path.first(3);
+    return {forgetting(dealingOf(game)), forgetting(takenOverOf(game)), forgetting(chatOf(game)),
+            forgetting(trumpWishesOf(game))};
+}
+
+Referee::Effect Referee::forgetting(Path kept) {
+    return [this, kept = std::move(kept)] {
+        if (!vault_.read(kept)->is_null()) vault_.set(kept, nullptr);
+    };
 }
 
 }  // namespace qorva::server

@@ -41,6 +41,8 @@ private:
     std::vector<Effect> judgePresence(const Asking& asking, const Change& change);
     // Ends the takeover of the writer's seat when the presence map that it wrote shows it present.
     std::vector<Effect> endTakeover(const Asking& asking, const Change& change);
+    // Removes what the vault keeps at `kept`, if anything.
+    Effect forgetting(tree::Path kept);
     static Refusal refused(const Asking& asking, const std::string& rule);
     // Puts the server's value in the place of what was written.
     static void replace(RecordChange& lands, tree::Value value);

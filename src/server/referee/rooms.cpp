@@ -57,11 +57,7 @@ std::string kindOfTag(std::string_view tag) {
 // followed by what the room showed or what it was opened as; a leave to "False_" and the room's grade.
 std::vector<Referee::Effect> Referee::judgeSharedRoom(const Asking& asking, const Change& change) {
     const Path kept = openedAsOf(asking.key());
-    if (change.after.is_null()) {
-        return {[this, kept] {
-            if (!vault_.read(kept)->is_null()) vault_.set(kept, nullptr);
-        }};
-    }
+    if (change.after.is_null()) return {forgetting(kept)};
     const std::string grade = gradeTextOf(change.after);
     const Value& tag = child(change.after, "full_grade");
     // The grade is a player's, which the tag names for strangers to find: a text there would make a room that hides
@@ -110,11 +106,7 @@ std::vector<Referee::Effect> Referee::judgeSharedRoom(const Asking& asking, cons
 // "creator" goes with a reorder.
 std::vector<Referee::Effect> Referee::judgePrivateRoom(const Asking& asking, const Change& change) {
     const Path kept = openerOf(asking.key());
-    if (change.after.is_null()) {
-        return {[this, kept] {
-            if (!vault_.read(kept)->is_null()) vault_.set(kept, nullptr);
-        }};
-    }
+    if (change.after.is_null()) return {forgetting(kept)};
     if (!change.before.is_null()) return {};
     tree::Object opened{{"creator", asking.uid}};
     if (const Value& shots = child(change.after, "selectedShots"); shots.is_int64()) opened["selectedShots"] = shots;
@@ -155,9 +147,7 @@ std::vector<Referee::Effect> Referee::forgetRoom(const RecordChange& change) {
     if (!change.after->is_null() || path.size() != 3 || path[0] != "QorvaGame") return {};
     const bool shared = path[1] == "rooms";
     if (!shared && path[1] != "PrivateRooms") return {};
-    return {[this, kept = shared ? openedAsOf(path[2]) : openerOf(path[2])] {
-        if (!vault_.read(kept)->is_null()) vault_.set(kept, nullptr);
-    }};
+    return {forgetting(shared ? openedAsOf(path[2]) : openerOf(path[2]))};
 }
 
 // Only the older room flow's creating device writes a game's type. Its word does not count: the game is a private
