@@ -21,6 +21,18 @@ protected:
         return id;
     }
 
+    // A new guest is asked for a name, and the server goes away before the name reaches it. Tells the guest's id.
+    void guestWhoseNameFindsTheServerGone(std::string& id) {
+        phone.open(scenes::kLobby);
+        press("loginguestbtn");
+        ASSERT_TRUE(world.runUntil([&] { return phone.shows("setmynamebtn"); }));
+        id = shell().userId();
+        world.server().stop();
+        world.run(1);
+        press("setmynamebtn");
+        EXPECT_EQ(awaitAlert(), CONNECTION_ERROR);
+    }
+
     void awaitMainView() {
         ASSERT_TRUE(world.runUntil([&] { return !phone.shows("loginview") && !phone.shows("profileview"); }));
     }
@@ -138,14 +150,8 @@ TEST_F(SignInTest, AGuestWhoRegistersKeepsIdAndCoinsAndMayThenRename) {
 
 // A guest whose name never reached the server still has the account, and registering links it.
 TEST_F(SignInTest, AGuestWithoutANameYetWhoRegistersKeepsTheAccount) {
-    phone.open(scenes::kLobby);
-    press("loginguestbtn");
-    ASSERT_TRUE(world.runUntil([&] { return phone.shows("setmynamebtn"); }));
-    const std::string id = shell().userId();
-    world.server().stop();
-    world.run(1);
-    press("setmynamebtn");
-    EXPECT_EQ(awaitAlert(), CONNECTION_ERROR);
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(guestWhoseNameFindsTheServerGone(id));
     press("playOfflineBtn");
     awaitMainView();
     world.server().start();
@@ -297,14 +303,8 @@ TEST_F(SignInTest, WithNoProviderSetUpTheButtonsSaySoAndNoGuestIsAskedToRegister
 }
 
 TEST_F(SignInTest, AServerThatGoesAwayBeforeTheNameIsWrittenStoresNobody) {
-    phone.open(scenes::kLobby);
-    press("loginguestbtn");
-    ASSERT_TRUE(world.runUntil([&] { return phone.shows("setmynamebtn"); }));
-    const std::string id = shell().userId();
-    world.server().stop();
-    world.run(1);
-    press("setmynamebtn");
-    EXPECT_EQ(awaitAlert(), CONNECTION_ERROR);
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(guestWhoseNameFindsTheServerGone(id));
     EXPECT_FALSE(storedUser());
 
     world.server().start();

@@ -335,13 +335,7 @@ TEST_F(TamperedApp, ChatSpeaksForItsWriterAndNoWriterUsesUpTheOthersShare) {
 
     // The game goes on to its award, after which nobody writes.
     for (const rules::Seat seat : rules::kSeats) ASSERT_EQ(markPresent(seat, seat, true), "ok");
-    Value before = node();
-    while (child(before, "earnedcoinslist").is_null()) {
-        const load::HonestPlay::Turn turn = play->due(before);
-        const rules::Seat seat = turn.seat.value_or(static_cast<rules::Seat>(random() % rules::kSeatCount));
-        ASSERT_EQ(move(seat, before, play->move(before, seat, random)), "ok");
-        before = node();
-    }
+    ASSERT_NO_FATAL_FAILURE(playToTheAward());
     EXPECT_EQ(send(2, "Reader C").first, "permission-denied: refused by the referee: no message after the award");
 }
 

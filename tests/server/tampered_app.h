@@ -139,6 +139,17 @@ protected:
         return all;
     }
 
+    // The seats' honest moves, each from its own device, to the award.
+    void playToTheAward() {
+        Value before = node();
+        while (child(before, "earnedcoinslist").is_null()) {
+            const load::HonestPlay::Turn turn = play->due(before);
+            const rules::Seat seat = turn.seat.value_or(static_cast<rules::Seat>(random() % rules::kSeatCount));
+            ASSERT_EQ(move(seat, before, play->move(before, seat, random)), "ok");
+            before = node();
+        }
+    }
+
     // Each forgery must be refused, by name, and leave the node as it was.
     void expectRefused(rules::Seat seat, const Value& before, const Value& forged, const std::string& rule) {
         EXPECT_EQ(move(seat, before, forged), "permission-denied: refused by the referee: " + rule);

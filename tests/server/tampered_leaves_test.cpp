@@ -44,16 +44,6 @@ protected:
     void waitForEntry(rules::Seat seat, std::int64_t charge) {
         load::runUntil(io, [&] { return operatorRead(entry(seat)) == charge; });
     }
-    // The honest moves of the seats that stay, to the award.
-    void playToTheAward() {
-        Value before = node();
-        while (child(before, "earnedcoinslist").is_null()) {
-            const load::HonestPlay::Turn turn = play->due(before);
-            const rules::Seat seat = turn.seat.value_or(static_cast<rules::Seat>(random() % rules::kSeatCount));
-            ASSERT_EQ(move(seat, before, play->move(before, seat, random)), "ok");
-            before = node();
-        }
-    }
     void waitForCredit() {
         load::runUntil(io, [&] { return figures() != figuresBefore; });
     }

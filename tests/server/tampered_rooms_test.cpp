@@ -84,6 +84,24 @@ protected:
                 {"isComputer", true}, {"isVip", false}};
     }
 
+    // Each member names the shared room as theirs, and `writer` creates its game as a device does, calling it social.
+    void createOlderGame(const std::string& writer, const std::string& room, const std::vector<std::string>& members) {
+        boost::json::array seats;
+        for (const std::string& member : members) {
+            ASSERT_EQ(
+                outcome(member, wire::set(nodes::kOlderRoomPending / member / "room/roomid", Value(room.c_str()))),
+                "ok");
+            seats.push_back(tree::Object{{"playerId", member}});
+        }
+        ASSERT_EQ(outcome(writer, wire::set(nodes::kGames / room, tree::Object{{"id", room},
+                                                                               {"server", "default"},
+                                                                               {"type", "Social"},
+                                                                               {"selectedGrade", 0},
+                                                                               {"selectedShots", 1},
+                                                                               {"players", seats}})),
+                  "ok");
+    }
+
     // A shared room of the older flow with these members, as their devices write it when each joins or leaves.
     static tree::Object sharedRoom(const std::string& id, const std::vector<std::string>& members,
                                    const std::string& tag) {
@@ -172,20 +190,7 @@ TEST_F(TamperedRooms, ComputersComeOnlyIntoOnesOwnRoomAfterItsWaitAndSeatOnlyWho
                                             sharedRoom(olderRoom, members, joined == 4 ? "True_0" : "False_0"))),
                   "ok");
     }
-    for (const std::string& member : older) {
-        ASSERT_EQ(
-            outcome(member, wire::set(nodes::kOlderRoomPending / member / "room/roomid", Value(olderRoom.c_str()))),
-            "ok");
-    }
-    boost::json::array seats;
-    for (const std::string& member : older) seats.push_back(tree::Object{{"playerId", member}});
-    ASSERT_EQ(outcome(m, wire::set(nodes::kGames / olderRoom, tree::Object{{"id", olderRoom},
-                                                                           {"server", "default"},
-                                                                           {"type", "Social"},
-                                                                           {"selectedGrade", 0},
-                                                                           {"selectedShots", 1},
-                                                                           {"players", seats}})),
-              "ok");
+    ASSERT_NO_FATAL_FAILURE(createOlderGame(m, olderRoom, older));
     waitFor([&] { return !stored(nodes::kRunningGames / olderRoom).is_null(); });
     waitFor([&] { return roomOf(m).empty(); });
     // M2 is banned for leaving.
@@ -338,20 +343,8 @@ TEST_F(TamperedRooms, AnOlderRoomsTagIsItsOwnAndItsGameIsWhatItWasOpenedAs) {
     ASSERT_EQ(outcome(strangers[0], wire::set(left, sharedRoom("room" + strangers[1], {strangers[0]}, "False_0"))),
               "ok");
 
-    for (const std::string& member : friends) {
-        ASSERT_EQ(outcome(member, wire::set(nodes::kOlderRoomPending / member / "room/roomid", Value(id.c_str()))),
-                  "ok");
-    }
-    boost::json::array seats;
-    for (const std::string& member : friends) seats.push_back(tree::Object{{"playerId", member}});
     const tree::Path game = nodes::kGames / id;
-    ASSERT_EQ(outcome(friends[0], wire::set(game, tree::Object{{"id", id},
-                                                               {"server", "default"},
-                                                               {"type", "Social"},
-                                                               {"selectedGrade", 0},
-                                                               {"selectedShots", 1},
-                                                               {"players", seats}})),
-              "ok");
+    ASSERT_NO_FATAL_FAILURE(createOlderGame(friends[0], id, friends));
     waitFor([&] { return !stored(game / nodes::kCurrentAction).is_null(); });
     EXPECT_EQ(stored(game / "type"), "Private");
     playToAward(id, "default");
